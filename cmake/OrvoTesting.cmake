@@ -1,0 +1,24 @@
+include(GoogleTest)
+
+# orvo_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib... [UI])
+# A GoogleTest executable registered with CTest. Every test knows the folder of
+# its fixtures (ORVO_TEST_DATA_DIR) and the delivered program folder
+# (ORVO_PROGRAM_DATA_DIR). UI tests run on the offscreen platform with a fixed
+# locale and carry the label "ui".
+function(orvo_add_test)
+  cmake_parse_arguments(T "UI" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${T_NAME} PRIVATE
+    ORVO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    ORVO_PROGRAM_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(T_UI)
+    gtest_discover_tests(${T_NAME}
+      PROPERTIES LABELS ui
+                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8"
+      DISCOVERY_TIMEOUT 60)
+  else()
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

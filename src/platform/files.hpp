@@ -1,0 +1,57 @@
+#pragma once
+// Where the program's files are: the program folder (delivered, read-only once
+// installed) and the per-user folder that receives every file the program
+// writes. Names are looked up without regard to letter case, since data copied
+// from another system may differ in case from the names the program forms.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/result.hpp"
+
+namespace orvo {
+
+// The entry of folder whose name equals name ignoring ASCII letter case; the
+// exact name is preferred. Returns folder / name when nothing matches.
+std::filesystem::path findNoCase(const std::filesystem::path& folder, const std::string& name);
+
+// Joins a relative path of fixed names ("parametri/Eclipse.cfg") under root,
+// looking each step up with findNoCase.
+std::filesystem::path joinNoCase(const std::filesystem::path& root, const std::string& relative);
+
+// Writes content to path through a temporary file in the same folder renamed
+// into place, so that a failure leaves the old file as it was. Creates the
+// folder when missing.
+Status writeFileAtomic(const std::filesystem::path& path, const std::string& content);
+
+// Reads a whole file in binary.
+Result<std::string> readFile(const std::filesystem::path& path);
+
+class ProgramFiles {
+public:
+    ProgramFiles() = default;
+    ProgramFiles(std::filesystem::path programDir, std::filesystem::path userDir);
+
+    // The per-user folder: $ORVO_USER_DIR, else $XDG_DATA_HOME/orvo, else
+    // ~/.local/share/orvo.
+    static std::filesystem::path defaultUserDir();
+
+    const std::filesystem::path& programDir() const { return m_programDir; }
+    const std::filesystem::path& userDir() const { return m_userDir; }
+
+    // Where to read a program-folder file: the user's copy when one exists,
+    // otherwise the delivered one beside the program.
+    std::filesystem::path readPath(const std::string& relative) const;
+
+    // Where to write it: always in the per-user folder.
+    std::filesystem::path writePath(const std::string& relative) const;
+
+    // The delivered copy beside the program, whether or not the user has one.
+    std::filesystem::path deliveredPath(const std::string& relative) const;
+
+private:
+    std::filesystem::path m_programDir;
+    std::filesystem::path m_userDir;
+};
+
+}  // namespace orvo
