@@ -7,8 +7,16 @@ include(GoogleTest)
 # locale and carry the label "ui".
 function(orvo_add_test)
   cmake_parse_arguments(T "UI" "NAME" "SOURCES;LIBS" ${ARGN})
-  add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  if(T_UI)
+    # Window tests run inside a QApplication.
+    add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/ui_main.cpp)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Widgets Qt6::Test GTest::gtest)
+    set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
+    target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  else()
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
   target_compile_definitions(${T_NAME} PRIVATE
     ORVO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     ORVO_PROGRAM_DATA_DIR="${PROJECT_SOURCE_DIR}/data")

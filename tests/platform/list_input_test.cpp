@@ -83,3 +83,29 @@ TEST(ListWriter, DoubleQuoteInTextCannotBreakTheRecord)
     EXPECT_EQ(*in.readText(), "Monte Bianco");
     EXPECT_EQ(*in.readNumber(), 7.0);
 }
+
+#include "platform/user_number.hpp"
+
+TEST(UserNumber, CommaOrPointIsTheDecimalSeparatorAndNothingElseIsAccepted)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {
+        {"45,5", true, 45.5}, {" -7.25 ", true, -7.25}, {"+3", true, 3}, {"1e-3", true, 0.001},
+        {"", false, 0}, {"  ", false, 0}, {"abc", false, 0}, {"1,2,3", false, 0}, {"1.000,5", false, 0},
+        {"12a", false, 0}, {"nan", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto n = orvo::parseUserNumber(c.text);
+        ASSERT_EQ(n.ok(), c.ok);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(*n, c.value);
+        }
+    }
+    EXPECT_EQ(orvo::formatUserNumber(45.5), "45,5");
+    EXPECT_EQ(orvo::formatUserNumber(-12), "-12");
+}

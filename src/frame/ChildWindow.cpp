@@ -1,0 +1,79 @@
+#include "frame/ChildWindow.hpp"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QShortcut>
+#include <QToolBar>
+
+#include "frame/F_Menu.hpp"
+#include "platform/twips.hpp"
+
+namespace orvo {
+
+ChildWindow::ChildWindow(F_Menu& menu, const QString& name, int helpContext)
+    : m_menu(menu), m_helpContext(helpContext)
+{
+    setObjectName(name);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(help, &QShortcut::activated, this, [this] {
+        m_menu.services().help->showTopic(helpContextOf(focusWidget()));
+    });
+}
+
+int ChildWindow::helpContextOf(const QWidget* control) const
+{
+    for (const QWidget* w = control; w && w != this; w = w->parentWidget()) {
+        const QVariant own = w->property("helpContext");
+        if (own.isValid()) return own.toInt();
+    }
+    return m_helpContext;
+}
+
+void ChildWindow::setDesign(double widthTwips, double heightTwips, double leftTwips, double topTwips,
+                            bool scalePosition, Scaling scaling)
+{
+    m_designWindow = QRectF(leftTwips, topTwips, widthTwips, heightTwips);
+    m_scalePosition = scalePosition;
+    m_scaling = scaling;
+}
+
+void ChildWindow::applyDesign()
+{
+    const double tpp = m_menu.screenTwipsPerPixel();
+    m_factor = windowScaleFactor(m_menu.CarBig);
+    const double windowFactor = m_scaling == Scaling::None ? 1.0 : m_factor;
+    const double controlFactor = m_scaling == Scaling::All ? m_factor : 1.0;
+    const double positionFactor = m_scalePosition && m_scaling != Scaling::None ? m_factor : 1.0;
+    m_position = QPoint(twipsToPixels(m_designWindow.left(), positionFactor, tpp),
+                        twipsToPixels(m_designWindow.top(), positionFactor, tpp));
+    for (const Placed& p : m_controls) {
+        p.control->setGeometry(twipsToPixels(p.design.left(), controlFactor, tpp),
+                               twipsToPixels(p.design.top(), controlFactor, tpp),
+                               twipsToPixels(p.design.width(), controlFactor, tpp),
+                               twipsToPixels(p.design.height(), controlFactor, tpp));
+    }
+    setFixedSize(twipsToPixels(m_designWindow.width(), windowFactor, tpp),
+                 twipsToPixels(m_designWindow.height(), windowFactor, tpp));
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event)
+{
+    if (!queryClose()) {
+        event->ignore();
+        return;
+    }
+    m_menu.Toolbar1->setVisible(true);
+    unloaded();
+    event->accept();
+    emit closed();
+}
+
+void ChildWindow::unload()
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+}  // namespace orvo

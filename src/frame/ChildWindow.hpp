@@ -1,0 +1,93 @@
+#pragma once
+// Base of every child window of the frame. A window is laid out in twips for a
+// screen of 120 dots per inch; when it opens it places itself and scales its
+// size and its controls by the factor of the screen (1 with large characters,
+// 1.25 otherwise). Closing it, by its exit button or its close box, shows the
+// frame's toolbar again. F1 opens the help at the window's topic.
+
+#include <vector>
+
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+namespace orvo {
+
+class F_Menu;
+
+// What a window scales when it opens.
+enum class Scaling {
+    All,         // its own size and every control
+    WindowOnly,  // its own position and size; controls keep the design
+    None,        // nothing: it is shown at its design size where it opens
+};
+
+class ChildWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // name is the window's objectName (its name in the menus' table).
+    ChildWindow(F_Menu& menu, const QString& name, int helpContext);
+
+    F_Menu& menu() const { return m_menu; }
+    int helpContext() const { return m_helpContext; }
+
+    // The help topic of a control: its own "helpContext" property, else the
+    // window's number.
+    int helpContextOf(const QWidget* control) const;
+
+    // Computes the scale factor, places and sizes the window and its controls.
+    // The frame calls it once, before the window is first shown.
+    void applyDesign();
+
+    // Pixel position the window asked for inside the frame.
+    QPoint designPosition() const { return m_position; }
+
+    // Scale factor in use (1 or 1.25).
+    double scaleFactor() const { return m_factor; }
+
+    // Closes the window as its exit button does (asking queryClose first).
+    void unload();
+
+signals:
+    // The window has accepted to close.
+    void closed();
+
+protected:
+    // Design size and position in twips. scalePosition: Left and Top are
+    // multiplied by the factor too.
+    void setDesign(double widthTwips, double heightTwips, double leftTwips, double topTwips,
+                   bool scalePosition, Scaling scaling = Scaling::All);
+
+    // Records a control's design geometry (twips) and returns it.
+    template <class W>
+    W* place(W* control, double left, double top, double width, double height)
+    {
+        m_controls.push_back({control, QRectF(left, top, width, height)});
+        return control;
+    }
+
+    // Asked before the window closes; false keeps it open.
+    virtual bool queryClose() { return true; }
+    // Runs once the window is closing, after the toolbar is shown again.
+    virtual void unloaded() {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Placed {
+        QWidget* control;
+        QRectF design;
+    };
+
+    F_Menu& m_menu;
+    int m_helpContext;
+    std::vector<Placed> m_controls;
+    QRectF m_designWindow;
+    bool m_scalePosition = false;
+    Scaling m_scaling = Scaling::All;
+    double m_factor = 1.0;
+    QPoint m_position;
+};
+
+}  // namespace orvo

@@ -1,0 +1,43 @@
+#include "frame/F_Info.hpp"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include "frame/F_Menu.hpp"
+#include "frame/text_file.hpp"
+
+namespace orvo {
+
+F_Info::F_Info(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Info"), 6200)
+{
+    setWindowTitle(QStringLiteral("Informazioni"));
+    orvodoc = place(new QTextBrowser(this), 96, 96, 7932, 3612);
+    orvodoc->setObjectName(QStringLiteral("orvodoc"));
+    orvodoc->setPlainText(readProgramText(menu.services().files, "Orvodoc.txt"));
+    Esci = place(new QPushButton(QStringLiteral("&Esci"), this), 5400, 3840, 1215, 375);
+    Esci->setObjectName(QStringLiteral("Esci"));
+    Esci->setDefault(true);
+    Stampa = place(new QPushButton(QStringLiteral("&Stampa"), this), 1500, 3840, 1215, 375);
+    Stampa->setObjectName(QStringLiteral("Stampa"));
+    connect(Esci, &QPushButton::clicked, this, [this] {
+        this->menu().Toolbar1->setVisible(true);
+        unload();
+    });
+    connect(Stampa, &QPushButton::clicked, this, &F_Info::Stampa_Click);
+    setDesign(8130, 4485, 1000, 1000, true);
+}
+
+void F_Info::Stampa_Click()
+{
+    // Printer set-up only: the choice becomes the printer the program uses;
+    // nothing is printed, and cancelling changes nothing.
+    static QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("prt"));
+    dialog.exec();
+}
+
+}  // namespace orvo

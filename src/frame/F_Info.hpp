@@ -1,0 +1,26 @@
+#pragma once
+// The documentation window: Orvodoc.txt beside the program, and the printer
+// set-up.
+
+#include "frame/ChildWindow.hpp"
+
+class QPushButton;
+class QTextBrowser;
+
+namespace orvo {
+
+class F_Info final : public ChildWindow {
+    Q_OBJECT
+
+public:
+    explicit F_Info(F_Menu& menu);
+
+private:
+    void Stampa_Click();
+
+    QTextBrowser* orvodoc;
+    QPushButton* Esci;
+    QPushButton* Stampa;
+};
+
+}  // namespace orvo

@@ -1,0 +1,34 @@
+#include "frame/F_Iniziale.hpp"
+
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include "frame/F_Menu.hpp"
+#include "frame/text_file.hpp"
+
+namespace orvo {
+
+F_Iniziale::F_Iniziale(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Iniziale"), 0)
+{
+    setWindowTitle(QStringLiteral("Inizio"));
+    inizio = place(new QTextBrowser(this), 120, 120, 6660, 3000);
+    inizio->setObjectName(QStringLiteral("inizio"));
+    inizio->setPlainText(readProgramText(menu.services().files, "inizorv.txt"));
+    Command1 = place(new QPushButton(QStringLiteral("&OK"), this), 2760, 3240, 1335, 435);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        this->menu().Toolbar1->setVisible(true);
+        unload();
+    });
+    setDesign(7020, 4140, 1000, 1000, true);
+}
+
+void F_Iniziale::unloaded()
+{
+    menu().MostraMenu();
+    menu().Toolbar1->setVisible(true);
+}
+
+}  // namespace orvo

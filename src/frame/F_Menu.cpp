@@ -1,0 +1,336 @@
+#include "frame/F_Menu.hpp"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QToolBar>
+
+#include "frame/ChildWindow.hpp"
+#include "frame/WindowRegistry.hpp"
+#include "frame/site_settings.hpp"
+#include "platform/twips.hpp"
+
+namespace orvo {
+
+namespace {
+
+// Targets that are not windows.
+const QString kEnd = QStringLiteral("*esci");
+const QString kHelpContents = QStringLiteral("*sommario");
+const QString kHelpOnline = QStringLiteral("*help in linea");
+
+struct MenuEntry {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    QString target;
+};
+
+struct TopMenu {
+    const char* name;
+    const char* caption;
+    std::vector<MenuEntry> entries;
+};
+
+std::vector<TopMenu> menuTable()
+{
+    auto w = [](const char* window) { return QString::fromLatin1(window); };
+    return {
+        {"file", "&File",
+         {{"configurazione", "&Configurazione", "", w("F_Configura")},
+          {"esci", "&Esci", "Ctrl+X", kEnd}}},
+        {"grafica", "&Grafica",
+         {{"zoom", "&Zoom sulla Luna", "", w("F_Zoom")},
+          {"Disegni", "&Disegni lunari", "", w("F_disegni")}}},
+        {"calcoli", "&Calcoli",
+         {{"eclissi", "&Eclissi di Sole e di Luna", "", w("Eclipse")},
+          {"fasi", "&Fasi Lunari", "", w("F_Fasi")},
+          {"effemeridi", "Effemeridi &istantanee", "", w("F_position")},
+          {"librazione", "&Librazione della Luna", "", w("F_Librazion")},
+          {"terminatore", "&Terminatore lunare", "", w("F_terminatore")},
+          {"visibilità", "&Visibilità di Sole e Luna", "", w("F_Visibili")},
+          {"Colongit", "&Colongitudine e longitudine del Sole", "", w("F_colongitudine")},
+          {"massima", "Massima &declinazione", "", w("F_Maxdecl")},
+          {"passaggio", "Passaggio ai &nodi", "", w("F_Nodi")}}},
+        {"dati", "&Dati", {{"datiluna", "&Informazioni varie", "", w("F_Dati")}}},
+        {"varie", "&Varie",
+         {{"Cercacolongitudine", "&Ripetizione di configurazioni d'ombra", "", w("F_cercacolongitudine")},
+          {"Transito", "&Transito da un riferimento", "", w("F_transito")},
+          {"alteq", "Altazimutali <-> &Equatoriali", "", w("F_Conver")},
+          {"giugre", "&Giorno giuliano <-> Giorno gregoriano", "", w("F_Julian")},
+          {"differenza", "&Differenza fra due date", "", w("F_Deltadat")},
+          {"pasqua", "Calcolo della &Pasqua", "", w("F_Pasqua")},
+          {"nodasc", "&Nodo ascendente dal punto gamma", "", w("F_Nodoasc")},
+          {"noddisc", "Nodo di&scendente dal punto gamma", "", w("F_Nododis")}}},
+        {"help", "&Aiuto",
+         {{"aiuto", "&Sommario", "", kHelpContents},
+          {"informazioni", "&Leggimi", "", w("F_Info")},
+          {"about", "&Informazioni", "", w("F_Infor")}}},
+    };
+}
+
+struct ToolbarButton {
+    const char* key;  // also its tooltip
+    QString target;
+};
+
+std::vector<ToolbarButton> toolbarTable()
+{
+    auto w = [](const char* window) { return QString::fromLatin1(window); };
+    return {
+        {"Configurazione", w("F_Configura")}, {"Zoom", w("F_Zoom")},
+        {"Disegni", w("F_disegni")},          {"Notizie", w("F_Dati")},
+        {"Eclissi", w("Eclipse")},            {"Fasi", w("F_Fasi")},
+        {"Effemeridi", w("F_position")},      {"Librazione", w("F_Librazion")},
+        {"Terminatore", w("F_terminatore")},  {"Visibilità", w("F_Visibili")},
+        {"Colongitudine", w("F_colongitudine")}, {"Help in linea", kHelpOnline},
+        {"Informazioni sul programma", w("F_Info")},
+    };
+}
+
+const WindowEntry* findFactory(const QString& name)
+{
+    for (const WindowEntry& e : windowFactories())
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+bool isAvailable(const QString& target)
+{
+    return target.startsWith(QLatin1Char('*')) || findFactory(target) != nullptr;
+}
+
+// A plain round icon with the button's initials.
+QIcon buttonIcon(const QString& key)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(40, 40, 90));
+    p.setPen(QColor(200, 200, 200));
+    p.drawEllipse(1, 1, 30, 30);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    p.setFont(font);
+    const QStringList words = key.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString initials = words.value(0).left(1);
+    if (words.size() > 1) initials += words.value(1).left(1);
+    else initials += words.value(0).mid(1, 1);
+    p.setPen(Qt::white);
+    p.drawText(pixmap.rect(), Qt::AlignCenter, initials);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+F_Menu::F_Menu(AppServices services, QWidget* parent) : QMainWindow(parent), m_services(std::move(services))
+{
+    setObjectName(QStringLiteral("F_Menu"));
+    setWindowTitle(QStringLiteral("La Orvo v. 4.01"));
+    m_area = new QMdiArea(this);
+    m_area->setObjectName(QStringLiteral("MDIArea"));
+    m_area->setBackground(QBrush(Qt::black));
+    setCentralWidget(m_area);
+    buildMenus();
+    buildToolbar();
+}
+
+F_Menu::~F_Menu() = default;
+
+double F_Menu::screenTwipsPerPixel() const
+{
+    if (m_services.twipsPerPixel > 0) return m_services.twipsPerPixel;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return twipsPerPixel(dpi > 0 ? dpi : 96.0);
+}
+
+void F_Menu::buildMenus()
+{
+    for (const TopMenu& top : menuTable()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(top.caption));
+        menu->setObjectName(QString::fromUtf8(top.name));
+        menu->menuAction()->setVisible(false);  // shown by MostraMenu
+        m_topMenus.push_back(menu);
+        for (const MenuEntry& e : top.entries) {
+            QAction* act = menu->addAction(QString::fromUtf8(e.caption));
+            act->setObjectName(QString::fromUtf8(e.name));
+            if (*e.shortcut) act->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
+            act->setEnabled(isAvailable(e.target));
+            const QString target = e.target;
+            connect(act, &QAction::triggered, this, [this, target] {
+                if (target != kHelpContents && target != kEnd) Toolbar1->setVisible(false);
+                runCommand(target);
+            });
+            m_actions[act->objectName()] = act;
+        }
+    }
+}
+
+void F_Menu::buildToolbar()
+{
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setOrientation(Qt::Vertical);
+    Toolbar1->setIconSize(QSize(32, 32));
+    addToolBar(Qt::RightToolBarArea, Toolbar1);
+    bool first = true;
+    for (const ToolbarButton& b : toolbarTable()) {
+        if (!first) Toolbar1->addSeparator();
+        first = false;
+        const QString key = QString::fromUtf8(b.key);
+        QAction* act = Toolbar1->addAction(buttonIcon(key), key);
+        act->setObjectName(QStringLiteral("Toolbar1_") + key);
+        act->setToolTip(key);
+        act->setEnabled(false);  // enabled by the start-up
+        const QString target = b.target;
+        connect(act, &QAction::triggered, this, [this, target] {
+            QApplication::processEvents();
+            Toolbar1->setVisible(false);
+            runCommand(target);
+        });
+        m_actions[act->objectName()] = act;
+    }
+}
+
+void F_Menu::MostraMenu()
+{
+    for (QMenu* menu : m_topMenus) menu->menuAction()->setVisible(true);
+}
+
+void F_Menu::runCommand(const QString& target)
+{
+    if (target == kEnd) {
+        close();
+    } else if (target == kHelpContents || target == kHelpOnline) {
+        m_services.help->showContents();
+        Toolbar1->setVisible(true);
+    } else {
+        showWindow(target);
+    }
+}
+
+QAction* F_Menu::action(const QString& name) const
+{
+    const auto it = m_actions.find(name);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+ChildWindow* F_Menu::openWindow(const QString& name) const
+{
+    const auto it = m_open.find(name);
+    if (it == m_open.end() || !it->second) return nullptr;
+    return qobject_cast<ChildWindow*>(it->second->widget());
+}
+
+ChildWindow* F_Menu::showWindow(const QString& name)
+{
+    if (ChildWindow* open = openWindow(name)) {
+        QMdiSubWindow* frame = m_open[name];
+        frame->showNormal();
+        m_area->setActiveSubWindow(frame);
+        frame->raise();
+        return open;
+    }
+    const WindowEntry* factory = findFactory(name);
+    if (!factory) return nullptr;
+    ChildWindow* window = factory->make(*this);
+    window->applyDesign();
+    QMdiSubWindow* frame = m_area->addSubWindow(
+        window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                    | Qt::WindowCloseButtonHint);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setObjectName(name + QStringLiteral("_frame"));
+    frame->setWindowTitle(window->windowTitle());
+    connect(window, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle);
+    frame->adjustSize();
+    frame->setFixedSize(frame->sizeHint());
+    frame->move(window->designPosition());
+    m_open[name] = frame;
+    connect(window, &ChildWindow::closed, this, [this, name] { m_open.erase(name); });
+    frame->show();
+    m_area->setActiveSubWindow(frame);
+    return window;
+}
+
+std::optional<std::filesystem::path> F_Menu::dataFolder() const
+{
+    const std::string path = percorso.toStdString();
+    if (!isDataPath(path)) return std::nullopt;
+    auto folder = m_services.drives.resolve(path);
+    std::error_code ec;
+    if (!folder || !std::filesystem::is_directory(*folder, ec)) return std::nullopt;
+    return folder;
+}
+
+void F_Menu::startUp()
+{
+    errore = false;
+    CarBig = isLargeCharacters(probePixels(screenTwipsPerPixel()));
+    for (const ToolbarButton& b : toolbarTable())
+        if (QAction* act = action(QStringLiteral("Toolbar1_") + QString::fromUtf8(b.key)))
+            act->setEnabled(isAvailable(b.target));
+    QDir::setCurrent(QString::fromStdString(m_services.files.programDir().string()));
+    MostraMenu();
+
+    const auto site = readSiteSettings(m_services.files.readPath(kSiteSettingsFile), SiteItems::All);
+    if (!site) {
+        firstConfiguration();
+        return;
+    }
+    // Only a path to the data folder itself is taken from the file.
+    percorso = isDataPath(site->DataPath) ? QString::fromStdString(site->DataPath) : QString();
+    if (!dataFolder()) {
+        const DriveSearch search = searchDataFolder(m_services.drives);
+        // A drive that is not ready shows the data-drive window once; the
+        // search goes on past it rather than waiting.
+        if (!search.notReady.empty()) showWindow(QStringLiteral("F_CD"));
+        if (search.found) percorso = QString::fromStdString(dataPathFor(*search.found));
+    }
+    Toolbar1->setVisible(false);
+    showWindow(QStringLiteral("F_Iniziale"));
+}
+
+void F_Menu::firstConfiguration()
+{
+    errore = true;
+    Toolbar1->setVisible(false);
+    if (!showWindow(QStringLiteral("F_Configura"))) {
+        Toolbar1->setVisible(true);
+        m_services.messages->notice(
+            this, QStringLiteral("Il file delle impostazioni coorDINA.GEO manca o è danneggiato. "
+                                 "La finestra di configurazione non è ancora disponibile."));
+    }
+}
+
+void F_Menu::endProgram()
+{
+    if (m_ended) return;
+    m_ended = true;
+    emit programEnded();
+    QApplication::exit(0);
+}
+
+void F_Menu::closeEvent(QCloseEvent* event)
+{
+    // Every child closes with the frame; one that asks first can keep both open.
+    m_area->closeAllSubWindows();
+    if (!m_area->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace orvo

@@ -1,0 +1,93 @@
+#pragma once
+// The main window: a multiple-document frame holding every other window of
+// the program, with its menus and the toolbar on its right edge. It runs the
+// start-up: the large-characters probe, the data path from the site settings
+// file, the search of the drives for the data folder, the first configuration
+// when the site settings cannot be read, and the welcome window.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include "frame/AppServices.hpp"
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace orvo {
+
+class ChildWindow;
+
+class F_Menu : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit F_Menu(AppServices services, QWidget* parent = nullptr);
+    ~F_Menu() override;
+
+    // Shared with the child windows.
+    bool CarBig = false;          // large characters (120 dots per inch)
+    QString percorso;             // data path "X:\ORVO_4_0_1", or empty
+    QString partenzadati;         // source drive of a data copy
+    QString arrivodati;           // its destination drive
+    bool errore = false;          // first configuration under way
+    bool errore2 = false;         // the program ends when the site window closes
+    bool errore3 = false;         // the program ends when the data-drive window closes
+    QToolBar* Toolbar1 = nullptr;
+
+    AppServices& services() { return m_services; }
+    double screenTwipsPerPixel() const;
+
+    // Makes the six top menus visible.
+    void MostraMenu();
+
+    // The start-up sequence; run once after the frame is shown.
+    void startUp();
+
+    // Shows the named window, creating it the first time and bringing it to
+    // the front when it is open already. Null when no such window exists.
+    ChildWindow* showWindow(const QString& name);
+
+    // The named window when it is open.
+    ChildWindow* openWindow(const QString& name) const;
+
+    // A menu entry or a toolbar button, by object name.
+    QAction* action(const QString& name) const;
+
+    QMdiArea* area() const { return m_area; }
+
+    // Ends the program at once, without asking.
+    void endProgram();
+    bool ended() const { return m_ended; }
+
+    // The folder the data path names, when it exists.
+    std::optional<std::filesystem::path> dataFolder() const;
+
+signals:
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void runCommand(const QString& target);
+    void firstConfiguration();
+
+    AppServices m_services;
+    QMdiArea* m_area = nullptr;
+    std::vector<QMenu*> m_topMenus;
+    std::map<QString, QAction*> m_actions;
+    std::map<QString, QPointer<QMdiSubWindow>> m_open;
+    bool m_ended = false;
+};
+
+}  // namespace orvo

@@ -1,0 +1,25 @@
+#include "frame/WindowRegistry.hpp"
+
+#include "frame/F_Info.hpp"
+#include "frame/F_Infor.hpp"
+#include "frame/F_Iniziale.hpp"
+
+namespace orvo {
+
+template <class W>
+static WindowEntry entry(const char* name)
+{
+    return WindowEntry{QString::fromLatin1(name), [](F_Menu& menu) -> ChildWindow* { return new W(menu); }};
+}
+
+const std::vector<WindowEntry>& windowFactories()
+{
+    static const std::vector<WindowEntry> entries = {
+        entry<F_Iniziale>("F_Iniziale"),
+        entry<F_Info>("F_Info"),
+        entry<F_Infor>("F_Infor"),
+    };
+    return entries;
+}
+
+}  // namespace orvo

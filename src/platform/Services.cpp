@@ -1,0 +1,40 @@
+#include "platform/Services.hpp"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace orvo {
+
+void QtMessenger::error(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Errore"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtMessenger::notice(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvo"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtMessenger::question(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void QtMessenger::beep()
+{
+    QApplication::beep();
+}
+
+bool QtProcessLauncher::start(const QString& program, const QStringList& arguments)
+{
+    const QFileInfo file(program);
+    if (!file.isAbsolute() || !file.isExecutable()) return false;
+    return QProcess::startDetached(program, arguments, file.absolutePath());
+}
+
+}  // namespace orvo

@@ -1,0 +1,58 @@
+#pragma once
+// What the windows take from the platform, behind small interfaces so that
+// tests can record messages, help requests and started programs.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace orvo {
+
+// Message boxes in the program's three styles.
+class Messenger {
+public:
+    virtual ~Messenger() = default;
+    // A value failed validation: OK button, no icon, title "Errore".
+    virtual void error(QWidget* parent, const QString& text) = 0;
+    // A notice: OK button, no icon, the program's name as title.
+    virtual void notice(QWidget* parent, const QString& text) = 0;
+    // A question that can end the program: Yes and No, question icon, the
+    // window's caption as title. True for Yes.
+    virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A short audible warning.
+    virtual void beep() = 0;
+};
+
+// The program's help file shown in a help window.
+class HelpService {
+public:
+    virtual ~HelpService() = default;
+    virtual void showContents() = 0;
+    virtual void showTopic(int context) = 0;
+    virtual void close() = 0;
+};
+
+// Starts another program, not waited for.
+class ProcessLauncher {
+public:
+    virtual ~ProcessLauncher() = default;
+    // program is an absolute path; arguments go to it as they are, through no
+    // shell. False when it could not be started.
+    virtual bool start(const QString& program, const QStringList& arguments) = 0;
+};
+
+class QtMessenger final : public Messenger {
+public:
+    void error(QWidget* parent, const QString& text) override;
+    void notice(QWidget* parent, const QString& text) override;
+    bool question(QWidget* parent, const QString& title, const QString& text) override;
+    void beep() override;
+};
+
+class QtProcessLauncher final : public ProcessLauncher {
+public:
+    bool start(const QString& program, const QStringList& arguments) override;
+};
+
+}  // namespace orvo

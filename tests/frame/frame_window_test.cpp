@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include "frame/ChildWindow.hpp"
+#include "ui_fakes.hpp"
+
+using orvo::test::FrameFixture;
+using orvo::test::slurp;
+
+namespace {
+
+const char* kSiteWithEmptyPath = "12.5,41.9,\"Roma\",\"\",1,\"S\",\"\"\r\n";
+
+bool menusVisible(orvo::F_Menu& frame)
+{
+    const char* names[] = {"file", "grafica", "calcoli", "dati", "varie", "help"};
+    for (const char* name : names) {
+        auto* menu = frame.findChild<QMenu*>(QString::fromLatin1(name));
+        if (!menu || !menu->menuAction()->isVisible()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(Startup, FirstRunWithoutSiteFileTakesTheFirstConfigurationPath)
+{
+    struct Case {
+        const char* source;
+        const char* siteFile;  // null: no file
+    };
+    const Case cases[] = {{"no coorDINA.GEO", nullptr}, {"only six items", "12.5,41.9,\"Roma\",\"\",1,\"S\"\r\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        FrameFixture f;
+        f.program.write("ORVO_4_0_1/x", "");
+        if (c.siteFile) f.program.write("coorDINA.GEO", c.siteFile);
+        auto& frame = f.frame();
+        frame.startUp();
+        EXPECT_TRUE(frame.errore);
+        EXPECT_TRUE(menusVisible(frame));
+        EXPECT_EQ(frame.openWindow("F_Iniziale"), nullptr);
+        EXPECT_TRUE(frame.percorso.isEmpty());  // no drive search
+    }
+}
+
+TEST(Startup, EmptyDataPathFindsTheDataFolderOnTheFirstDriveHoldingIt)
+{
+    FrameFixture f;
+    orvo::test::TempDir d, e;
+    e.write("ORVO_4_0_1/zoom/x", "");
+    f.services.drives.assign('D', d.path());
+    f.services.drives.assign('E', e.path());
+    const auto site = f.program.write("coorDINA.GEO", kSiteWithEmptyPath);
+    auto& frame = f.frame();
+    frame.startUp();
+    EXPECT_FALSE(frame.errore);
+    EXPECT_EQ(frame.percorso, "E:\\ORVO_4_0_1");
+    EXPECT_EQ(slurp(site), kSiteWithEmptyPath);  // start-up never rewrites the file
+    EXPECT_NE(frame.openWindow("F_Iniziale"), nullptr);
+    EXPECT_TRUE(menusVisible(frame));
+}
+
+TEST(Startup, StoredDataPathThatExistsIsKeptWithoutSearching)
+{
+    FrameFixture f;
+    orvo::test::TempDir d, g;
+    d.write("ORVO_4_0_1/x", "");
+    g.write("ORVO_4_0_1/x", "");
+    f.services.drives.assign('D', d.path());
+    f.services.drives.assign('G', g.path());
+    f.program.write("coorDINA.GEO", "12.5,41.9,\"Roma\",\"\",1,\"S\",\"G:\\ORVO_4_0_1\"\r\n");
+    auto& frame = f.frame();
+    frame.startUp();
+    EXPECT_EQ(frame.percorso, "G:\\ORVO_4_0_1");
+}
+
+TEST(Startup, StoredPathOutsideTheDataFolderIsNotTrusted)
+{
+    FrameFixture f;
+    f.program.write("ORVO_4_0_1/x", "");
+    f.program.write("coorDINA.GEO", "12.5,41.9,\"Roma\",\"\",1,\"S\",\"C:\\ORVO_4_0_1\\..\\..\"\r\n");
+    auto& frame = f.frame();
+    frame.startUp();
+    EXPECT_EQ(frame.percorso, "C:\\ORVO_4_0_1");
+}
+
+TEST(Startup, DriveNotReadyDoesNotStopTheSearch)
+{
+    FrameFixture f;
+    orvo::test::TempDir e;
+    e.write("ORVO_4_0_1/x", "");
+    f.services.drives.assign('D', e / "no disc");
+    f.services.drives.assign('E', e.path());
+    f.program.write("coorDINA.GEO", kSiteWithEmptyPath);
+    auto& frame = f.frame();
+    frame.startUp();
+    EXPECT_EQ(frame.percorso, "E:\\ORVO_4_0_1");
+    EXPECT_NE(frame.openWindow("F_Iniziale"), nullptr);
+}
+
+TEST(Startup, LargeCharactersFollowTheScreen)
+{
+    for (const double tpp : {12.0, 15.0}) {
+        SCOPED_TRACE(tpp);
+        FrameFixture f;
+        f.services.twipsPerPixel = tpp;
+        f.program.write("coorDINA.GEO", kSiteWithEmptyPath);
+        auto& frame = f.frame();
+        frame.startUp();
+        EXPECT_EQ(frame.CarBig, tpp == 12.0);
+    }
+}
+
+TEST(Startup, WelcomeWindowShowsTheWelcomeTextAndItsButtonShowsTheToolbar)
+{
+    FrameFixture f;
+    f.program.write("coorDINA.GEO", kSiteWithEmptyPath);
+    f.program.write("inizorv.txt", "Benvenuto");
+    auto& frame = f.frame();
+    frame.startUp();
+    EXPECT_FALSE(frame.Toolbar1->isVisibleTo(&frame));
+    auto* text = f.find<QTextBrowser>("inizio");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), "Benvenuto");
+    f.find<QPushButton>("Command1")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.openWindow("F_Iniziale"), nullptr);
+    EXPECT_TRUE(frame.Toolbar1->isVisibleTo(&frame));
+}
+
+TEST(MainWindow, MenusAndToolbarFollowTheTable)
+{
+    FrameFixture f;
+    auto& frame = f.frame();
+    EXPECT_EQ(frame.windowTitle(), "La Orvo v. 4.01");
+    EXPECT_EQ(frame.action("esci")->shortcut(), QKeySequence("Ctrl+X"));
+    EXPECT_EQ(frame.action("noddisc")->text(), "Nodo di&scendente dal punto gamma");
+    EXPECT_EQ(frame.Toolbar1->orientation(), Qt::Vertical);
+    int buttons = 0;
+    for (QAction* a : frame.Toolbar1->actions())
+        if (!a->isSeparator()) ++buttons;
+    EXPECT_EQ(buttons, 13);
+    EXPECT_EQ(frame.action("Toolbar1_Help in linea")->toolTip(), "Help in linea");
+    // Windows that are not there yet stay disabled; the built ones are enabled.
+    EXPECT_TRUE(frame.action("informazioni")->isEnabled());
+    EXPECT_TRUE(frame.action("about")->isEnabled());
+    EXPECT_TRUE(frame.action("aiuto")->isEnabled());
+}
+
+TEST(MainWindow, DocumentationAndAboutWindowsOpenFromTheirCommandsOnly)
+{
+    struct Case {
+        const char* command;
+        const char* window;
+        const char* other;
+    };
+    const Case cases[] = {
+        {"Toolbar1_Informazioni sul programma", "F_Info", "F_Infor"},
+        {"informazioni", "F_Info", "F_Infor"},
+        {"about", "F_Infor", "F_Info"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        FrameFixture f;
+        f.program.write("Orvodoc.txt", "Documentazione");
+        auto& frame = f.frame();
+        frame.startUp();
+        frame.action("Toolbar1_Informazioni sul programma")->setEnabled(true);
+        frame.action(c.command)->trigger();
+        EXPECT_NE(frame.openWindow(c.window), nullptr);
+        EXPECT_EQ(frame.openWindow(c.other), nullptr);
+    }
+}
+
+TEST(MainWindow, EachWindowExistsOnceAndClosingAnyChildShowsTheToolbar)
+{
+    FrameFixture f;
+    auto& frame = f.frame();
+    frame.startUp();
+    frame.action("informazioni")->trigger();
+    auto* info = frame.openWindow("F_Info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(frame.Toolbar1->isVisibleTo(&frame));
+    frame.action("about")->trigger();
+    frame.Toolbar1->setVisible(true);
+    frame.action("informazioni")->trigger();
+    EXPECT_EQ(frame.openWindow("F_Info"), info);
+    EXPECT_EQ(frame.area()->activeSubWindow()->widget(), info);
+    EXPECT_FALSE(frame.Toolbar1->isVisibleTo(&frame));
+    int infoFrames = 0;
+    for (QMdiSubWindow* w : frame.area()->subWindowList())
+        if (w->widget()->objectName() == "F_Info") ++infoFrames;
+    EXPECT_EQ(infoFrames, 1);
+
+    // Close box of one window while the other stays open.
+    info->unload();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.openWindow("F_Info"), nullptr);
+    EXPECT_NE(frame.openWindow("F_Infor"), nullptr);
+    EXPECT_TRUE(frame.Toolbar1->isVisibleTo(&frame));
+
+    frame.Toolbar1->setVisible(false);
+    f.find<QPushButton>("OK")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.openWindow("F_Infor"), nullptr);
+    EXPECT_TRUE(frame.Toolbar1->isVisibleTo(&frame));
+}
+
+TEST(MainWindow, WindowsScaleByTheScreenFactor)
+{
+    struct Case {
+        double twipsPerPixel;
+        int width;  // pixels of F_Info's 8130 twips
+    };
+    for (const Case c : {Case{12.0, 678}, Case{15.0, 678}}) {
+        SCOPED_TRACE(c.twipsPerPixel);
+        FrameFixture f;
+        f.services.twipsPerPixel = c.twipsPerPixel;
+        auto& frame = f.frame();
+        frame.startUp();
+        auto* info = frame.showWindow("F_Info");
+        EXPECT_EQ(info->width(), c.width);
+        EXPECT_DOUBLE_EQ(info->scaleFactor(), c.twipsPerPixel == 12.0 ? 1.0 : 1.25);
+    }
+}
+
+TEST(MainWindow, HelpCommandsAndF1ReachTheHelpService)
+{
+    FrameFixture f;
+    auto& frame = f.frame();
+    frame.startUp();
+    frame.action("aiuto")->trigger();
+    frame.action("Toolbar1_Help in linea")->trigger();
+    EXPECT_TRUE(frame.Toolbar1->isVisibleTo(&frame));
+    auto* info = frame.showWindow("F_Info");
+    frame.area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(info->parentWidget()));
+    auto* button = f.find<QPushButton>("Stampa");
+    button->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(button, Qt::Key_F1);
+    EXPECT_EQ(f.help.topics, (std::vector<int>{-1, -1, 6200}));
+}

@@ -1,0 +1,105 @@
+#pragma once
+// Recorders in place of the platform services, and a frame over temporary
+// folders, for the window tests.
+
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "frame/F_Menu.hpp"
+#include "platform/Services.hpp"
+#include "temp_dir.hpp"
+
+namespace orvo::test {
+
+struct RecordingMessenger final : Messenger {
+    struct Message {
+        QString kind;  // "error", "notice", "question"
+        QString title;
+        QString text;
+    };
+    std::vector<Message> messages;
+    int beeps = 0;
+    bool answerYes = false;
+
+    void error(QWidget*, const QString& text) override { messages.push_back({"error", "Errore", text}); }
+    void notice(QWidget*, const QString& text) override { messages.push_back({"notice", "", text}); }
+    bool question(QWidget*, const QString& title, const QString& text) override
+    {
+        messages.push_back({"question", title, text});
+        return answerYes;
+    }
+    void beep() override { ++beeps; }
+    QString last() const { return messages.empty() ? QString() : messages.back().text; }
+};
+
+struct RecordingHelp final : HelpService {
+    std::vector<int> topics;  // -1 for the contents
+    void showContents() override { topics.push_back(-1); }
+    void showTopic(int context) override { topics.push_back(context); }
+    void close() override {}
+};
+
+struct RecordingLauncher final : ProcessLauncher {
+    struct Start {
+        QString program;
+        QStringList arguments;
+    };
+    std::vector<Start> starts;
+    bool succeed = true;
+    bool start(const QString& program, const QStringList& arguments) override
+    {
+        starts.push_back({program, arguments});
+        return succeed;
+    }
+};
+
+// A frame over a program folder and a user folder of its own, a fixed clock
+// and recorders. Drive C: is the program folder; more letters can be given.
+class FrameFixture {
+public:
+    FrameFixture() : clock(CivilDateTime{2001, 3, 15, 10, 30, 0})
+    {
+        services.files = ProgramFiles(program.path(), user.path());
+        services.drives.assign('C', program.path());
+        services.clock = &clock;
+        services.messages = &messages;
+        services.help = &help;
+        services.launcher = &launcher;
+        services.twipsPerPixel = 15.0;  // 96 dots per inch
+    }
+
+    // Builds the frame (after the folders and drives are set up).
+    F_Menu& frame()
+    {
+        if (!m_frame) {
+            m_frame = std::make_unique<F_Menu>(services);
+            m_frame->resize(1280, 1000);
+            m_frame->show();
+        }
+        return *m_frame;
+    }
+
+    template <class W>
+    W* find(const QString& name)
+    {
+        return frame().findChild<W*>(name);
+    }
+
+    TempDir program;
+    TempDir user;
+    FixedClock clock;
+    RecordingMessenger messages;
+    RecordingHelp help;
+    RecordingLauncher launcher;
+    AppServices services;
+
+private:
+    std::unique_ptr<F_Menu> m_frame;
+};
+
+}  // namespace orvo::test
