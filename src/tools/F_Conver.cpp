@@ -204,6 +204,8 @@ void F_Conver::Calcolaa1_Click()
         ComputeHorizontalCoords(*at, RightAscensionHMS{*raHours, *raMinutes, *raSeconds}, *declination, SiteLatitudeDeg);
     azi22->setText(toolNumber(h.AzimuthDeg));
     Alt22->setText(toolNumber(h.AltitudeDeg));
+    azi22->setCursorPosition(0);
+    Alt22->setCursorPosition(0);
 }
 
 void F_Conver::Calcolae1_Click()
@@ -220,6 +222,7 @@ void F_Conver::Calcolae1_Click()
     SiteLongitudeDeg = at->LongitudeDeg;
     const EquatorialCoords e = ComputeEquatorialCoords(*at, *azimuth, *altitude, SiteLatitudeDeg);
     Decli22->setText(QString::fromStdString(formatPlainNumber(e.DeclinationDeg)));
+    Decli22->setCursorPosition(0);
     OraAR22->setText(toolNumber(e.RightAscension.Hours));
     MinAr22->setText(toolNumber(e.RightAscension.Minutes));
     SecAR22->setText(toolNumber(e.RightAscension.Seconds));

@@ -1,6 +1,7 @@
 #include "tools/ToolWindow.hpp"
 
 #include <QButtonGroup>
+#include <QFont>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,9 @@
 namespace orvo {
 
 namespace {
+
+// Size of the dialog font the windows were laid out for.
+constexpr double kDesignFontPoints = 8.0;
 
 // At most limit characters can be typed into the box; text the window puts
 // there itself is never cut.
@@ -55,6 +59,10 @@ void ToolWindow::designScaled(double width, double height, double left, double t
 void ToolWindow::designPositionOnly(double width, double height, double left, double top)
 {
     m_scalesControls = false;
+    // Unscaled controls take the small dialog font they were laid out for.
+    QFont small(QStringLiteral("MS Sans Serif"));
+    small.setPointSizeF(kDesignFontPoints);
+    setFont(small);
     const double f = windowScaleFactor(menu().CarBig);
     setDesign(width, height, left * f, top * f, false, Scaling::None);
 }
