@@ -177,7 +177,7 @@ TEST(EclipseSettings, DamagedRecordsAreRefusedAndChangeNothing)
         {"year beyond 6500", record([](auto& r) { r.Year = 7000; })},
         {"year before -4712", record([](auto& r) { r.Year = -5000; })},
         {"historical year out of range", record([](auto& r) { r.HistoricalYear = 9000; })},
-        {"era neither blank nor AC", record([](auto& r) { r.EraText = "DC"; })},
+        {"era neither blank nor AC nor DC", record([](auto& r) { r.EraText = "BC"; })},
         {"time zone 13", record([](auto& r) { r.TimeZone = 13; })},
         {"longitude NaN", record([nan](auto& r) { r.SiteLongitude = nan; })},
         {"longitude 181", record([](auto& r) { r.SiteLongitude = 181.0; })},
@@ -215,6 +215,30 @@ TEST(EclipseSettings, UnreadableFileKeepsTheDefaultsAndIsWrittenAtTheNextSave)
     EclipseState loaded;
     EXPECT_TRUE(orvo::LoadEclipseSettings(loaded, f.files));
     EXPECT_EQ(loaded.Year, -43);
+}
+
+TEST(EclipseSettings, StateOutOfRangeIsNotSavedOverGoodSettings)
+{
+    Folders f;
+    EclipseState good = sampleState();
+    ASSERT_TRUE(orvo::SaveEclipseSettings(good, f.files));
+    const std::string before = orvo::test::slurp(f.files.writePath(orvo::kEclipseSettingsFile));
+    struct Case {
+        const char* source;
+        void (*change)(EclipseState&);
+    };
+    const Case cases[] = {
+        {"longitude NaN", [](EclipseState& s) { s.SiteLongitude = std::numeric_limits<double>::quiet_NaN(); }},
+        {"year 40000", [](EclipseState& s) { s.Year = 40000; }},
+        {"latitude 100", [](EclipseState& s) { s.SiteLatitude = 100.0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        EclipseState bad = sampleState();
+        c.change(bad);
+        EXPECT_FALSE(orvo::SaveEclipseSettings(bad, f.files));
+        EXPECT_EQ(orvo::test::slurp(f.files.writePath(orvo::kEclipseSettingsFile)), before);
+    }
 }
 
 TEST(EclipseSettings, MissingFileIsReportedByName)

@@ -93,7 +93,7 @@ Result<EclipseSettingsRecord> DecodeEclipseSettings(const std::string& bytes, co
     const auto refuse = [&](const std::string& what) { return Error{fileName, 0, what + " fuori campo"}; };
     if (r.Year < kFirstYear || r.Year > kLastYear) return refuse("anno");
     if (r.HistoricalYear < kFirstYear - 1 || r.HistoricalYear > kLastYear) return refuse("anno storico");
-    if (r.EraText != "  " && r.EraText != "AC") return refuse("era");
+    if (r.EraText != "  " && r.EraText != "AC" && r.EraText != "DC") return refuse("era");
     if (std::abs(r.TimeZone) > kMaxTimeZoneHours) return refuse("fuso orario");
     if (!std::isfinite(r.SiteLongitude) || std::fabs(r.SiteLongitude) > 180.0) return refuse("longitudine");
     if (!std::isfinite(r.SiteLatitude) || std::fabs(r.SiteLatitude) > 90.0) return refuse("latitudine");

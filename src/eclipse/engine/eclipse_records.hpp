@@ -60,7 +60,8 @@ std::string EncodeEclipseSettings(const EclipseSettingsRecord& record);
 // record shorter than 84 bytes, with non-finite numbers, or with a field
 // outside its range (years -4712..6500, time zone -12..12, longitude
 // -180..180, latitude -90..90, height 0..12000 m, site kind 0..3, flags -1 or
-// 0, era "  " or "AC", |delta T| up to 10 days). fileName names the file in
+// 0, era "  ", "AC" or the "DC" a Moon calculator may leave, |delta T| up
+// to 10 days). fileName names the file in
 // the error.
 Result<EclipseSettingsRecord> DecodeEclipseSettings(const std::string& bytes, const std::string& fileName);
 

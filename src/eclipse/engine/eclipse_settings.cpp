@@ -157,8 +157,11 @@ Status SaveEclipseSettings(EclipseState& state, const ProgramFiles& files)
     r.DeltaT = state.DeltaT;
     r.DeltaTAuto = toFlag(state.DeltaTAuto);
     r.TimeZoneAuto = toFlag(state.TimeZoneAuto);
+    // A record the loader would refuse is not written: the old one stays.
+    const std::string bytes = EncodeEclipseSettings(r);
+    if (auto check = DecodeEclipseSettings(bytes, fileNameOf(kEclipseSettingsFile)); !check) return check.error();
     state.Settings = r;
-    return writeFileAtomic(files.writePath(kEclipseSettingsFile), EncodeEclipseSettings(r) + tail);
+    return writeFileAtomic(files.writePath(kEclipseSettingsFile), bytes + tail);
 }
 
 void AllocateSolarCurveArrays(EclipseState& state)

@@ -21,7 +21,9 @@ Status LoadEclipseSettings(EclipseState& state, const ProgramFiles& files);
 // Writes the twelve fields into record 1 of the user's Eclipse.cfg
 // (HistoricalYear rounded to the nearest integer, halves to the even one),
 // keeping any bytes after the record as they were. The file is replaced
-// whole through a temporary file, so a failed write leaves the old settings.
+// whole through a temporary file, so a failed write leaves the old settings;
+// fields outside the ranges the loader accepts are refused and nothing is
+// written.
 Status SaveEclipseSettings(EclipseState& state, const ProgramFiles& files);
 
 // Sizes the curve arrays for a solar eclipse (1..130, 1..220, 1..380 and
