@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ephemeris/lunar_series_angles.hpp"
+#include "ephemeris/calendar.hpp"
 #include "ephemeris/moon_phases.hpp"
 
 // The coefficients below are those of Meeus, Astronomical Algorithms, 1st ed.,
@@ -23,7 +23,6 @@ constexpr double kPassagesPerYear = 13.2555;
 constexpr double kApsisEpochYear = 1999.97;
 // Lead of the series before the given date, in years (about 60 days).
 constexpr double kSeriesLeadYears = 60.0 / 365.0;
-constexpr double kHalf = 0.5;
 constexpr double kArcsecPerDegree = 3600.0;
 // Earth's equatorial radius of the book's distance formula, km.
 constexpr double kEarthRadiusKm = 6378.14;
@@ -212,6 +211,13 @@ constexpr std::array<ApsisTerm, 17> kApogeeParallaxTerms{{
     {+0.010, +0.0000, 8, 0, 0},
 }};
 
+// Every row of the tables given, first and last terms as printed.
+static_assert(kPerigeeTimeTerms.front().coefficient == -1.6769 && kPerigeeTimeTerms.back().coefficient == -0.0004);
+static_assert(kApogeeTimeTerms.front().coefficient == +0.4392 && kApogeeTimeTerms.back().coefficient == -0.0003);
+static_assert(kPerigeeParallaxTerms.front().coefficient == +63.224
+              && kPerigeeParallaxTerms.back().coefficient == -0.010);
+static_assert(kApogeeParallaxTerms.front().coefficient == -9.147 && kApogeeParallaxTerms.back().coefficient == +0.010);
+
 // Mean arguments of one passage, radians.
 struct ApsisArguments {
     double t;
@@ -229,11 +235,11 @@ ApsisArguments apsisArguments(double k)
     ApsisArguments a{};
     a.t = t;
     // Moon's mean elongation.
-    a.d = lunarSeriesRadians(171.9179 + 335.9106046 * k - 0.0100250 * t2 - 0.00001156 * t3 + 0.000000055 * t4);
+    a.d = Conv(171.9179 + 335.9106046 * k - 0.0100250 * t2 - 0.00001156 * t3 + 0.000000055 * t4);
     // Sun's mean anomaly.
-    a.m = lunarSeriesRadians(347.3477 + 27.1577721 * k - 0.0008323 * t2 - 0.0000010 * t3);
+    a.m = Conv(347.3477 + 27.1577721 * k - 0.0008323 * t2 - 0.0000010 * t3);
     // Moon's argument of latitude.
-    a.f = lunarSeriesRadians(316.6109 + 364.5287911 * k - 0.0125131 * t2 - 0.0000148 * t3);
+    a.f = Conv(316.6109 + 364.5287911 * k - 0.0125131 * t2 - 0.0000148 * t3);
     return a;
 }
 
@@ -286,19 +292,28 @@ double apsisParallaxArcsec(double k)
 
 double distanceFromParallaxKm(double parallaxArcsec)
 {
-    return kEarthRadiusKm / std::sin(lunarSeriesRadians(parallaxArcsec / kArcsecPerDegree));
+    return kEarthRadiusKm / std::sin(Conv(parallaxArcsec / kArcsecPerDegree));
+}
+
+ApsisEvent apsisEvent(double k)
+{
+    return ApsisEvent{k, apsisJde(k), distanceFromParallaxKm(apsisParallaxArcsec(k)), apsisKind(k)};
+}
+
+double roundApsisK(double k)
+{
+    if (k >= 0.0) {
+        const double n = std::floor(k);
+        return k - n >= kApsisStepK ? n : n + kApsisStepK;
+    }
+    const double n = std::floor(-k);
+    return -k - n < kApsisStepK ? -n : -(n + kApsisStepK);
 }
 
 double firstApsisK(double year, double month, double day)
 {
     const double start = lunarSeriesYear(year, month, day);
-    const double k = (start - kSeriesLeadYears - kApsisEpochYear) * kPassagesPerYear;
-    if (k >= 0.0) {
-        const double n = std::floor(k);
-        return k - n >= kHalf ? n : n + kHalf;
-    }
-    const double n = std::floor(-k);
-    return -k - n < kHalf ? -n : -(n + kHalf);
+    return roundApsisK((start - kSeriesLeadYears - kApsisEpochYear) * kPassagesPerYear);
 }
 
 ApsisEventTable Distanza(double year, double month, double day)
@@ -306,11 +321,8 @@ ApsisEventTable Distanza(double year, double month, double day)
     ApsisEventTable table{};
     double k = firstApsisK(year, month, day);
     for (ApsisEvent& row : table) {
-        row.K = k;
-        row.Jde = apsisJde(k);
-        row.DistanceKm = distanceFromParallaxKm(apsisParallaxArcsec(k));
-        row.Kind = apsisKind(k);
-        k += kHalf;
+        row = apsisEvent(k);
+        k += kApsisStepK;
     }
     return table;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ephemeris/lunar_series_angles.hpp"
+#include "ephemeris/calendar.hpp"
 
 // The coefficients below are those of Meeus, Astronomical Algorithms, 1st ed.,
 // ch. 47 (the periodic and additional terms are unchanged in the 2nd ed.,
@@ -23,7 +23,6 @@ constexpr double kPhaseEpochYear = 2000.0;
 // Lead of the series before the given date, in years (about 60 days).
 constexpr double kSeriesLeadYears = 60.0 / 365.0;
 constexpr double kDaysPerCommonYear = 365.0;
-constexpr double kQuarter = 0.25;
 
 // One periodic term: coefficient (days) * E^eccentricityPower *
 // sin(mPrime*M' + m*M + f*F + omega*Omega).
@@ -150,6 +149,12 @@ constexpr std::array<PlanetaryTerm, 14> kPlanetaryTerms{{
     {0.000023, 331.55, 3.592518, 0.0},
 }};
 
+// Every row of the tables given, first and last terms as printed.
+static_assert(kNewMoonTerms.front().coefficient == -0.40720 && kNewMoonTerms.back().coefficient == +0.00002);
+static_assert(kFullMoonTerms.front().coefficient == -0.40614 && kFullMoonTerms.back().coefficient == +0.00002);
+static_assert(kQuarterTerms.front().coefficient == -0.62801 && kQuarterTerms.back().coefficient == -0.00002);
+static_assert(kPlanetaryTerms.front().amplitude == 0.000325 && kPlanetaryTerms.back().amplitude == 0.000023);
+
 // Mean arguments of one phase, radians, and the eccentricity factor E.
 struct PhaseArguments {
     double e;
@@ -186,7 +191,7 @@ double lunarSeriesYear(double year, double month, double day)
 
 PhaseKind phaseKind(double k)
 {
-    const double quarters = std::round((k - std::floor(k)) / kQuarter);
+    const double quarters = std::round((k - std::floor(k)) / kPhaseStepK);
     switch (static_cast<int>(quarters) % 4) {
     case 1:
         return PhaseKind::FirstQuarter;
@@ -213,15 +218,15 @@ double phaseJde(double k)
     PhaseArguments a{};
     a.e = 1.0 - 0.002516 * t - 0.0000074 * t2;
     // Sun's mean anomaly.
-    a.m = lunarSeriesRadians(2.5534 + 29.10535669 * k - 0.0000218 * t2 - 0.00000011 * t3);
+    a.m = Conv(2.5534 + 29.10535669 * k - 0.0000218 * t2 - 0.00000011 * t3);
     // Moon's mean anomaly.
-    a.mPrime = lunarSeriesRadians(201.5643 + 385.81693528 * k + 0.0107438 * t2 + 0.00001239 * t3
+    a.mPrime = Conv(201.5643 + 385.81693528 * k + 0.0107438 * t2 + 0.00001239 * t3
                                   - 0.000000058 * t4);
     // Moon's argument of latitude.
-    a.f = lunarSeriesRadians(160.7108 + 390.67050274 * k - 0.0016341 * t2 - 0.00000227 * t3
+    a.f = Conv(160.7108 + 390.67050274 * k - 0.0016341 * t2 - 0.00000227 * t3
                              + 0.000000011 * t4);
     // Longitude of the ascending node of the lunar orbit.
-    a.omega = lunarSeriesRadians(124.7746 - 1.56375580 * k + 0.0020691 * t2 + 0.00000215 * t3);
+    a.omega = Conv(124.7746 - 1.56375580 * k + 0.0020691 * t2 + 0.00000215 * t3);
 
     // Periodic terms of the phase.
     double correction = 0.0;
@@ -248,17 +253,18 @@ double phaseJde(double k)
     // Additional corrections for all phases (planetary arguments A1..A14).
     double additional = 0.0;
     for (const PlanetaryTerm& p : kPlanetaryTerms)
-        additional += p.amplitude * std::sin(lunarSeriesRadians(p.constant + p.rate * k + p.squareRate * t2));
+        additional += p.amplitude * std::sin(Conv(p.constant + p.rate * k + p.squareRate * t2));
 
     return jde0 + correction + additional;
 }
 
-double firstPhaseK(double year, double month, double day)
+PhaseEvent phaseEvent(double k)
 {
-    const double start = lunarSeriesYear(year, month, day);
-    const double k = (start - kSeriesLeadYears - kPhaseEpochYear) * kLunationsPerYear;
+    return PhaseEvent{k, phaseJde(k), phaseKind(k)};
+}
 
-    // |k| rounded up to the next quarter, then one quarter towards the past.
+double roundPhaseK(double k)
+{
     const double a = std::fabs(k);
     const double n = std::floor(a);
     const double f = a - n;
@@ -271,7 +277,13 @@ double firstPhaseK(double year, double month, double day)
         q = 0.5;
     else if (f <= 0.75)
         q = 0.75;
-    return k >= 0.0 ? n + q - kQuarter : -(n + q) - kQuarter;
+    return k >= 0.0 ? n + q - kPhaseStepK : -(n + q) - kPhaseStepK;
+}
+
+double firstPhaseK(double year, double month, double day)
+{
+    const double start = lunarSeriesYear(year, month, day);
+    return roundPhaseK((start - kSeriesLeadYears - kPhaseEpochYear) * kLunationsPerYear);
 }
 
 PhaseEventTable fasi(double year, double month, double day)
@@ -279,10 +291,8 @@ PhaseEventTable fasi(double year, double month, double day)
     PhaseEventTable table{};
     double k = firstPhaseK(year, month, day);
     for (PhaseEvent& row : table) {
-        row.K = k;
-        row.Jde = phaseJde(k);
-        row.Kind = phaseKind(k);
-        k += kQuarter;
+        row = phaseEvent(k);
+        k += kPhaseStepK;
     }
     return table;
 }
