@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ephemeris/delta_t.hpp"
+
 namespace orvo {
 
 namespace {
@@ -68,6 +70,11 @@ LunarMonthEvents lunarEventsOfMonth(double year, double month, double deltaTSeco
     collectMonth<PhaseEvent>(firstPhaseK(year, month, 1.0), kPhaseStepK, kPhaseRows, month, jdFirst,
                              deltaTSeconds, phaseEvent, out.Phases);
     return out;
+}
+
+LunarMonthEvents lunarEventsOfMonth(double year, double month, const EphemerisTables& tables)
+{
+    return lunarEventsOfMonth(year, month, ApproxDeltaT(lunarMonthDeltaTCenturies(year, month), tables));
 }
 
 }  // namespace orvo

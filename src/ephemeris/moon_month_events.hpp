@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ephemeris/calendar.hpp"
+#include "ephemeris/ephemeris_tables.hpp"
 #include "ephemeris/moon_apsides.hpp"
 #include "ephemeris/moon_phases.hpp"
 
@@ -62,5 +63,9 @@ ListedInstant listedInstant(double jde, double deltaTSeconds);
 // as the month needs: in the Julian calendar the fixed ten and fifteen rows
 // can end before the month does.
 LunarMonthEvents lunarEventsOfMonth(double year, double month, double deltaTSeconds);
+
+// The same with the one delta T of the month: ApproxDeltaT at
+// lunarMonthDeltaTCenturies(year, month), on the delta T section of tables.
+LunarMonthEvents lunarEventsOfMonth(double year, double month, const EphemerisTables& tables);
 
 }  // namespace orvo

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "ephemeris/calendar.hpp"
@@ -73,6 +74,21 @@ TEST(MoonMonthEvents, May2003FillsThreeApsidesAndFivePhases)
     EXPECT_EQ(events.Phases.front().Ut.Day, 1);
     EXPECT_EQ(events.Phases.back().Event.Kind, PhaseKind::NewMoon);
     EXPECT_EQ(events.Phases.back().Ut.Day, 31);
+}
+
+TEST(MoonMonthEvents, OneDeltaTFromTheTablesFile)
+{
+    const auto tables = orvo::LoadEphemerisTables(std::filesystem::path(ORVO_PROGRAM_DATA_DIR) / "terminat.dat",
+                                                  orvo::TablesSections::DeltaTOnly,
+                                                  orvo::DeltaTStorage::Integer16);
+    ASSERT_TRUE(tables) << tables.error().message();
+    const auto march2001 = orvo::lunarEventsOfMonth(2001, 3, *tables);
+    EXPECT_NEAR(march2001.DeltaTSeconds, kDeltaTMarch2001Seconds, 0.005);
+    expectInstant(march2001.Phases.back().Ut, {25, 3, 2001, 1, 20.4});
+    // 2003 May by the file's delta T, as the window computes it.
+    const auto may2003 = orvo::lunarEventsOfMonth(2003, 5, *tables);
+    EXPECT_EQ(may2003.Apsides.size(), 3u);
+    EXPECT_EQ(may2003.Phases.size(), 5u);
 }
 
 TEST(MoonMonthEvents, DeltaTMomentIsSixtyDaysBeforeTheFirst)
