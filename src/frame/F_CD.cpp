@@ -54,23 +54,23 @@ F_CD::F_CD(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_CD"), 0)
     Label4 = place(new QLabel(QStringLiteral("Non è stato rilevato l'archivio dati. Per favore indica la lettera "
                                              "identificativa del lettore CD su cui si trova il disco ORVO 4.01"),
                               this),
-                   240, 840, 3375, 1815);
+                   240, 840, 3000, 1815);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setWordWrap(true);
     Label3 = place(new QLabel(QStringLiteral("Il computer ha rilevato i file cercati sul disco  indicato accanto."),
                               this),
-                   240, 840, 3375, 1815);
+                   240, 840, 3000, 1815);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
 
-    framedisco = place(new QGroupBox(QStringLiteral("Disco dati ORVO 4.01"), this), 3735, 780, 2460, 2175);
+    framedisco = place(new QGroupBox(QStringLiteral("Disco dati ORVO 4.01"), this), 3360, 780, 2835, 2175);
     framedisco->setObjectName(QStringLiteral("framedisco"));
     auto* drives = new QButtonGroup(this);
     for (int i = 0; i < kDriveCount; ++i) {
         const int column = i / 6;
         const int row = i % 6;
         auto* option = place(new QRadioButton(QString(QLatin1Char(driveAt(i))) + QLatin1Char(':'), framedisco),
-                             120 + column * 570, 300 + row * 300, 555, 285);
+                             120 + column * 660, 300 + row * 300, 630, 285);
         option->setObjectName(QStringLiteral("disco(%1)").arg(i));
         option->setFont(boldFont("Arial", 9));
         drives->addButton(option, i);
