@@ -1,5 +1,7 @@
 #include "frame/WindowRegistry.hpp"
 
+#include "frame/F_CD.hpp"
+#include "frame/F_Configura.hpp"
 #include "frame/F_Info.hpp"
 #include "frame/F_Infor.hpp"
 #include "frame/F_Iniziale.hpp"
@@ -23,6 +25,8 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_Iniziale>("F_Iniziale"),
         entry<F_Info>("F_Info"),
         entry<F_Infor>("F_Infor"),
+        entry<F_Configura>("F_Configura"),
+        entry<F_CD>("F_CD"),
         entry<F_Conver>("F_Conver"),
         entry<F_Julian>("F_Julian"),
         entry<F_Deltadat>("F_Deltadat"),
