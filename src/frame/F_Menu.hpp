@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "frame/AppServices.hpp"
+#include "frame/program_state.hpp"
 
 class QAction;
 class QMdiArea;
@@ -41,6 +42,7 @@ public:
     bool errore2 = false;         // the program ends when the site window closes
     bool errore3 = false;         // the program ends when the data-drive window closes
     QToolBar* Toolbar1 = nullptr;
+    ProgramWideState programWide;  // site, era and delta T the calculators leave
 
     AppServices& services() { return m_services; }
     double screenTwipsPerPixel() const;

@@ -1,5 +1,8 @@
 #include "frame/WindowRegistry.hpp"
 
+#include "ephemeris/F_Maxdecl.hpp"
+#include "ephemeris/F_Nodi.hpp"
+#include "ephemeris/F_position.hpp"
 #include "frame/F_Info.hpp"
 #include "frame/F_Infor.hpp"
 #include "frame/F_Iniziale.hpp"
@@ -18,6 +21,9 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_Iniziale>("F_Iniziale"),
         entry<F_Info>("F_Info"),
         entry<F_Infor>("F_Infor"),
+        entry<F_position>("F_position"),
+        entry<F_Maxdecl>("F_Maxdecl"),
+        entry<F_Nodi>("F_Nodi"),
     };
     return entries;
 }

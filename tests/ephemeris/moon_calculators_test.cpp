@@ -12,6 +12,7 @@
 #include "ephemeris/instant_ephemeris.hpp"
 #include "ephemeris/month_request.hpp"
 #include "ephemeris/node_passages.hpp"
+#include "platform/help_file.hpp"
 
 using namespace orvo;
 
@@ -415,4 +416,11 @@ TEST(InstantEphemeris, FieldRanges)
     EXPECT_TRUE(instantFieldInRange(InstantField::Minute, 59));
     EXPECT_FALSE(instantFieldInRange(InstantField::Minute, 60));
     EXPECT_FALSE(instantFieldInRange(InstantField::Second, 99));
+}
+
+TEST(MoonCalculatorHelp, TopicsOfTheThreeWindowsAreDelivered)
+{
+    const auto topics = readHelpFile(std::string(ORVO_PROGRAM_DATA_DIR) + "/ORVO.hlp");
+    ASSERT_TRUE(topics) << topics.error().message();
+    for (int context : {4300, 4800, 4900}) EXPECT_EQ(topics->count(context), 1u) << context;
 }
