@@ -53,6 +53,7 @@ void styleTitleLabel(QLabel* label)
 void styleResultLabel(QLabel* label, bool centred)
 {
     label->setAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+    label->setWordWrap(true);  // a line longer than the label goes on below, never cut
     label->setStyleSheet(QStringLiteral(
         "QLabel { background-color: rgb(0, 0, 192); color: rgb(255, 255, 0); border: 1px solid black; "
         "padding: 2px; }"));
