@@ -53,9 +53,10 @@ DateCheck ContrData(double day, double month, double year, double upperYear)
             ++check.beeps;
         }
     };
-    rule(day > 31.0 || day < 1.0);
-    rule(month > 12.0 || month < 1.0);
-    rule(year > upperYear || year < kLowestCalendarYear);
+    // Written so that a value that is not a number breaks its rule too.
+    rule(!(day >= 1.0 && day <= 31.0));
+    rule(!(month >= 1.0 && month <= 12.0));
+    rule(!(year >= kLowestCalendarYear && year <= upperYear && std::isfinite(year)));
     rule(month == 2.0 && day > 29.0);
     rule((month == 4.0 || month == 6.0 || month == 9.0 || month == 11.0) && day > 30.0);
     // Leap years by the Gregorian rule, for every year.

@@ -70,7 +70,8 @@ struct DateCheck {
 // 29 February only in a leap year by the Gregorian rule, applied to every
 // year (also before 1582, where the conversion counts Julian years: 29
 // February 1500 is refused). Numbers are compared as they are: a day of 1.5
-// passes, a month of 4.5 is none of the 30-day months. Pass kNoUpperYear for
+// passes, a month of 4.5 is none of the 30-day months. A day, month or year
+// that is not a finite number breaks its range rule. Pass kNoUpperYear for
 // no upper bound.
 DateCheck ContrData(double day, double month, double year, double upperYear);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "ephemeris/calendar.hpp"
 
@@ -170,6 +171,17 @@ TEST(ContrData, BeepsOncePerBrokenRule)
         EXPECT_EQ(check.valid, c.valid);
         EXPECT_EQ(check.beeps, c.beeps);
     }
+}
+
+TEST(ContrData, ValuesThatAreNotNumbersAreInvalid)
+{
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(ContrData(nan, 1, 2000, kLunarEventsUpperYear).beeps, 1);
+    EXPECT_EQ(ContrData(1, nan, 2000, kLunarEventsUpperYear).beeps, 1);
+    EXPECT_EQ(ContrData(1, 1, nan, kLunarEventsUpperYear).beeps, 1);
+    EXPECT_FALSE(ContrData(1, 1, inf, kNoUpperYear).valid);
+    EXPECT_FALSE(ContrData(1, 1, -inf, kNoUpperYear).valid);
 }
 
 TEST(Conv, ReducesIntoOneTurnAndGivesRadians)
