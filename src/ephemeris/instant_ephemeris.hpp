@@ -12,8 +12,8 @@
 
 namespace orvo {
 
-// The Moon's mean radius as a fraction of the Earth's equatorial radius, and
-// in km (0.272481 x 6378.14 km; Meeus, Astronomical Algorithms, ch. 53).
+// The Moon's radius in km: 0.272481 Earth equatorial radii of 6378.14 km
+// (Meeus, Astronomical Algorithms, ch. 53).
 inline constexpr double kMoonRadiusKm = 1737.92196534;
 // The Sun's semidiameter at 1 AU, arc-seconds (Meeus, ch. 53).
 inline constexpr double kSunSemidiameterAt1AuArcsec = 959.63;
