@@ -1,5 +1,8 @@
 #include "frame/WindowRegistry.hpp"
 
+#include "ephemeris/F_Maxdecl.hpp"
+#include "ephemeris/F_Nodi.hpp"
+#include "ephemeris/F_position.hpp"
 #include "frame/F_CD.hpp"
 #include "frame/F_Configura.hpp"
 #include "frame/F_Info.hpp"
@@ -33,6 +36,9 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_Pasqua>("F_Pasqua"),
         entry<F_Nodoasc>("F_Nodoasc"),
         entry<F_Nododis>("F_Nododis"),
+        entry<F_position>("F_position"),
+        entry<F_Maxdecl>("F_Maxdecl"),
+        entry<F_Nodi>("F_Nodi"),
     };
     return entries;
 }
