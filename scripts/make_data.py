@@ -12,6 +12,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 # The modules that write data files; each has write(data_dir).
 WRITERS = [
+    "eclipse_parameter_files",
 ]
 
 

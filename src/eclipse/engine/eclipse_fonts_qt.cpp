@@ -1,0 +1,47 @@
+#include "eclipse/engine/eclipse_fonts_qt.hpp"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QMessageBox>
+
+namespace orvo {
+
+std::vector<FontFamilyInfo> InstalledFontFamilies()
+{
+    std::vector<FontFamilyInfo> families;
+    for (const QString& family : QFontDatabase::families()) {
+        FontFamilyInfo info;
+        info.Family = family.toStdString();
+        for (const QString& style : QFontDatabase::styles(family)) {
+            if (QFontDatabase::italic(family, style)) continue;
+            if (QFontDatabase::weight(family, style) >= QFont::Bold) {
+                info.HasBold = true;
+            } else {
+                info.HasRegular = true;
+            }
+        }
+        families.push_back(std::move(info));
+    }
+    return families;
+}
+
+std::string CheckEclipseFonts()
+{
+    std::vector<FontSubstitute> substitutes = MetricCompatibleFonts();
+    for (const EclipseFont& font : kEclipseFonts) {
+        for (const QString& s : QFont::substitutes(QString::fromLatin1(font.Family))) {
+            substitutes.push_back({font.Family, s.toStdString()});
+        }
+    }
+    return MissingFontsMessage(MissingEclipseFonts(InstalledFontFamilies(), substitutes));
+}
+
+bool WarnAboutMissingEclipseFonts(QWidget* parent)
+{
+    const std::string message = CheckEclipseFonts();
+    if (message.empty()) return false;
+    QMessageBox::critical(parent, QString::fromLatin1(kMissingFontsTitle), QString::fromStdString(message));
+    return true;
+}
+
+}  // namespace orvo

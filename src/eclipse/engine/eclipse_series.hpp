@@ -1,0 +1,88 @@
+#pragma once
+// The positional astronomy under every eclipse computation: the Sun's
+// apparent place from the abridged VSOP87 Earth series, the Moon's geocentric
+// place from its periodic terms, the 1980 nutation, the mean obliquity, the
+// Greenwich mean sidereal time, coordinate conversions and refraction
+// (J. Meeus, Astronomical Algorithms, 1st ed., chs. 11, 21, 22, 24, 45).
+// The coefficients of the periodic terms come from the parameter files held
+// in EclipseState::Ephemeris.
+//
+// T is Julian centuries of 36525 days from J2000.0 in dynamical time (TT);
+// angles are radians.
+
+#include <array>
+#include <span>
+
+#include "eclipse/engine/EclipseState.hpp"
+
+namespace orvo {
+
+// c[0] + c[1] x + ... + c[n] x^n by Horner's rule.
+double EvaluatePolynomial(std::span<const double> c, int n, double x);
+
+// Greatest multiple a table of multiple angles holds.
+inline constexpr int kMaxMultiple = 4;
+
+// sin(k x) and cos(k x) for k = 1..count (count <= kMaxMultiple) in elements
+// 1..count, by the addition formulas from sin x and cos x.
+struct MultipleAngles {
+    std::array<double, kMaxMultiple + 1> Sin{};
+    std::array<double, kMaxMultiple + 1> Cos{};
+};
+void FillMultipleAngleSinCos(double x, int count, MultipleAngles& table);
+
+// The Moon's mean elongation D, the Sun's mean anomaly M, the Moon's mean
+// anomaly M' and argument of latitude F (radians 0..2 pi) and the eccentricity
+// factor E (Meeus, 1st ed., formulae 45.2-45.6).
+void ComputeMoonArguments(double T, double& D, double& M, double& Mp, double& F, double& E);
+
+// The Moon's geocentric longitude (radians, 0.. about 2 pi, without nutation),
+// latitude (radians) and distance (km) into state.MoonLongitude,
+// MoonLatitude and MoonDistanceKm, from the 60 + 60 periodic terms of the
+// parameter files and the additive terms of Meeus ch. 45.
+void ComputeMoonPosition(EclipseState& state, double T);
+
+// Nutation in longitude and in obliquity, radians: the main term in Omega and
+// the 62 terms of the abridged IAU 1980 series (Meeus, 1st ed., Table 21.A).
+void ComputeNutation(const EclipseEphemerisFiles& ephemeris, double T, double& nutationLongitude,
+                     double& nutationObliquity);
+
+// Mean obliquity of the ecliptic, radians (Laskar, Meeus formula 21.3);
+// valid within 10000 years of J2000.0.
+double ComputeMeanObliquity(double T);
+
+// Greenwich mean sidereal time at 0h UT, radians 0..2 pi, for T of that
+// instant (Meeus formula 11.4).
+double ComputeGreenwichSiderealTime(double T);
+
+// The Sun's true longitude (radians, not reduced) and the eccentricity of the
+// Earth's orbit, to the precision the aberration needs (Meeus ch. 24).
+void ComputeSunTrueLongitudeLowPrecision(double T, double& trueLongitude, double& eccentricity);
+
+// The Sun's geometric geocentric longitude, latitude (radians) and distance
+// (AU) into state.SunLongitude, SunLatitude, SunDistance, and its apparent
+// right ascension and declination with nutation and annual aberration into
+// SunRa, SunDec. The caller sets MeanObliquity, NutationLongitude,
+// NutationObliquity, SinTrueObliquity and CosTrueObliquity first.
+void ComputeSunApparentPosition(EclipseState& state, double T);
+
+// The angle of (x, y), -pi..pi; 0 when both are 0; y = 0 with x < 0 gives -pi.
+double Atan2(double y, double x);
+
+// Ecliptic (longitude, latitude) to equatorial coordinates for obliquity;
+// right ascension 0..2 pi.
+void EclipticToEquatorial(double longitude, double latitude, double obliquity, double& rightAscension,
+                          double& declination);
+
+// Equatorial coordinates to azimuth (0..2 pi, from the south towards the west)
+// and altitude, for the sidereal angle of the observer's meridian and latitude.
+void EquatorialToHorizontal(double rightAscension, double declination, double siderealAngle, double latitude,
+                            double& azimuth, double& altitude);
+
+// Refraction (radians) for a true altitude (radians), air pressure (millibar)
+// and temperature (degrees Celsius), by Saemundsson's formula with the
+// constant that makes it vanish at the zenith. Altitudes more than 5.11
+// degrees below the horizon, where the formula has its pole, give 0.
+double ComputeRefraction(double altitude, int pressure, int temperature);
+
+}  // namespace orvo

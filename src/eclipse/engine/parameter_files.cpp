@@ -1,0 +1,208 @@
+#include "eclipse/engine/parameter_files.hpp"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+
+namespace orvo {
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the parameter files are read as little-endian");
+
+constexpr std::size_t kI16Bytes = 2;
+constexpr std::size_t kF64Bytes = 8;
+constexpr std::size_t kF32Bytes = 4;
+
+// A file read whole, consumed from its first byte.
+class BinaryFile {
+public:
+    BinaryFile(std::string name, std::string bytes) : m_name(std::move(name)), m_bytes(std::move(bytes)) {}
+
+    const std::string& name() const { return m_name; }
+    std::size_t size() const { return m_bytes.size(); }
+
+    std::int16_t i16()
+    {
+        std::int16_t v;
+        std::memcpy(&v, m_bytes.data() + m_pos, kI16Bytes);
+        m_pos += kI16Bytes;
+        return v;
+    }
+    double f64()
+    {
+        double v;
+        std::memcpy(&v, m_bytes.data() + m_pos, kF64Bytes);
+        m_pos += kF64Bytes;
+        return v;
+    }
+    float f32()
+    {
+        float v;
+        std::memcpy(&v, m_bytes.data() + m_pos, kF32Bytes);
+        m_pos += kF32Bytes;
+        return v;
+    }
+
+    Error error(const std::string& cause) const { return Error{m_name, 0, cause}; }
+
+private:
+    std::string m_name;
+    std::string m_bytes;
+    std::size_t m_pos = 0;
+};
+
+Result<BinaryFile> openExact(const std::filesystem::path& folder, const std::string& name, std::size_t bytes)
+{
+    const auto path = findNoCase(folder, name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return Error{name, 0, "file mancante"};
+    auto content = readFile(path);
+    if (!content) return Error{name, 0, "file illeggibile"};
+    if (content->size() != bytes) {
+        return Error{name, 0, "lunghezza errata: attesi " + std::to_string(bytes) + " byte, trovati " +
+                                  std::to_string(content->size())};
+    }
+    return BinaryFile(name, std::move(content).value());
+}
+
+Error notFinite(const BinaryFile& f) { return f.error("numero non valido"); }
+
+Status readCoefficients(BinaryFile& f, double* out, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        out[i] = f.f64();
+        if (!std::isfinite(out[i])) return notFinite(f);
+    }
+    return {};
+}
+
+Status readMoonMultipliers(BinaryFile& f, std::array<std::array<std::int16_t, 4>, kMoonTerms>& args)
+{
+    for (int n = 0; n < kMoonTerms; ++n) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::int16_t m = f.i16();
+            if (std::abs(m) > kMoonMultiplierLimits[k]) {
+                return f.error("moltiplicatore fuori campo nel termine " + std::to_string(n + 1));
+            }
+            args[static_cast<std::size_t>(n)][k] = m;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+int EclipseEphemerisFiles::earthTermCount() const
+{
+    int total = 0;
+    for (const auto& coordinate : EarthTermCounts)
+        for (const auto count : coordinate) total += count;
+    return total;
+}
+
+Result<EclipseEphemerisFiles> LoadEclipseEphemerisFiles(const std::filesystem::path& folder)
+{
+    EclipseEphemerisFiles e;
+
+    // Numbers of terms of the Earth's series.
+    auto counts = openExact(folder, "Noterminisole.par", kEarthCoordinates * kEarthPowers * kI16Bytes);
+    if (!counts) return counts.error();
+    int total = 0;
+    for (auto& coordinate : e.EarthTermCounts) {
+        for (auto& count : coordinate) {
+            count = counts.value().i16();
+            if (count < 0) return counts->error("numero di termini negativo");
+            total += count;
+        }
+    }
+    if (total > kEarthTermsMax) {
+        return counts->error("troppi termini: " + std::to_string(total) + " oltre " + std::to_string(kEarthTermsMax));
+    }
+
+    // The Earth's terms, exactly as many as counted.
+    auto terra = openExact(folder, "Terra.par", static_cast<std::size_t>(3 * total) * kF64Bytes);
+    if (!terra) return terra.error();
+    if (auto s = readCoefficients(terra.value(), e.EarthTerms.data(), 3 * total); !s) return s.error();
+
+    // Multipliers of the Moon's periodic terms.
+    const std::size_t mltBytes = kMoonTerms * 4 * kI16Bytes;
+    auto lonDistMlt = openExact(folder, "Longdistluna.mlt", mltBytes);
+    if (!lonDistMlt) return lonDistMlt.error();
+    if (auto s = readMoonMultipliers(lonDistMlt.value(), e.MoonLonDistArgs); !s) return s.error();
+    auto latMlt = openExact(folder, "Latitluna.mlt", mltBytes);
+    if (!latMlt) return latMlt.error();
+    if (auto s = readMoonMultipliers(latMlt.value(), e.MoonLatArgs); !s) return s.error();
+
+    // Coefficients of the Moon's terms.
+    auto lonDistCoe = openExact(folder, "Longdistluna.coe", kMoonLonDistCoeffCount * kF64Bytes);
+    if (!lonDistCoe) return lonDistCoe.error();
+    if (auto s = readCoefficients(lonDistCoe.value(), e.MoonLonDistCoeffs.data(), kMoonLonDistCoeffCount); !s) {
+        return s.error();
+    }
+    auto latCoe = openExact(folder, "Latitluna.coe", kMoonTerms * kF64Bytes);
+    if (!latCoe) return latCoe.error();
+    if (auto s = readCoefficients(latCoe.value(), e.MoonLatCoeffs.data(), kMoonTerms); !s) return s.error();
+
+    // Nutation: argument polynomials, then per term 5 multipliers and 4 coefficients.
+    auto nutation = openExact(folder, "Nutazion.par",
+                              kNutationPolyCoeffCount * kF64Bytes + kNutationTerms * 9 * kI16Bytes);
+    if (!nutation) return nutation.error();
+    BinaryFile& nf = nutation.value();
+    if (auto s = readCoefficients(nf, e.NutationArgPolys.data(), kNutationPolyCoeffCount); !s) return s.error();
+    for (std::size_t n = 0; n < kNutationTerms; ++n) {
+        for (std::size_t k = 0; k < 5; ++k) {
+            const std::int16_t m = nf.i16();
+            if (std::abs(m) > kNutationMultiplierLimits[k]) {
+                return nf.error("moltiplicatore fuori campo nel termine " + std::to_string(n + 1));
+            }
+            e.NutationArgs[n][k] = m;
+        }
+        for (std::size_t k = 0; k < 4; ++k) e.NutationCoeffs[n][k] = nf.i16();
+    }
+
+    // Delta T table.
+    auto deltaT = openExact(folder, "Deltat.par", kDeltaTTableCount * kI16Bytes);
+    if (!deltaT) return deltaT.error();
+    for (auto& value : e.DeltaTTable) {
+        value = deltaT.value().i16();
+        if (std::abs(value) > kDeltaTTableLimitTenths) return deltaT->error("valore di delta T fuori campo");
+    }
+    return e;
+}
+
+Result<std::vector<float>> LoadCoastlineFile(const std::filesystem::path& file)
+{
+    auto opened = openExact(file.parent_path(), file.filename().string(), kCoastlineValues * kF32Bytes);
+    if (!opened) return opened.error();
+    BinaryFile& f = opened.value();
+    std::vector<float> points(kCoastlineValues);
+    for (std::size_t i = 0; i < points.size(); i += 2) {
+        const float lat = f.f32();
+        const float lon = f.f32();
+        if (!std::isfinite(lat) || !std::isfinite(lon)) return notFinite(f);
+        const bool isBreak = lat == kPolylineBreakLatitude;
+        if (!isBreak && (std::fabs(lat) > 90.0f || std::fabs(lon) > 180.0f)) {
+            return f.error("coordinate fuori campo nella coppia " + std::to_string(i / 2 + 1));
+        }
+        points[i] = lat;
+        points[i + 1] = lon;
+    }
+    return points;
+}
+
+Result<EclipseParameterFiles> LoadEclipseParameterFiles(const ProgramFiles& files)
+{
+    EclipseParameterFiles loaded;
+    auto coast = LoadCoastlineFile(files.readPath("parametri/World.dat"));
+    if (!coast) return coast.error();
+    loaded.CoastlinePoints = std::move(coast).value();
+    // The series files are read as one set, from the folder that holds Terra.par.
+    auto series = LoadEclipseEphemerisFiles(files.readPath("parametri/Terra.par").parent_path());
+    if (!series) return series.error();
+    loaded.Ephemeris = series.value();
+    return loaded;
+}
+
+}  // namespace orvo

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "eclipse/engine/eclipse_fonts.hpp"
+
+using orvo::FontFamilyInfo;
+
+namespace {
+
+const std::string kAdvice =
+    "L'esposizione corretta originale dei testi e dei List-Box di Eclipse potra' essere non allineata o illeggibile.";
+
+}  // namespace
+
+TEST(EclipseFonts, MissingFontsByFamilyAndFace)
+{
+    struct Case {
+        const char* source;
+        std::vector<FontFamilyInfo> installed;
+        std::vector<std::string> missing;
+    };
+    const Case cases[] = {
+        {"all four present", {{"Arial", true, true}, {"Courier New", true, true}}, {}},
+        {"family names in another case", {{"ARIAL", true, true}, {"courier new", true, true}}, {}},
+        {"Liberation in place of both", {{"Liberation Sans", true, true}, {"Liberation Mono", true, true}}, {}},
+        {"Croscore in place of both", {{"Arimo", true, true}, {"Cousine", true, true}}, {}},
+        {"Arial Bold and Courier New missing",
+         {{"Arial", true, false}, {"Courier New", false, true}},
+         {" Arial Bold", " Courier New"}},
+        {"only Courier New regular missing",
+         {{"Arial", true, true}, {"Courier New", false, true}},
+         {" Courier New"}},
+        {"nothing installed", {}, {" Arial", " Arial Bold", " Courier New", " Courier New Bold"}},
+        {"unrelated families", {{"DejaVu Sans", true, true}}, {" Arial", " Arial Bold", " Courier New", " Courier New Bold"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(orvo::MissingEclipseFonts(c.installed, orvo::MetricCompatibleFonts()), c.missing);
+    }
+}
+
+TEST(EclipseFonts, SubstitutesOfTheFontStoreCount)
+{
+    const std::vector<FontFamilyInfo> installed = {{"Nimbus Sans", true, true}, {"Courier New", true, true}};
+    EXPECT_EQ(orvo::MissingEclipseFonts(installed, {}).size(), 2u);
+    EXPECT_TRUE(orvo::MissingEclipseFonts(installed, {{"Arial", "Nimbus Sans"}}).empty());
+}
+
+TEST(EclipseFonts, MessageWithTwoFontsMissing)
+{
+    const std::vector<FontFamilyInfo> installed = {{"Arial", true, false}, {"Courier New", false, true}};
+    const auto message = orvo::MissingFontsMessage(orvo::MissingEclipseFonts(installed, {}));
+    EXPECT_EQ(message, "Mancano i seguenti fonts:\n Arial Bold Courier New\n" + kAdvice);
+    EXPECT_STREQ(orvo::kMissingFontsTitle, "MANCANO FONTS ESSENZIALI");
+}
+
+TEST(EclipseFonts, NoMessageWhenNothingIsMissing)
+{
+    EXPECT_EQ(orvo::MissingFontsMessage({}), "");
+}

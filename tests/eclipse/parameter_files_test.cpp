@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+
+#include "../temp_dir.hpp"
+#include "eclipse/engine/parameter_files.hpp"
+#include "eclipse_test_support.hpp"
+
+namespace fs = std::filesystem;
+using orvo::test::TempDir;
+
+TEST(EclipseParameterFiles, DeliveredFilesLoadWithTheBooksTables)
+{
+    const auto eph = orvo::test::deliveredEphemeris();
+    // Abridged VSOP87 (Meeus, App. II): L0 64, L1 34, L2 20, L3 7, L4 3, L5 1,
+    // B0 5, B1 2, R0 40, R1 10, R2 6, R3 2, R4 1 terms.
+    const std::array<std::array<std::int16_t, 6>, 3> counts = {
+        {{64, 34, 20, 7, 3, 1}, {5, 2, 0, 0, 0, 0}, {40, 10, 6, 2, 1, 0}}};
+    EXPECT_EQ(eph.EarthTermCounts, counts);
+    EXPECT_EQ(eph.earthTermCount(), 195);
+    EXPECT_DOUBLE_EQ(eph.EarthTerms[0], 1.75347046);
+    // Table 45.A row 1: 0 0 1 0, 6288774, -20905355; the mean longitude L'.
+    EXPECT_EQ(eph.MoonLonDistArgs[0], (std::array<std::int16_t, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(eph.MoonLonDistCoeffs[0], 218.3164591);
+    EXPECT_EQ(eph.MoonLonDistCoeffs[5], 6288774.0);
+    EXPECT_EQ(eph.MoonLonDistCoeffs[6], -20905355.0);
+    EXPECT_EQ(eph.MoonLatCoeffs[0], 5128122.0);
+    // Table 21.A row 2: D -2, F 2, Omega 2; -13187, -1.6, 5736, -3.1.
+    EXPECT_EQ(eph.NutationArgs[0], (std::array<std::int16_t, 5>{0, 0, 2, -2, 2}));
+    EXPECT_EQ(eph.NutationCoeffs[0], (std::array<std::int16_t, 4>{-13187, -16, 5736, -31}));
+    EXPECT_EQ(eph.NutationArgPolys[0], 125.04452);
+    // Table 9.A: 124 s in 1620, 58.3 s in 1992.
+    EXPECT_EQ(eph.DeltaTTable[0], 1240);
+    EXPECT_EQ(eph.DeltaTTable[186], 583);
+}
+
+TEST(EclipseParameterFiles, CoastlineHoldsItsPolylines)
+{
+    auto coast = orvo::LoadCoastlineFile(orvo::test::deliveredParametri() / "World.dat");
+    ASSERT_TRUE(coast) << coast.error().message();
+    ASSERT_EQ(coast->size(), 22042u);
+    int breaks = 0;
+    for (std::size_t i = 0; i < coast->size(); i += 2) breaks += (*coast)[i] == 99.0f;
+    EXPECT_EQ(breaks, 352);  // 353 polylines of the source
+    EXPECT_NE((*coast)[0], 99.0f);
+}
+
+namespace {
+
+// A copy of the delivered parametri folder to damage.
+struct DamagedFolder {
+    TempDir dir;
+    fs::path folder = dir / "program/parametri";
+    orvo::ProgramFiles files{dir / "program", dir / "user"};
+
+    DamagedFolder()
+    {
+        fs::create_directories(folder);
+        for (const auto& entry : fs::directory_iterator(orvo::test::deliveredParametri())) {
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+        }
+    }
+
+    void edit(const std::string& name, const std::function<void(std::string&)>& change) const
+    {
+        std::string bytes = orvo::test::slurp(folder / name);
+        change(bytes);
+        dir.write("program/parametri/" + name, bytes);
+    }
+};
+
+template <class T>
+void poke(std::string& bytes, std::size_t offset, T value)
+{
+    std::memcpy(bytes.data() + offset, &value, sizeof(T));
+}
+
+}  // namespace
+
+TEST(EclipseParameterFiles, DamagedFilesAreRefusedWithTheirName)
+{
+    struct Case {
+        const char* source;
+        const char* file;
+        std::function<void(const DamagedFolder&)> damage;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto edit = [](const char* name, std::function<void(std::string&)> change) {
+        return [name, change](const DamagedFolder& d) { d.edit(name, change); };
+    };
+    const auto remove = [](const char* name) {
+        return [name](const DamagedFolder& d) { fs::remove(d.folder / name); };
+    };
+    const Case cases[] = {
+        {"World.dat missing", "World.dat", remove("World.dat")},
+        {"World.dat one float short", "World.dat", edit("World.dat", [](auto& b) { b.resize(b.size() - 4); })},
+        {"World.dat latitude 95", "World.dat", edit("World.dat", [](auto& b) { poke(b, 8, 95.0f); })},
+        {"World.dat longitude NaN", "World.dat",
+         edit("World.dat", [](auto& b) { poke(b, 4, std::numeric_limits<float>::quiet_NaN()); })},
+        {"Noterminisole.par missing", "Noterminisole.par", remove("Noterminisole.par")},
+        {"Noterminisole.par short", "Noterminisole.par", edit("Noterminisole.par", [](auto& b) { b.pop_back(); })},
+        {"negative count", "Noterminisole.par",
+         edit("Noterminisole.par", [](auto& b) { poke(b, 22, std::int16_t{-1}); })},
+        {"counts beyond 195", "Noterminisole.par",
+         edit("Noterminisole.par", [](auto& b) { poke(b, 34, std::int16_t{1}); })},
+        {"huge count", "Noterminisole.par",
+         edit("Noterminisole.par", [](auto& b) { poke(b, 0, std::int16_t{32767}); })},
+        {"Terra.par longer than its counts", "Terra.par",
+         edit("Noterminisole.par", [](auto& b) { poke(b, 32, std::int16_t{0}); })},
+        {"Terra.par shorter than its counts", "Terra.par", edit("Terra.par", [](auto& b) { b.resize(b.size() - 24); })},
+        {"Terra.par NaN", "Terra.par", edit("Terra.par", [nan](auto& b) { poke(b, 800, nan); })},
+        {"Longdistluna.mlt multiplier of D 5", "Longdistluna.mlt",
+         edit("Longdistluna.mlt", [](auto& b) { poke(b, 8, std::int16_t{5}); })},
+        {"Latitluna.mlt multiplier of M -3", "Latitluna.mlt",
+         edit("Latitluna.mlt", [](auto& b) { poke(b, 10, std::int16_t{-3}); })},
+        {"Latitluna.mlt multiplier of F 4", "Latitluna.mlt",
+         edit("Latitluna.mlt", [](auto& b) { poke(b, 6, std::int16_t{4}); })},
+        {"Latitluna.mlt missing", "Latitluna.mlt", remove("Latitluna.mlt")},
+        {"Longdistluna.coe infinite", "Longdistluna.coe",
+         edit("Longdistluna.coe", [](auto& b) { poke(b, 0, std::numeric_limits<double>::infinity()); })},
+        {"Latitluna.coe one byte long", "Latitluna.coe", edit("Latitluna.coe", [](auto& b) { b += 'x'; })},
+        {"Nutazion.par cut", "Nutazion.par", edit("Nutazion.par", [](auto& b) { b.resize(1000); })},
+        {"Nutazion.par polynomial NaN", "Nutazion.par", edit("Nutazion.par", [nan](auto& b) { poke(b, 8, nan); })},
+        {"Nutazion.par multiplier of l 4", "Nutazion.par",
+         edit("Nutazion.par", [](auto& b) { poke(b, 160, std::int16_t{4}); })},
+        {"Nutazion.par multiplier of Omega 3", "Nutazion.par",
+         edit("Nutazion.par", [](auto& b) { poke(b, 160 + 8, std::int16_t{3}); })},
+        {"Deltat.par empty", "Deltat.par", edit("Deltat.par", [](auto& b) { b.clear(); })},
+        {"Deltat.par value out of range", "Deltat.par",
+         edit("Deltat.par", [](auto& b) { poke(b, 2, std::int16_t{-30000}); })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        DamagedFolder d;
+        c.damage(d);
+        const auto loaded = orvo::LoadEclipseParameterFiles(d.files);
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error().file, c.file);
+        EXPECT_NE(loaded.error().message().find(c.file), std::string::npos) << loaded.error().message();
+    }
+}
+
+TEST(EclipseParameterFiles, NamesAreFoundWhateverTheirCase)
+{
+    DamagedFolder d;
+    fs::rename(d.folder / "Terra.par", d.folder / "TERRA.PAR");
+    fs::rename(d.folder / "World.dat", d.folder / "world.dat");
+    const auto loaded = orvo::LoadEclipseParameterFiles(d.files);
+    ASSERT_TRUE(loaded) << loaded.error().message();
+    EXPECT_EQ(loaded->CoastlinePoints.size(), 22042u);
+}
