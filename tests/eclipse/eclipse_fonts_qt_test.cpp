@@ -8,6 +8,8 @@ namespace {
 
 QApplication& application()
 {
+    // The window tests' main has made the one application already.
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
     static int argc = 1;
     static char name[] = "eclipse_fonts_ui_tests";
     static char* argv[] = {name, nullptr};
