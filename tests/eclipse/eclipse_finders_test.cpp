@@ -6,6 +6,7 @@
 
 #include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/lunar_circumstances.hpp"
 #include "engine_test_state.hpp"
 
 namespace {
@@ -145,10 +146,10 @@ TEST(SolarCriteria, ClassificationByGammaAndU)
 
 TEST(LunationWalk, StartsBeforeEveryYearOfTheRange)
 {
-    // The mean lunations per year of the series (12.3685) run ahead of the
-    // calendar, so the classical start missed the first full moon of some
-    // years after 2124 (1 January 2485 among them) and, later, the first new
-    // moon: every walk must begin with a lunation of the year before.
+    // The classical start of the full moons, Int(k0) + 1.5 for a fraction of
+    // 0.5 or more, passed the first full moon of 2379 years of the range (1
+    // January 2485 among them): every walk must begin with a lunation of the
+    // year before, and not much earlier.
     for (int year = -4712; year <= 6500; ++year) {
         for (const bool full : {false, true}) {
             const double k = orvo::FirstLunationOfYear(year, full);
@@ -203,6 +204,20 @@ TEST(Finders, YearWithoutEclipsesGivesTheMessageOutsideTheSearch)
     s.SearchMode = true;
     EXPECT_TRUE(orvo::FindLunarEclipsesOfYear(s).Message.empty());
     EXPECT_EQ(orvo::NoEclipseFoundMessage(2000), "NON RIESCO A TROVARE ECLISSI ... NELL'ANNO 2000");
+}
+
+TEST(LunarFinder, EraInTheTitleOfAnEclipseBeforeYearOne)
+{
+    // Astronomical year -584 is 585 BC: "0585 AC" in the title.
+    EclipseState s = orvo::test::makeEngineState(-584, EclipseKind::Lunar);
+    orvo::FindLunarEclipsesOfYear(s);
+    ASSERT_GE(s.YearTable.Count, 1);
+    s.SelectedIndex = 1;
+    orvo::ComputeLunarGeneralCircumstances(s);
+    EXPECT_EQ(s.MaxHistoricalYear, -585.0);
+    EXPECT_EQ(s.MaxEraText, "AC");
+    EXPECT_EQ(s.EclipseTitle.substr(s.EclipseTitle.size() - 8), "/0585 AC");
+    EXPECT_EQ(s.LunarP1.Era, "AC");
 }
 
 TEST(Finders, EndsOfTheYearRange)
