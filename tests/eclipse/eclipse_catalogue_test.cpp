@@ -341,11 +341,11 @@ TEST(EclipseCatalogue, SolarFinderAgreesWithNasaCatalogue1901To2100)
             const std::string where = describe(*c);
             EXPECT_TRUE(solarKindAgrees(row, c->Type, c->Gamma)) << where << " code " << row.TypeCode;
             if (finderKindOf(row) != catalogueKindOf(c->Type)) {
-                char text[160];
-                std::snprintf(text, sizeof text, "%s (gamma %.4f) -> code %d %s (gamma %.4f)", where.c_str(),
-                              c->Gamma, row.TypeCode, row.TypeText.substr(0, row.TypeText.find_last_not_of(' ') + 1).c_str(),
-                              row.Gamma);
-                differences.emplace_back(text);
+                const std::string text = row.TypeText.substr(0, row.TypeText.find_last_not_of(' ') + 1);
+                char line[160];
+                std::snprintf(line, sizeof line, "%s (gamma %.4f) -> code %d %s (gamma %.4f)", where.c_str(),
+                              c->Gamma, row.TypeCode, text.c_str(), row.Gamma);
+                differences.emplace_back(line);
             }
             const SolarGreatest g = refineSolarGreatest(s, row.Jd);
             const double dt = (g.JdTT - c->JdTT) * kSecondsPerDay;
