@@ -1,5 +1,6 @@
 #include "frame/WindowRegistry.hpp"
 
+#include "ephemeris/F_Fasi.hpp"
 #include "frame/F_Info.hpp"
 #include "frame/F_Infor.hpp"
 #include "frame/F_Iniziale.hpp"
@@ -18,6 +19,7 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_Iniziale>("F_Iniziale"),
         entry<F_Info>("F_Info"),
         entry<F_Infor>("F_Infor"),
+        entry<F_Fasi>("F_Fasi"),
     };
     return entries;
 }
