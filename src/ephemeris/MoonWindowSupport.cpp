@@ -1,0 +1,103 @@
+#include "ephemeris/MoonWindowSupport.hpp"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "frame/ChildWindow.hpp"
+#include "frame/F_Menu.hpp"
+#include "platform/user_number.hpp"
+
+namespace orvo {
+
+std::optional<double> fieldNumber(const QLineEdit* box)
+{
+    const auto value = parseUserNumber(box->text().toStdString());
+    if (!value) return std::nullopt;
+    return *value;
+}
+
+void failWindowLoad(ChildWindow& window, const QString& text)
+{
+    window.menu().services().messages->error(&window, text);
+    QTimer::singleShot(0, &window, [w = &window] { w->unload(); });
+}
+
+std::optional<SiteSettings> loadSiteForWindow(ChildWindow& window)
+{
+    F_Menu& menu = window.menu();
+    const auto site = readSiteSettings(menu.services().files.readPath(kSiteSettingsFile), SiteItems::Site);
+    if (!site) {
+        failWindowLoad(window, fromUtf8(site.error().message()));
+        return std::nullopt;
+    }
+    menu.Eclipse.SiteLongitude = site->Longitude;
+    menu.Eclipse.SiteLatitude = site->Latitude;
+    return *site;
+}
+
+void beepTimes(F_Menu& menu, int count)
+{
+    for (int i = 0; i < count; ++i) menu.services().messages->beep();
+}
+
+void styleTitleLabel(QLabel* label)
+{
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    label->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(128, 255, 255); color: black; }"));
+}
+
+void styleResultLabel(QLabel* label, bool centred)
+{
+    label->setAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+    label->setWordWrap(true);  // a line longer than the label goes on below, never cut
+    label->setStyleSheet(QStringLiteral(
+        "QLabel { background-color: rgb(0, 0, 192); color: rgb(255, 255, 0); border: 1px solid black; "
+        "padding: 2px; }"));
+}
+
+void styleNoteLabel(QLabel* label)
+{
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSize(12);
+    label->setFont(font);
+    label->setStyleSheet(
+        QStringLiteral("QLabel { background-color: rgb(0, 255, 255); color: black; border: 1px solid black; }"));
+}
+
+namespace {
+
+class LeaveFilter final : public QObject {
+public:
+    LeaveFilter(QWidget* box, std::function<void()> check) : QObject(box), m_box(box), m_check(std::move(check)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                // After the refill of an empty box, which runs on the same event.
+                QTimer::singleShot(0, m_box, m_check);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_box;
+    std::function<void()> m_check;
+};
+
+}  // namespace
+
+void whenLeft(QWidget* box, std::function<void()> check)
+{
+    box->installEventFilter(new LeaveFilter(box, std::move(check)));
+}
+
+}  // namespace orvo
