@@ -7,7 +7,6 @@
 #include "ephemeris/ephemeris_tables.hpp"
 #include "frame/ChildWindow.hpp"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,15 +21,11 @@ public:
     explicit F_Fasi(F_Menu& menu);
 
 private:
-    bool loadFiles();
     void calcolafase();
     void hideResults();
 
     EphemerisTables m_tables;
 
-    QGroupBox* Frame1;
-    QLabel* Label1;
-    QLabel* Label2;
     QLineEdit* Mes2;
     QLineEdit* ann2;
     std::array<QRadioButton*, 2> ac{};

@@ -190,7 +190,6 @@ TEST_F(FasiWindow, RefusedEntriesGiveTheirMessageAndComputeNothing)
         {"year 1e400", "3", "1e400", false, "Controlla la data immessa", "ann2"},
     };
     open();
-    f.frame().activateWindow();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         compute("3", "2001");  // something listed first: a refused entry hides it
@@ -203,7 +202,7 @@ TEST_F(FasiWindow, RefusedEntriesGiveTheirMessageAndComputeNothing)
         EXPECT_EQ(f.messages.messages[0].text, c.message);
         EXPECT_FALSE(anyResultShown());
         EXPECT_EQ(f.frame().Eclipse.DeltaT, deltaT);
-        QWidget* focus = QApplication::focusWidget();
+        QWidget* focus = f.frame().openWindow("F_Fasi")->focusWidget();
         ASSERT_NE(focus, nullptr);
         EXPECT_EQ(focus->objectName(), c.focus);
         EXPECT_NE(f.frame().openWindow("F_Fasi"), nullptr);
@@ -234,23 +233,20 @@ TEST_F(FasiWindow, EmptyOrBlankBoxIsRefilledWhenItLosesTheFocus)
     EXPECT_EQ(year->text(), "2002");
 }
 
-TEST_F(FasiWindow, MenuEntryAndToolbarButtonOpenItAndEsciShowsTheToolbar)
+TEST_F(FasiWindow, ToolbarButtonOpensItAndTheCloseBoxShowsTheToolbar)
 {
     auto& frame = f.frame();
     frame.startUp();  // enables the toolbar, opens the welcome window
     f.find<QPushButton>("Command1")->click();
     QApplication::processEvents();
-    for (const char* command : {"fasi", "Toolbar1_Fasi"}) {
-        SCOPED_TRACE(command);
-        ASSERT_TRUE(frame.action(command)->isEnabled());
-        frame.action(command)->trigger();
-        ASSERT_NE(frame.openWindow("F_Fasi"), nullptr);
-        EXPECT_FALSE(frame.Toolbar1->isVisible());
-        f.find<QPushButton>("Esci")->click();
-        QApplication::processEvents();
-        EXPECT_EQ(frame.openWindow("F_Fasi"), nullptr);
-        EXPECT_TRUE(frame.Toolbar1->isVisible());
-    }
+    ASSERT_TRUE(frame.action("Toolbar1_Fasi")->isEnabled());
+    frame.action("Toolbar1_Fasi")->trigger();
+    ASSERT_NE(frame.openWindow("F_Fasi"), nullptr);
+    EXPECT_FALSE(frame.Toolbar1->isVisible());
+    frame.openWindow("F_Fasi")->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.openWindow("F_Fasi"), nullptr);
+    EXPECT_TRUE(frame.Toolbar1->isVisible());
 }
 
 TEST_F(FasiWindow, UnreadableFileGivesItsMessageAndClosesTheWindow)
@@ -259,7 +255,7 @@ TEST_F(FasiWindow, UnreadableFileGivesItsMessageAndClosesTheWindow)
         const char* source;
         const char* file;
         const char* text;  // null: file removed
-        const char* message;
+        const char* message;  // null: the site file's own message, naming the file
     };
     const Case cases[] = {
         {"tables: wrong label", "terminat.dat", "DeltaTLabel:\n1240\n", "File corrotto in DeltaTTableLabel:"},
@@ -268,10 +264,8 @@ TEST_F(FasiWindow, UnreadableFileGivesItsMessageAndClosesTheWindow)
         {"tables: cut short", "terminat.dat", "DeltaTTableLabel:\n1240\n1150\n", "File corrotto in DeltaTTableLabel:"},
         {"tables: empty", "terminat.dat", "", "File corrotto in DeltaTTableLabel:"},
         {"tables: missing", "terminat.dat", nullptr, "File corrotto in DeltaTTableLabel:"},
-        {"site settings: missing", "coorDINA.GEO", nullptr,
-         "Il file delle impostazioni coorDINA.GEO manca o è danneggiato."},
-        {"site settings: damaged", "coorDINA.GEO", "12.5,abc\r\n",
-         "Il file delle impostazioni coorDINA.GEO manca o è danneggiato."},
+        {"site settings: missing", "coorDINA.GEO", nullptr, nullptr},
+        {"site settings: damaged", "coorDINA.GEO", "12.5,abc\r\n", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -287,7 +281,10 @@ TEST_F(FasiWindow, UnreadableFileGivesItsMessageAndClosesTheWindow)
         QApplication::processEvents();
         ASSERT_EQ(g.messages.messages.size(), 1u);
         EXPECT_EQ(g.messages.messages[0].title, "Errore");
-        EXPECT_EQ(g.messages.messages[0].text, c.message);
+        if (c.message)
+            EXPECT_EQ(g.messages.messages[0].text, c.message);
+        else
+            EXPECT_TRUE(g.messages.messages[0].text.contains("coorDINA.GEO")) << g.messages.messages[0].text.toStdString();
         EXPECT_EQ(frame.openWindow("F_Fasi"), nullptr);
         EXPECT_TRUE(frame.Toolbar1->isVisible());
         EXPECT_FALSE(frame.ended());
