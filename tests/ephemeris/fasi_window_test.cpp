@@ -163,7 +163,7 @@ TEST_F(FasiWindow, EdgesOfTheYearRange)
     EXPECT_TRUE(f.find<QLabel>("Label3")->isVisible());
     compute("12", "6500");
     EXPECT_TRUE(f.messages.messages.empty());
-    EXPECT_EQ(phases().size() >= 3, true);
+    EXPECT_GE(phases().size(), 3);
 }
 
 TEST_F(FasiWindow, RefusedEntriesGiveTheirMessageAndComputeNothing)
@@ -175,19 +175,20 @@ TEST_F(FasiWindow, RefusedEntriesGiveTheirMessageAndComputeNothing)
         bool ac;
         const char* message;
         const char* focus;
+        int beeps;  // one for each rule of the date check the entry breaks
     };
     const Case cases[] = {
-        {"year 0", "3", "0", false, "L'anno deve essere diverso da 0", "ann2"},
-        {"year 0 AC", "3", "0", true, "L'anno deve essere diverso da 0", "ann2"},
-        {"month 13", "13", "2001", false, "Controlla la data immessa", "Mes2"},
-        {"month 0", "0", "2001", false, "Controlla la data immessa", "Mes2"},
-        {"year 6501", "3", "6501", false, "Controlla la data immessa", "Mes2"},
-        {"year 4714 AC is -4713, 4715 AC is out", "3", "4715", true, "Controlla la data immessa", "Mes2"},
-        {"month not a number", "x", "2001", false, "Controlla la data immessa", "Mes2"},
-        {"month empty (Enter before the refill)", "", "2001", false, "Controlla la data immessa", "Mes2"},
-        {"year not a number", "3", "abc", false, "Controlla la data immessa", "ann2"},
-        {"year empty", "3", "", false, "Controlla la data immessa", "ann2"},
-        {"year 1e400", "3", "1e400", false, "Controlla la data immessa", "ann2"},
+        {"year 0", "3", "0", false, "L'anno deve essere diverso da 0", "ann2", 0},
+        {"year 0 AC", "3", "0", true, "L'anno deve essere diverso da 0", "ann2", 0},
+        {"month 13", "13", "2001", false, "Controlla la data immessa", "Mes2", 1},
+        {"month 0", "0", "2001", false, "Controlla la data immessa", "Mes2", 1},
+        {"year 6501", "3", "6501", false, "Controlla la data immessa", "Mes2", 1},
+        {"year 4714 AC is -4713, 4715 AC is out", "3", "4715", true, "Controlla la data immessa", "Mes2", 1},
+        {"month not a number", "x", "2001", false, "Controlla la data immessa", "Mes2", 0},
+        {"month empty (Enter before the refill)", "", "2001", false, "Controlla la data immessa", "Mes2", 0},
+        {"year not a number", "3", "abc", false, "Controlla la data immessa", "ann2", 0},
+        {"year empty", "3", "", false, "Controlla la data immessa", "ann2", 0},
+        {"year 1e400", "3", "1e400", false, "Controlla la data immessa", "ann2", 0},
     };
     open();
     for (const Case& c : cases) {
@@ -196,7 +197,9 @@ TEST_F(FasiWindow, RefusedEntriesGiveTheirMessageAndComputeNothing)
         ASSERT_TRUE(anyResultShown());
         const double deltaT = f.frame().Eclipse.DeltaT;
         f.messages.messages.clear();
+        f.messages.beeps = 0;
         compute(c.month, c.year, c.ac);
+        EXPECT_EQ(f.messages.beeps, c.beeps);
         ASSERT_EQ(f.messages.messages.size(), 1u);
         EXPECT_EQ(f.messages.messages[0].title, "Errore");
         EXPECT_EQ(f.messages.messages[0].text, c.message);
