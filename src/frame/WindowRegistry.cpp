@@ -1,5 +1,6 @@
 #include "frame/WindowRegistry.hpp"
 
+#include "ephemeris/F_Fasi.hpp"
 #include "ephemeris/F_Maxdecl.hpp"
 #include "ephemeris/F_Nodi.hpp"
 #include "ephemeris/F_position.hpp"
@@ -39,6 +40,7 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_position>("F_position"),
         entry<F_Maxdecl>("F_Maxdecl"),
         entry<F_Nodi>("F_Nodi"),
+        entry<F_Fasi>("F_Fasi"),
     };
     return entries;
 }

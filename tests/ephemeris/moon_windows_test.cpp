@@ -259,6 +259,7 @@ TEST(MoonWindows, MenuEntriesToolbarHelpAndExit)
         {"F_position", "effemeridi", 4300, 0, 715},
         {"F_Maxdecl", "massima", 4800, 13, 690},
         {"F_Nodi", "passaggio", 4900, 0, 693},
+        {"F_Fasi", "fasi", 4200, 0, 711},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
