@@ -88,29 +88,9 @@ void F_Maxdecl::calcoladecl()
 {
     for (QLabel* l : Distanza_1) l->hide();
     Label3->hide();
-    Messenger& messages = *menu().services().messages;
-    const QString dateMessage = QStringLiteral("Controlla la data immessa");
-
-    const auto month = fieldNumber(Mes2);
-    if (!month) {
-        failValidation(messages, this, dateMessage, Mes2);
-        return;
-    }
-    const auto year = fieldNumber(ann2);
-    if (!year) {
-        failValidation(messages, this, dateMessage, ann2);
-        return;
-    }
-    const MonthRequest request = checkMonthRequest(*month, *year, ac0->isChecked() ? CalendarEra::AC : CalendarEra::DC);
-    if (request.status == MonthRequestStatus::YearZero) {
-        failValidation(messages, this, QStringLiteral("L'anno deve essere diverso da 0"), ann2);
-        return;
-    }
-    if (request.status == MonthRequestStatus::InvalidDate) {
-        beepTimes(menu(), request.beeps);
-        failValidation(messages, this, dateMessage, Mes2);
-        return;
-    }
+    const auto checked = readMonthRequest(*this, Mes2, ann2, ac0->isChecked());
+    if (!checked) return;
+    const MonthRequest& request = *checked;
 
     const MonthDeclinationExtremes m = declinationExtremesOfMonth(request.Month, request.AstronomicalYear, m_tables);
     menu().Eclipse.DeltaT = m.DeltaTDays;

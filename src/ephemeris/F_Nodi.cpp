@@ -80,29 +80,9 @@ void F_Nodi::calcolanodo()
 {
     for (QLabel* l : Distanza_1) l->hide();
     Label3->hide();
-    Messenger& messages = *menu().services().messages;
-    const QString dateMessage = QStringLiteral("Controlla la data immessa");
-
-    const auto month = fieldNumber(Mes2);
-    if (!month) {
-        failValidation(messages, this, dateMessage, Mes2);
-        return;
-    }
-    const auto year = fieldNumber(ann2);
-    if (!year) {
-        failValidation(messages, this, dateMessage, ann2);
-        return;
-    }
-    const MonthRequest request = checkMonthRequest(*month, *year, AC0->isChecked() ? CalendarEra::AC : CalendarEra::DC);
-    if (request.status == MonthRequestStatus::YearZero) {
-        failValidation(messages, this, QStringLiteral("L'anno deve essere diverso da 0"), ann2);
-        return;
-    }
-    if (request.status == MonthRequestStatus::InvalidDate) {
-        beepTimes(menu(), request.beeps);
-        failValidation(messages, this, dateMessage, Mes2);
-        return;
-    }
+    const auto checked = readMonthRequest(*this, Mes2, ann2, AC0->isChecked());
+    if (!checked) return;
+    const MonthRequest& request = *checked;
 
     const CivilDateTime today = menu().services().clock->now();
     std::size_t n = 0;

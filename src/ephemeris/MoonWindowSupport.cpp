@@ -8,6 +8,7 @@
 
 #include "frame/ChildWindow.hpp"
 #include "frame/F_Menu.hpp"
+#include "platform/FieldConventions.hpp"
 #include "platform/user_number.hpp"
 
 namespace orvo {
@@ -41,6 +42,35 @@ std::optional<SiteSettings> loadSiteForWindow(ChildWindow& window)
 void beepTimes(F_Menu& menu, int count)
 {
     for (int i = 0; i < count; ++i) menu.services().messages->beep();
+}
+
+std::optional<MonthRequest> readMonthRequest(ChildWindow& window, QLineEdit* month, QLineEdit* year, bool beforeChrist)
+{
+    Messenger& messages = *window.menu().services().messages;
+    const QString dateMessage = QStringLiteral("Controlla la data immessa");
+    const auto typedMonth = fieldNumber(month);
+    if (!typedMonth) {
+        failValidation(messages, &window, dateMessage, month);
+        return std::nullopt;
+    }
+    const auto typedYear = fieldNumber(year);
+    if (!typedYear) {
+        failValidation(messages, &window, dateMessage, year);
+        return std::nullopt;
+    }
+    const MonthRequest request =
+        checkMonthRequest(*typedMonth, *typedYear, beforeChrist ? CalendarEra::AC : CalendarEra::DC);
+    switch (request.status) {
+    case MonthRequestStatus::Valid: return request;
+    case MonthRequestStatus::YearZero:
+        failValidation(messages, &window, QStringLiteral("L'anno deve essere diverso da 0"), year);
+        return std::nullopt;
+    case MonthRequestStatus::InvalidDate:
+        beepTimes(window.menu(), request.beeps);
+        failValidation(messages, &window, dateMessage, month);
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void styleTitleLabel(QLabel* label)

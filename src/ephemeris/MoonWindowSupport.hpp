@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "ephemeris/month_request.hpp"
 #include "frame/site_settings.hpp"
 
 class QLabel;
@@ -36,6 +37,11 @@ void failWindowLoad(ChildWindow& window, const QString& text);
 
 // The system beep, count times (one for each rule a date broke).
 void beepTimes(F_Menu& menu, int count);
+
+// The month and year typed in the month windows, checked: a box that is not a
+// number or a refused date gets its message (title "Errore") and the focus,
+// a refused date beeps once for each rule it broke; then nothing.
+std::optional<MonthRequest> readMonthRequest(ChildWindow& window, QLineEdit* month, QLineEdit* year, bool beforeChrist);
 
 // Label styles: a title (centred, on light cyan), a result (yellow on dark
 // blue, single border, centred or left), the note under the results (bold
