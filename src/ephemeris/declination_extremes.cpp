@@ -170,7 +170,7 @@ MonthDeclinationExtremes declinationExtremesOfMonth(double month, double astrono
     MaxDeclinazSud(kFirstDay, month, astronomicalYear, table);
 
     // One delta T for the month, at the last southern row.
-    const double T = (table.South.back().Jde - kJ2000JulianDay) / kDaysPerJulianCentury;
+    const double T = (table.South.back().Jde - kJ2000) / kDaysPerJulianCentury;
     MonthDeclinationExtremes out;
     out.DeltaTDays = ApproxDeltaT(T, tables) / kSecondsPerDay;
 

@@ -83,10 +83,10 @@ MoonPosition Posizion(const CalendarDate& instant, const EphemerisTables& tables
     // The instant in universal time.
     const double jd = DateToJulian(instant.astronomicalYear(), instant.Month, instant.Day, instant.Hour,
                                    instant.Minute, instant.Second);
-    work.TUt = (jd - kJ2000JulianDay) / kDaysPerJulianCentury;
+    work.TUt = (jd - kJ2000) / kDaysPerJulianCentury;
     // Delta T, only when the site asks for it.
     const double deltaT = work.DeltaTFlag == "S" ? ApproxDeltaT(work.TUt, tables) : 0.0;
-    work.TTd = (jd + deltaT / kSecondsPerDay - kJ2000JulianDay) / kDaysPerJulianCentury;
+    work.TTd = (jd + deltaT / kSecondsPerDay - kJ2000) / kDaysPerJulianCentury;
 
     const MoonSeries s = moonSeries(work.TTd, tables);
     MoonPosition out;

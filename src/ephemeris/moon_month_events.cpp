@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "ephemeris/delta_t.hpp"
+#include "ephemeris/time_constants.hpp"
 
 namespace orvo {
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
-constexpr double kJ2000 = 2451545.0;
-constexpr double kDaysPerJulianCentury = 36525.0;
 // No calendar month is longer: an event this many days after the first of
 // the month at 0h UT, or later, is past the month.
 constexpr double kLongestMonthDays = 31.0;

@@ -5,11 +5,10 @@
 
 #include <string>
 
+#include "ephemeris/time_constants.hpp"
+
 namespace orvo {
 
-inline constexpr double kJ2000JulianDay = 2451545.0;   // 2000 January 1.5
-inline constexpr double kDaysPerJulianCentury = 36525.0;
-inline constexpr double kSecondsPerDay = 86400.0;
 inline constexpr double kArcsecondsPerDegree = 3600.0;
 
 struct EphemerisWorkValues {

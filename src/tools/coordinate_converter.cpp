@@ -2,19 +2,17 @@
 
 #include <cmath>
 
+#include "ephemeris/time_constants.hpp"
 #include "tools/angles.hpp"
 
 namespace orvo {
 
 namespace {
 
-constexpr double kJ2000 = 2451545.0;
-constexpr double kDaysPerJulianCentury = 36525.0;
 // Sidereal days per solar day (Meeus, eq. 12.4).
 constexpr double kSiderealRate = 1.00273790935;
 constexpr double kHoursPerDay = 24.0;
 constexpr double kMinutesPerDay = 1440.0;
-constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDegreesPerHour = 15.0;
 constexpr double kMinutesPerHour = 60.0;
 constexpr double kSecondsPerMinute = 60.0;

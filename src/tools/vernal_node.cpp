@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "ephemeris/calendar.hpp"
+#include "ephemeris/time_constants.hpp"
 
 namespace orvo {
 
 namespace {
 
-constexpr double kJ2000 = 2451545.0;
-constexpr double kDaysPerJulianCentury = 36525.0;
 // Mean longitude of the ascending node at J2000, degrees (Meeus, 1st ed.).
 constexpr double kAscendingNodeAtJ2000 = 125.044555;
 constexpr double kDescendingNodeAtJ2000 = kAscendingNodeAtJ2000 + 180.0;

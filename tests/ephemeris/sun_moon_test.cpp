@@ -23,7 +23,7 @@ const EphemerisTables& deliveredTables()
     return tables;
 }
 
-double centuriesOf(double jd) { return (jd - kJ2000JulianDay) / kDaysPerJulianCentury; }
+double centuriesOf(double jd) { return (jd - kJ2000) / kDaysPerJulianCentury; }
 double arcseconds(double degrees) { return degrees * kArcsecondsPerDegree; }
 
 // An instant typed as in the windows, astronomical year with era "DC".

@@ -12,12 +12,9 @@
 #include <string>
 
 #include "eclipse/engine/EclipseState.hpp"
+#include "ephemeris/time_constants.hpp"
 
 namespace orvo {
-
-inline constexpr double kJ2000 = 2451545.0;
-inline constexpr double kDaysPerJulianCentury = 36525.0;
-inline constexpr double kSecondsPerDay = 86400.0;
 
 // Delta T = TT - UT, days, as a single-precision value, for T of the epoch:
 // after 2000 102.3 + 123.5 T + 32.5 T^2 s; 1620-2000 the table of ephemeris
