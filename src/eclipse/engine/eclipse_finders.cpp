@@ -1,0 +1,231 @@
+#include "eclipse/engine/eclipse_finders.hpp"
+
+#include <cmath>
+
+#include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/eclipse_records.hpp"
+#include "eclipse/engine/lunar_circumstances.hpp"
+
+namespace orvo {
+
+namespace {
+
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr double kHoursPerDay = 24.0;
+constexpr double kMinutesPerHour = 60.0;
+
+// Mean lunations per year from 1900 and lunations per century of the series.
+constexpr double kLunationsPerYear = 12.3685;
+constexpr double kLunationsPerCentury = 1236.85;
+constexpr int kSeriesEpochYear = 1900;
+
+// The walk of one year never needs more lunations than these: two before the
+// year, thirteen in it and the eclipse season after it.
+constexpr int kMaxLunationsPerWalk = 60;
+
+// Limit of |sin F| beyond which no eclipse can happen at the lunation.
+constexpr double kNodeLimitSinF = 0.36;
+
+// Solar criteria (Meeus, Astronomical Formulae for Calculators, ch. 33).
+constexpr double kPartialGammaLimit = 1.5432;
+constexpr double kCentralGammaLimit = 0.9972;
+constexpr double kNonCentralGammaLimit = 1.026;
+constexpr double kPartialMagnitudeBase = 0.546;
+constexpr double kAnnularULimit = 0.0047;
+constexpr double kHybridUFactor = 0.00464;
+
+double ReduceDegreesToRadians(double degrees) { return ReduceAngle2Pi(degrees * kDegToRad); }
+
+int CalendarYearOf(double jd)
+{
+    double day;
+    int month, year;
+    JulianDayToCalendarDate(jd, day, month, year);
+    return year;
+}
+
+bool AddRow(EclipseYearTable& table, const EclipseYearRow& row)
+{
+    if (table.Count >= kYearTableRows) return false;
+    if (!table.Rows.set(table.Count + 1, row)) return false;
+    ++table.Count;
+    return true;
+}
+
+FinderOutcome Outcome(const EclipseState& s, int year)
+{
+    FinderOutcome outcome;
+    outcome.Count = s.YearTable.Count;
+    if (!s.SearchMode && s.YearTable.Count == 0) outcome.Message = NoEclipseFoundMessage(year);
+    return outcome;
+}
+
+}  // namespace
+
+std::string NoEclipseFoundMessage(int year)
+{
+    return "NON RIESCO A TROVARE ECLISSI ... NELL'ANNO " + std::to_string(year);
+}
+
+LunationArguments ComputeLunation(double k)
+{
+    // Meeus, Astronomical Formulae for Calculators, ch. 32 (epoch 1900).
+    LunationArguments l;
+    const double T = k / kLunationsPerCentury;
+    const double T2 = T * T, T3 = T2 * T;
+    l.T = T;
+    l.M = ReduceDegreesToRadians(359.2242 + 29.10535608 * k - 0.0000333 * T2 - 0.00000347 * T3);
+    l.Mp = ReduceDegreesToRadians(306.0253 + 385.81691806 * k + 0.0107306 * T2 + 0.00001236 * T3);
+    l.F = ReduceDegreesToRadians(21.2964 + 390.67050646 * k - 0.0016528 * T2 - 0.00000239 * T3);
+    // Mean phase and its periodic terms.
+    l.Jde = 2415020.0 + 0.75933 + 29.53058868 * k + 0.0001178 * T2 - 0.000000155 * T3 +
+            0.00033 * std::sin((166.56 + 132.87 * T - 0.009173 * T2) * kDegToRad) +
+            (0.1734 - 0.000393 * T) * std::sin(l.M) + 0.0021 * std::sin(2.0 * l.M) - 0.4068 * std::sin(l.Mp) +
+            0.0161 * std::sin(2.0 * l.Mp) - 0.0051 * std::sin(l.M + l.Mp) - 0.0074 * std::sin(l.M - l.Mp) -
+            0.0104 * std::sin(2.0 * l.F);
+    return l;
+}
+
+bool LunationNearNode(double F) { return !(std::fabs(std::sin(F)) > kNodeLimitSinF); }
+
+double FirstLunationOfYear(int year, bool fullMoons)
+{
+    // The mean lunations per year of the series run ahead of the calendar by
+    // about a week every thousand years after 1900, so the classical start
+    // (the floor of k0, or the next full moon) can pass the year's first
+    // lunation: start one lunation earlier and go back while the lunation
+    // still falls in the year. The year test drops what lies before it.
+    const double k0 = (year - kSeriesEpochYear) * kLunationsPerYear;
+    const double whole = std::floor(k0);
+    double k = whole - 1.0;
+    if (fullMoons) k = (k0 - whole < 0.5 ? whole + 0.5 : whole + 1.5) - 1.0;
+    for (int i = 0; i < kMaxLunationsPerWalk && CalendarYearOf(ComputeLunation(k).Jde) >= year; ++i) k -= 1.0;
+    return k;
+}
+
+SolarEclipseCriteria ComputeSolarCriteria(const LunationArguments& l)
+{
+    // Meeus, Astronomical Formulae for Calculators, ch. 33.
+    const double M = l.M, Mp = l.Mp, F = l.F;
+    const double P = 5.19595 - 0.0048 * std::cos(M) + 0.0020 * std::cos(2.0 * M) - 0.3283 * std::cos(Mp) -
+                     0.0060 * std::cos(M + Mp) + 0.0041 * std::cos(M - Mp);
+    const double Q = 0.2070 * std::sin(M) + 0.0024 * std::sin(2.0 * M) - 0.0390 * std::sin(Mp) +
+                     0.0115 * std::sin(2.0 * Mp) - 0.0073 * std::sin(M + Mp) - 0.0067 * std::sin(M - Mp) +
+                     0.0117 * std::sin(2.0 * F);
+    SolarEclipseCriteria c;
+    c.Gamma = P * std::sin(F) + Q * std::cos(F);
+    c.U = 0.0059 + 0.0046 * std::cos(M) - 0.0182 * std::cos(Mp) + 0.0004 * std::cos(2.0 * Mp) -
+          0.0005 * std::cos(M + Mp);
+    return c;
+}
+
+bool ClassifySolarEclipse(double gamma, double u, EclipseYearRow& row)
+{
+    const double g = std::fabs(gamma);
+    if (g > kPartialGammaLimit + u) return false;
+    row.HemisphereText = FixedText(gamma >= 0.0 ? kNorthText : kSouthText, 12);
+    std::string text;
+    double magnitude = 0.0;
+    if (g >= kCentralGammaLimit) {
+        text = kSolarPartialText;
+        row.TypeCode = kSolarPartial;
+        magnitude = (kPartialGammaLimit + u - g) / (kPartialMagnitudeBase + 2.0 * u);
+        if (g <= kNonCentralGammaLimit || g <= kCentralGammaLimit + std::fabs(u)) {
+            if (u < 0.0) {
+                text = kSolarNonCentralTotalText;
+                row.TypeCode = kSolarNonCentralTotal;
+                magnitude = 1.0;
+            } else if (u > 0.0) {
+                text = kSolarNonCentralAnnularText;
+                row.TypeCode = kSolarNonCentralAnnular;
+                magnitude = 1.0;
+            }
+        }
+    } else {
+        magnitude = 1.0;
+        if (u < 0.0) {
+            text = kSolarCentralTotalText;
+            row.TypeCode = kSolarCentralTotal;
+        } else if (u > kAnnularULimit) {
+            text = kSolarCentralAnnularText;
+            row.TypeCode = kSolarCentralAnnular;
+        } else {
+            row.TypeCode = kSolarAnnularTotal;
+            text = u < kHybridUFactor * std::cos(ArcSin(gamma)) ? kSolarAnnularTotalText : kSolarAnnularText;
+        }
+    }
+    row.TypeText = FixedText(text, 32);
+    row.Magnitude = static_cast<float>(magnitude);
+    row.Gamma = gamma;
+    return true;
+}
+
+FinderOutcome FindSolarEclipsesOfYear(EclipseState& s)
+{
+    const int Y = s.Year;
+    s.Kind = EclipseKind::Solar;
+    s.YearTable.Count = 0;
+
+    // Delta T of the year, when it follows the year.
+    if (s.DeltaTAuto) {
+        const auto T = static_cast<float>((Y - 2000) / 100.0);
+        s.DeltaT = ComputeDeltaT(s.Ephemeris, static_cast<double>(T));
+        const double hours = s.DeltaT * kHoursPerDay;
+        s.DeltaTHours = static_cast<int>(std::trunc(hours));
+        s.DeltaTMinutes = static_cast<float>(std::fabs((hours - s.DeltaTHours) * kMinutesPerHour));
+        s.DeltaTSignText = s.DeltaT >= 0.0 ? "-" : "+";
+    }
+
+    double k = FirstLunationOfYear(Y, false);
+    for (int i = 0; i < kMaxLunationsPerWalk; ++i, k += 1.0) {
+        const LunationArguments l = ComputeLunation(k);
+        if (!LunationNearNode(l.F)) continue;
+        s.EventJd = l.Jde;
+        JulianDayToCalendarDate(s.EventJd, s.EventDay, s.EventMonth, s.EventYear);
+        if (s.EventYear < Y) continue;
+        if (s.EventYear > Y) break;
+        const SolarEclipseCriteria c = ComputeSolarCriteria(l);
+        EclipseYearRow row;
+        if (!ClassifySolarEclipse(c.Gamma, c.U, row)) continue;
+        row.Jd = s.EventJd;
+        row.Year = Y;
+        AddRow(s.YearTable, row);
+    }
+    return Outcome(s, Y);
+}
+
+FinderOutcome FindLunarEclipsesOfYear(EclipseState& s)
+{
+    const int Y = s.Year;
+    s.Kind = EclipseKind::Lunar;
+    s.YearTable.Count = 0;
+
+    double k = FirstLunationOfYear(Y, true);
+    for (int i = 0; i < kMaxLunationsPerWalk; ++i, k += 1.0) {
+        const LunationArguments l = ComputeLunation(k);
+        if (!LunationNearNode(l.F)) continue;
+        s.EventJd = l.Jde;
+        JulianDayToCalendarDate(s.EventJd, s.EventDay, s.EventMonth, s.EventYear);
+        if (s.EventYear < Y) continue;
+        if (s.EventYear > Y) break;
+        // The candidate examined by the lunar circumstances.
+        s.LunarSearchMode = true;
+        ComputeLunarGeneralCircumstances(s);
+        if (s.EclipseType == kLunarNoEclipse) continue;
+        const float radius = s.EclipseType == kLunarPenumbral ? s.PenumbraRadiusPlusMoon : s.UmbraRadiusPlusMoon;
+        s.Magnitude = static_cast<float>((static_cast<double>(radius) - s.LunarMaxDistance) /
+                                         (2.0 * s.MoonSemidiameterArcsec));
+        EclipseYearRow row;
+        row.TypeText = FixedText(kLunarTypeTexts[s.EclipseType], 32);
+        row.HemisphereText = FixedText(kLunarHemisphereText, 12);
+        row.Jd = s.EventJd;
+        row.Year = Y;
+        row.Magnitude = s.Magnitude;
+        row.TypeCode = s.EclipseType;
+        AddRow(s.YearTable, row);
+    }
+    s.LunarSearchMode = false;
+    return Outcome(s, Y);
+}
+
+}  // namespace orvo

@@ -1,0 +1,87 @@
+#pragma once
+// The solar and lunar eclipses of a year: the new or full moons of the year by
+// the mean-lunation series of epoch 1900 with their periodic terms, and the
+// eclipse criteria of J. Meeus, Astronomical Formulae for Calculators (4th ed.,
+// ch. 32 and 33). Each finder fills state.YearTable (at most five rows, in
+// date order).
+
+#include <string>
+
+#include "eclipse/engine/EclipseState.hpp"
+
+namespace orvo {
+
+// Solar type codes and texts of the year's table.
+inline constexpr int kSolarPartial = 1;
+inline constexpr int kSolarNonCentralTotal = 3;
+inline constexpr int kSolarNonCentralAnnular = 4;
+inline constexpr int kSolarCentralTotal = 5;
+inline constexpr int kSolarCentralAnnular = 6;
+inline constexpr int kSolarAnnularTotal = 7;
+inline constexpr const char* kSolarPartialText = "Parziale";
+inline constexpr const char* kSolarNonCentralTotalText = "Parziale/Totale non Centrale";
+inline constexpr const char* kSolarNonCentralAnnularText = "Parziale/Anulare non Centrale";
+inline constexpr const char* kSolarCentralTotalText = "Totale Centrale";
+inline constexpr const char* kSolarCentralAnnularText = "Anulare Centrale";
+inline constexpr const char* kSolarAnnularTotalText = "Anulare Totale";
+inline constexpr const char* kSolarAnnularText = "Anulare";
+inline constexpr const char* kLunarTypeTexts[4] = {"", "Parziale di Penombra", "Parziale di Ombra", "Totale"};
+inline constexpr const char* kNorthText = "        NORD";
+inline constexpr const char* kSouthText = "         SUD";
+inline constexpr const char* kLunarHemisphereText = "        N,S";
+
+// What the window shows after a finder: when Message is not empty it beeps and
+// shows it in a message box with an OK button and no title of its own.
+struct FinderOutcome {
+    int Count = 0;        // rows found
+    std::string Message;  // empty unless nothing was found outside the search
+};
+
+// The message for a year without eclipses (astronomical year, e.g. -584).
+std::string NoEclipseFoundMessage(int year);
+
+// The solar eclipses of the astronomical year state.Year (-4712..6500). Rows
+// hold the true new moon (TT), gamma, the type code and text, the hemisphere
+// of gamma and the magnitude of the criteria. With state.DeltaTAuto it sets
+// state.DeltaT (days) and its display fields for the year. Sets state.Kind to
+// Solar. Silent while state.SearchMode.
+FinderOutcome FindSolarEclipsesOfYear(EclipseState& state);
+
+// The lunar eclipses of state.Year: each candidate full moon is examined by
+// ComputeLunarGeneralCircumstances in classification mode; rows hold greatest
+// eclipse (TT, first estimate), the type and the magnitude (penumbral for a
+// penumbral eclipse, umbral otherwise). Uses state.DeltaT as it is. Sets
+// state.Kind to Lunar. Silent while state.SearchMode.
+FinderOutcome FindLunarEclipsesOfYear(EclipseState& state);
+
+// The lunation number at which the walk of a year begins: a whole number for
+// new moons, a half for full moons, always a lunation that falls before the
+// year, so that none of the year's is missed.
+double FirstLunationOfYear(int year, bool fullMoons);
+
+// The true new (whole k) or full (half k) moon of lunation k, JD (TT), and the
+// arguments the criteria use (radians 0..2 pi).
+struct LunationArguments {
+    double T = 0.0;   // centuries of the series, k / 1236.85
+    double M = 0.0;   // Sun's mean anomaly
+    double Mp = 0.0;  // Moon's mean anomaly
+    double F = 0.0;   // Moon's argument of latitude
+    double Jde = 0.0;
+};
+LunationArguments ComputeLunation(double k);
+
+// The solar eclipse criteria of one new moon: gamma and u of the shadow.
+struct SolarEclipseCriteria {
+    double Gamma = 0.0;
+    double U = 0.0;
+};
+SolarEclipseCriteria ComputeSolarCriteria(const LunationArguments& lunation);
+
+// The row the solar finder makes of gamma and u; false when there is no
+// eclipse (|gamma| > 1.5432 + u).
+bool ClassifySolarEclipse(double gamma, double u, EclipseYearRow& row);
+
+// Whether the lunation can hold an eclipse: |sin F| <= 0.36.
+bool LunationNearNode(double F);
+
+}  // namespace orvo

@@ -1,0 +1,387 @@
+// The finders against NASA's catalogues of every solar and lunar eclipse of
+// 1901-2100 (F. Espenak, Five Millennium Catalogs; tests/data/eclipses):
+// the same eclipses, the same kind, greatest eclipse in dynamical time, gamma
+// and magnitude, year by year. The worst differences are printed.
+//
+// Differences in meaning between the two classifications:
+// - Solar: the finder classifies from the lunation series (gamma, u). Its
+//   codes map onto the catalogue's letters as 1 -> P, 3 -> T+/T-
+//   (non-central total), 4 -> A+/A- (non-central annular), 5 -> T, 6 -> A,
+//   7 "Anulare" -> A, 7 "Anulare Totale" -> H. A hybrid eclipse whose umbral
+//   cone ends close to the Earth's surface is told from a total or an annular
+//   one by u at the 0.0001 level, below what the abridged series resolve, so
+//   the test accepts, for catalogue H, codes 5 and 7, and for a code 7 row the
+//   catalogue letters H, A and T (the cases are printed).
+// - Solar non-central eclipses: the finder calls every eclipse with
+//   0.9972 <= |gamma| <= 1.026 non-central total or annular (codes 3, 4), the
+//   rough limit within which part of the umbral cone may touch the Earth
+//   (Meeus, Astronomical Algorithms, ch. 54); the general circumstances turn
+//   those that prove partial into code 1. The test accepts codes 3 and 4 for
+//   a catalogue P there: 1920-05, 2051-04, 2054-11, 2062-03, 2062-09, 2083-02,
+//   2086-12; and, within the finder's gamma error of the central limit, for a
+//   catalogue central eclipse of the same kind: 2003-05 (An, gamma 0.9960).
+// - Grazing eclipses: the finder's gamma from the lunation series is good to
+//   about 0.005, so a partial eclipse whose |gamma| lies that close to the
+//   limit 1.5432 + u may be missed: of the catalogue, only 1935-01-05 (Pe,
+//   magnitude 0.0013, catalogue gamma -1.5381, finder's -1.5411 against the
+//   limit 1.5386).
+// - Lunar: catalogue N (penumbral, Nb and Ne included) -> 1, P -> 2, T -> 3.
+// - Instants: the catalogue gives solar greatest eclipse in TT and lunar in UT
+//   to the minute; the lunar TT is the catalogue's UT plus its delta T,
+//   interpolated between the neighbouring solar eclipses.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "eclipse/engine/besselian.hpp"
+#include "eclipse/engine/eclipse_finders.hpp"
+#include "eclipse/engine/lunar_circumstances.hpp"
+#include "engine_test_state.hpp"
+
+namespace {
+
+using orvo::EclipseKind;
+using orvo::EclipseState;
+
+constexpr int kFirstYear = 1901;
+constexpr int kLastYear = 2100;
+constexpr double kSecondsPerDay = 86400.0;
+
+std::string dataFile(const char* name) { return std::string(ORVO_TEST_DATA_DIR) + "/eclipses/" + name; }
+
+// Julian day of a Gregorian date with fraction of the day (Meeus, Astronomical
+// Algorithms, ch. 7).
+double gregorianJd(int year, int month, double day)
+{
+    if (month <= 2) {
+        year -= 1;
+        month += 12;
+    }
+    const int a = year / 100;
+    const int b = 2 - a + a / 4;
+    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b - 1524.5;
+}
+
+std::vector<std::string> splitCsv(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    std::string field;
+    while (std::getline(in, field, ',')) fields.push_back(field);
+    if (!line.empty() && line.back() == ',') fields.emplace_back();
+    return fields;
+}
+
+double hoursOf(const std::string& hms)
+{
+    int h = 0, m = 0, sec = 0;
+    std::sscanf(hms.c_str(), "%d:%d:%d", &h, &m, &sec);
+    return h + m / 60.0 + sec / 3600.0;
+}
+
+struct CatalogueEclipse {
+    int Year = 0;
+    int Month = 0;
+    double JdTT = 0.0;  // greatest eclipse
+    std::string Type;
+    double Gamma = 0.0;
+    double Magnitude = 0.0;   // solar: magnitude; lunar: penumbral or umbral by type
+    double DeltaTSeconds = 0.0;
+    bool Matched = false;
+};
+
+std::vector<CatalogueEclipse> readSolarCatalogue()
+{
+    std::vector<CatalogueEclipse> rows;
+    std::ifstream in(dataFile("solar_1901_2100.csv"));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        const auto f = splitCsv(line);
+        if (f.size() < 7) continue;
+        CatalogueEclipse e;
+        int day = 0;
+        std::sscanf(f[0].c_str(), "%d-%d-%d", &e.Year, &e.Month, &day);
+        e.JdTT = gregorianJd(e.Year, e.Month, day + hoursOf(f[1]) / 24.0);
+        e.DeltaTSeconds = std::stod(f[2]);
+        e.Type = f[4];
+        e.Gamma = std::stod(f[5]);
+        e.Magnitude = std::stod(f[6]);
+        rows.push_back(e);
+    }
+    return rows;
+}
+
+// Delta T of the catalogue at a Julian day, interpolated between the solar
+// eclipses around it.
+double catalogueDeltaTSeconds(const std::vector<CatalogueEclipse>& solar, double jd)
+{
+    for (std::size_t i = 1; i < solar.size(); ++i) {
+        if (solar[i].JdTT >= jd) {
+            const auto& a = solar[i - 1];
+            const auto& b = solar[i];
+            return a.DeltaTSeconds + (b.DeltaTSeconds - a.DeltaTSeconds) * (jd - a.JdTT) / (b.JdTT - a.JdTT);
+        }
+    }
+    return solar.back().DeltaTSeconds;
+}
+
+std::vector<CatalogueEclipse> readLunarCatalogue(const std::vector<CatalogueEclipse>& solar)
+{
+    std::vector<CatalogueEclipse> rows;
+    std::ifstream in(dataFile("lunar_1901_2100.csv"));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        const auto f = splitCsv(line);
+        if (f.size() < 7) continue;
+        CatalogueEclipse e;
+        int day = 0;
+        std::sscanf(f[0].c_str(), "%d-%d-%d", &e.Year, &e.Month, &day);
+        const double jdUt = gregorianJd(e.Year, e.Month, day + hoursOf(f[1] + ":00") / 24.0);
+        e.DeltaTSeconds = catalogueDeltaTSeconds(solar, jdUt);
+        e.JdTT = jdUt + e.DeltaTSeconds / kSecondsPerDay;
+        e.Type = f[2];
+        e.Gamma = std::stod(f[4]);
+        e.Magnitude = e.Type[0] == 'N' ? std::stod(f[5]) : std::stod(f[6]);
+        rows.push_back(e);
+    }
+    return rows;
+}
+
+// The catalogue letters a finder's solar row may carry.
+bool solarKindAgrees(const orvo::EclipseYearRow& row, const std::string& type, double catalogueGamma)
+{
+    constexpr double kNonCentralGammaLimit = 1.026;
+    constexpr double kCentralGammaLimit = 0.9972;
+    constexpr double kFinderGammaError = 0.005;
+    const bool mayBeNonCentral = std::fabs(catalogueGamma) <= kNonCentralGammaLimit;
+    const bool nearCentralLimit = std::fabs(catalogueGamma) >= kCentralGammaLimit - kFinderGammaError;
+    const char letter = type[0];
+    const bool nonCentral = type.size() > 1 && (type[1] == '+' || type[1] == '-');
+    const bool hybrid = row.TypeText.rfind(orvo::kSolarAnnularTotalText, 0) == 0;
+    switch (row.TypeCode) {
+    case orvo::kSolarPartial: return letter == 'P';
+    case orvo::kSolarNonCentralTotal:
+        return (letter == 'T' && (nonCentral || nearCentralLimit)) || (letter == 'P' && mayBeNonCentral);
+    case orvo::kSolarNonCentralAnnular:
+        return (letter == 'A' && (nonCentral || nearCentralLimit)) || (letter == 'P' && mayBeNonCentral);
+    case orvo::kSolarCentralTotal: return (letter == 'T' && !nonCentral) || letter == 'H';
+    case orvo::kSolarCentralAnnular: return letter == 'A' && !nonCentral;
+    case orvo::kSolarAnnularTotal: return hybrid ? (letter == 'H' || letter == 'A' || letter == 'T') :
+                                                   (letter == 'A' || letter == 'H');
+    default: return false;
+    }
+}
+
+int lunarCodeOf(const std::string& type)
+{
+    switch (type[0]) {
+    case 'N': return orvo::kLunarPenumbral;
+    case 'P': return orvo::kLunarPartial;
+    case 'T': return orvo::kLunarTotal;
+    default: return -1;
+    }
+}
+
+// Greatest solar eclipse as the instant of least distance of the shadow axis
+// from the Earth's centre (x^2 + y^2 least), by Newton steps on the Besselian
+// elements; gamma carries the sign of y; the magnitude at that instant from
+// l1 and l2 (Explanatory Supplement, 1961, ch. 9): for an axis that misses
+// the Earth (L1 - delta) / (L1 + L2) with delta its distance from the limb of
+// the flattened Earth, otherwise the ratio of the diameters at the point on
+// the axis.
+struct SolarGreatest {
+    double JdTT = 0.0;
+    double Gamma = 0.0;
+    double Magnitude = 0.0;
+};
+
+SolarGreatest refineSolarGreatest(EclipseState& s, double jd)
+{
+    constexpr double kStepDays = 10.0 / 1440.0;
+    s.PositionsOnly = false;
+    s.NoShadowOffsets = true;
+    double t = jd;
+    for (int pass = 0; pass < 4; ++pass) {
+        orvo::ComputeElementsAtStep(s, t + kStepDays, orvo::StepWork::Elements);
+        const double xa = s.Elements.X, ya = s.Elements.Y;
+        orvo::ComputeElementsAtStep(s, t - kStepDays, orvo::StepWork::Elements);
+        const double xb = s.Elements.X, yb = s.Elements.Y;
+        orvo::ComputeElementsAtStep(s, t, orvo::StepWork::Elements);
+        const double xr = (xa - xb) / (2.0 * kStepDays), yr = (ya - yb) / (2.0 * kStepDays);
+        t -= (s.Elements.X * xr + s.Elements.Y * yr) / (xr * xr + yr * yr);
+    }
+    orvo::ComputeElementsAtStep(s, t, orvo::StepWork::Elements);
+    const auto& e = s.Elements;
+    SolarGreatest g;
+    g.JdTT = t;
+    const double m = std::hypot(e.X, e.Y);
+    g.Gamma = e.Y >= 0.0 ? m : -m;
+    const double rho1Squared = 1.0 - s.EarthE2 * e.CosD * e.CosD;
+    const double limb = 1.0 / std::sqrt((e.X * e.X + e.Y * e.Y / rho1Squared) / (m * m));
+    if (m > limb) {
+        g.Magnitude = (e.L1 - (m - limb)) / (e.L1 + e.L2);
+    } else {
+        const double zeta = std::sqrt(1.0 - m * m);
+        const double l1 = e.L1 - zeta * e.TanF1, l2 = e.L2 - zeta * e.TanF2;
+        g.Magnitude = (l1 - l2) / (l1 + l2);
+    }
+    return g;
+}
+
+struct Worst {
+    double Value = 0.0;
+    std::string Where;
+    void note(double difference, const std::string& where)
+    {
+        if (std::fabs(difference) > std::fabs(Value)) {
+            Value = difference;
+            Where = where;
+        }
+    }
+};
+
+std::string describe(const CatalogueEclipse& c)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d %s", c.Year, c.Month, c.Type.c_str());
+    return text;
+}
+
+CatalogueEclipse* findCatalogueRow(std::vector<CatalogueEclipse>& rows, double jd, double windowDays)
+{
+    for (auto& c : rows) {
+        if (std::fabs(c.JdTT - jd) < windowDays) return &c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The greatest eclipse from the Besselian elements of the abridged series of
+// the Sun and the Moon; NASA's catalogue rests on full ephemerides. Over the
+// two centuries the difference stays within a minute.
+constexpr double kGreatestEclipseToleranceSeconds = 60.0;
+// Gamma and magnitude from the same elements: a minute of time moves gamma by
+// about 0.0001, the series' errors of a few arc-seconds by less than 0.002.
+constexpr double kGammaTolerance = 0.005;
+constexpr double kMagnitudeTolerance = 0.005;
+// The solar finder's own gamma and partial magnitude come from the short
+// lunation series of Astronomical Formulae for Calculators, whose truncated
+// periodic terms leave errors of a few thousandths in gamma (0.0045 at worst
+// here) and, through the divisor 0.546 + 2u, about twice that in magnitude.
+constexpr double kFinderGammaTolerance = 0.005;
+constexpr double kFinderSolarMagnitudeTolerance = 0.01;
+// The lunar finder's magnitude comes from the first estimate of greatest
+// eclipse, within a minute of the corrected one: well within 0.005.
+constexpr double kFinderLunarMagnitudeTolerance = 0.005;
+// Catalogue eclipses the solar finder may miss (see above), by date.
+const std::vector<std::string> kGrazingEclipsesMissed = {"1935-01"};
+
+TEST(EclipseCatalogue, SolarFinderAgreesWithNasaCatalogue1901To2100)
+{
+    auto catalogue = readSolarCatalogue();
+    ASSERT_EQ(catalogue.size(), 452u);
+    Worst instant, gamma, magnitude, finderGamma, finderMagnitude;
+    int found = 0;
+    std::vector<std::string> hybrids;
+    for (int year = kFirstYear; year <= kLastYear; ++year) {
+        EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
+        const auto outcome = orvo::FindSolarEclipsesOfYear(s);
+        EXPECT_TRUE(outcome.Message.empty()) << year;
+        for (int i = 1; i <= s.YearTable.Count; ++i) {
+            const orvo::EclipseYearRow row = s.YearTable.Rows[i];
+            SCOPED_TRACE(testing::Message() << "solar row " << i << " of " << year << ": " << row.TypeText);
+            CatalogueEclipse* c = findCatalogueRow(catalogue, row.Jd, 1.0);
+            ASSERT_NE(c, nullptr) << "an eclipse the catalogue does not hold, JD " << row.Jd;
+            EXPECT_FALSE(c->Matched);
+            c->Matched = true;
+            ++found;
+            const std::string where = describe(*c);
+            EXPECT_TRUE(solarKindAgrees(row, c->Type, c->Gamma)) << where << " code " << row.TypeCode;
+            if (c->Type[0] == 'H' || row.TypeCode == orvo::kSolarAnnularTotal) {
+                hybrids.push_back(where + " -> " + std::to_string(row.TypeCode) + " " + row.TypeText);
+            }
+            const SolarGreatest g = refineSolarGreatest(s, row.Jd);
+            const double dt = (g.JdTT - c->JdTT) * kSecondsPerDay;
+            EXPECT_NEAR(dt, 0.0, kGreatestEclipseToleranceSeconds) << where;
+            EXPECT_NEAR(g.Gamma, c->Gamma, kGammaTolerance) << where;
+            EXPECT_NEAR(g.Magnitude, c->Magnitude, kMagnitudeTolerance) << where;
+            EXPECT_NEAR(row.Gamma, c->Gamma, kFinderGammaTolerance) << where;
+            instant.note(dt, where);
+            gamma.note(g.Gamma - c->Gamma, where);
+            magnitude.note(g.Magnitude - c->Magnitude, where);
+            finderGamma.note(row.Gamma - c->Gamma, where);
+            if (row.TypeCode == orvo::kSolarPartial) {
+                EXPECT_NEAR(row.Magnitude, c->Magnitude, kFinderSolarMagnitudeTolerance) << where;
+                finderMagnitude.note(row.Magnitude - c->Magnitude, where);
+            }
+        }
+    }
+    for (const auto& c : catalogue) {
+        const bool grazing = std::find(kGrazingEclipsesMissed.begin(), kGrazingEclipsesMissed.end(),
+                                       describe(c).substr(0, 7)) != kGrazingEclipsesMissed.end();
+        EXPECT_TRUE(c.Matched || grazing) << "missing: " << describe(c);
+    }
+    EXPECT_EQ(found, 452 - static_cast<int>(kGrazingEclipsesMissed.size()));
+    std::printf("solar: greatest eclipse worst %.1f s (%s), gamma %.4f (%s), magnitude %.4f (%s)\n", instant.Value,
+                instant.Where.c_str(), gamma.Value, gamma.Where.c_str(), magnitude.Value, magnitude.Where.c_str());
+    std::printf("solar finder: gamma worst %.4f (%s), partial magnitude %.4f (%s)\n", finderGamma.Value,
+                finderGamma.Where.c_str(), finderMagnitude.Value, finderMagnitude.Where.c_str());
+    for (const auto& h : hybrids) std::printf("  hybrid or code 7: %s\n", h.c_str());
+}
+
+TEST(EclipseCatalogue, LunarFinderAgreesWithNasaCatalogue1901To2100)
+{
+    const auto solar = readSolarCatalogue();
+    auto catalogue = readLunarCatalogue(solar);
+    ASSERT_EQ(catalogue.size(), 460u);
+    Worst instant, estimate, gamma, magnitude, finderMagnitude;
+    int found = 0;
+    for (int year = kFirstYear; year <= kLastYear; ++year) {
+        EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Lunar);
+        const auto outcome = orvo::FindLunarEclipsesOfYear(s);
+        EXPECT_TRUE(outcome.Message.empty()) << year;
+        for (int i = 1; i <= s.YearTable.Count; ++i) {
+            const orvo::EclipseYearRow row = s.YearTable.Rows[i];
+            SCOPED_TRACE(testing::Message() << "lunar row " << i << " of " << year << ": " << row.TypeText);
+            CatalogueEclipse* c = findCatalogueRow(catalogue, row.Jd, 1.0);
+            ASSERT_NE(c, nullptr) << "an eclipse the catalogue does not hold, JD " << row.Jd;
+            EXPECT_FALSE(c->Matched);
+            c->Matched = true;
+            ++found;
+            const std::string where = describe(*c);
+            EXPECT_EQ(row.TypeCode, lunarCodeOf(c->Type)) << where;
+            // The general circumstances of the row: the corrected greatest eclipse.
+            s.SelectedIndex = i;
+            orvo::ComputeLunarGeneralCircumstances(s);
+            const double dt = (s.MaxJd - c->JdTT) * kSecondsPerDay;
+            EXPECT_NEAR(dt, 0.0, kGreatestEclipseToleranceSeconds) << where;
+            const double g = (s.MoonOffsetY >= 0.0f ? 1.0 : -1.0) * s.LunarMaxDistance / s.MoonParallaxArcsec;
+            EXPECT_NEAR(g, c->Gamma, kGammaTolerance) << where;
+            EXPECT_NEAR(s.Magnitude, c->Magnitude, kMagnitudeTolerance) << where;
+            EXPECT_NEAR(row.Magnitude, c->Magnitude, kFinderLunarMagnitudeTolerance) << where;
+            instant.note(dt, where);
+            estimate.note((row.Jd - c->JdTT) * kSecondsPerDay, where);
+            gamma.note(g - c->Gamma, where);
+            magnitude.note(s.Magnitude - c->Magnitude, where);
+            finderMagnitude.note(row.Magnitude - c->Magnitude, where);
+        }
+    }
+    for (const auto& c : catalogue) EXPECT_TRUE(c.Matched) << "missing: " << describe(c);
+    EXPECT_EQ(found, 460);
+    std::printf("lunar: greatest eclipse worst %.1f s (%s), first estimate %.1f s (%s)\n", instant.Value,
+                instant.Where.c_str(), estimate.Value, estimate.Where.c_str());
+    std::printf("lunar: gamma worst %.4f (%s), magnitude %.4f (%s), finder's magnitude %.4f (%s)\n", gamma.Value,
+                gamma.Where.c_str(), magnitude.Value, magnitude.Where.c_str(), finderMagnitude.Value,
+                finderMagnitude.Where.c_str());
+}
