@@ -14,6 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 WRITERS = [
     "terminat_file",
     "eclipse_parameter_files",
+    "localita_file",
 ]
 
 

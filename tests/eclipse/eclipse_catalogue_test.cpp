@@ -267,9 +267,10 @@ CatalogueEclipse* findCatalogueRow(std::vector<CatalogueEclipse>& rows, double j
 
 }  // namespace
 
-// The greatest eclipse from the Besselian elements of the abridged series of
-// the Sun and the Moon; NASA's catalogue rests on full ephemerides. Over the
-// two centuries the difference stays within a minute.
+// The greatest eclipse from the abridged series of the Sun and the Moon;
+// NASA's catalogue rests on full ephemerides. Over the two centuries the
+// difference stays within a minute (solar 19 s at worst, lunar 55 s, of
+// which up to 30 s come from the catalogue's lunar times given to the minute).
 constexpr double kGreatestEclipseToleranceSeconds = 60.0;
 // Gamma and magnitude from the same elements: a minute of time moves gamma by
 // about 0.0001, the series' errors of a few arc-seconds by less than 0.002.

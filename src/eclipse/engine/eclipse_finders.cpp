@@ -90,14 +90,15 @@ bool LunationNearNode(double F) { return !(std::fabs(std::sin(F)) > kNodeLimitSi
 
 double FirstLunationOfYear(int year, bool fullMoons)
 {
-    // The mean lunations per year of the series run ahead of the calendar by
-    // about a week every thousand years after 1900, so the classical start
-    // (the floor of k0, or the next full moon) can pass the year's first
-    // lunation: start one lunation earlier and go back while the lunation
-    // still falls in the year. The year test drops what lies before it.
+    // New moons from the floor of k0. The classical start of the full moons,
+    // Int(k0) + 1.5 for a fraction of 0.5 or more, lies a whole lunation
+    // beyond k0 and passes the year's first full moon in many years (1
+    // January 2485 among them): start one lunation earlier. In both cases go
+    // back while the first lunation still falls in the year; the year test
+    // drops what lies before it.
     const double k0 = (year - kSeriesEpochYear) * kLunationsPerYear;
     const double whole = std::floor(k0);
-    double k = whole - 1.0;
+    double k = whole;
     if (fullMoons) k = (k0 - whole < 0.5 ? whole + 0.5 : whole + 1.5) - 1.0;
     for (int i = 0; i < kMaxLunationsPerWalk && CalendarYearOf(ComputeLunation(k).Jde) >= year; ++i) k -= 1.0;
     return k;

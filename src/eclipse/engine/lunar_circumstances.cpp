@@ -68,10 +68,11 @@ double ComputeContact(const EclipseState& s, bool beginning, float radiusAtRow0,
                       float distance, const RowTable& radii, std::initializer_list<int> intervals)
 {
     // Half the duration; a radius already smaller than the distance at the
-    // reference hour gives no duration rather than the root of a negative number.
+    // reference hour gives no phase: the contact falls at greatest eclipse,
+    // rather than at the root of a negative number.
     const float under = radiusAtRow0 * radiusAtRow0 - distance * distance;
-    const auto half =
-        static_cast<float>(under > 0.0f ? std::sqrt(static_cast<double>(under)) / motion.N / kHoursPerDay : 0.0);
+    if (!(under > 0.0f)) return s.MaxJd;
+    const auto half = static_cast<float>(std::sqrt(static_cast<double>(under)) / motion.N / kHoursPerDay);
     double estimate = beginning ? s.MaxJd - half : s.MaxJd + half;
     for (const int k : intervals) {
         const double from = s.TabulatedJd[k];
