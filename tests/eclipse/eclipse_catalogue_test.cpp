@@ -401,10 +401,13 @@ TEST(EclipseCatalogue, LunarFinderAgreesWithNasaCatalogue1901To2100)
 // that the penumbra reach it, which it always does for these.
 // Tolerances: the instant as above. The place: the engine's greatest eclipse
 // is up to 19 s off the catalogue's (the abridged series), and near the limb
-// the axis runs over the ground fast, about 0.7 degree of longitude at 77 S
-// for 2021-12-04; the longitude is therefore compared as the east-west arc,
-// its difference times the cosine of the latitude (0.15 degree there), the
-// latitude as it is. The duration: from the shadow's width and speed at the
+// the axis runs over the ground fast, 0.6 degree of longitude at 69 S for
+// 1985-11-12; the longitude is therefore compared as the east-west arc, its
+// difference times the cosine of the latitude (0.22 degree there), the
+// latitude as it is. The places are computed with the catalogue's delta T
+// (the engine's fixed delta T): the engine's extrapolation after 2000 differs
+// from it by up to a few minutes of time, which would move them east or west
+// by a quarter of a degree per minute. The duration: from the shadow's width and speed at the
 // point; for 1963-1967 the engine takes the Moon's radius then adopted
 // (k = 0.2724807 against the catalogue's 0.2722810), which lengthens the
 // totality of 1965-05-30 by about 5 s.
@@ -459,11 +462,14 @@ TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100
         orvo::FindSolarEclipsesOfYear(s);
         for (int i = 1; i <= s.YearTable.Count; ++i) {
             const int finderCode = s.YearTable.Rows[i].TypeCode;
+            CatalogueEclipse* c = findCatalogueRow(catalogue, s.YearTable.Rows[i].Jd, 1.0);
+            ASSERT_NE(c, nullptr) << "JD " << s.YearTable.Rows[i].Jd;
+            // The catalogue's delta T as a fixed delta T, so that the places
+            // compare the method and not the extrapolation of delta T.
+            s.DeltaT = c->DeltaTSeconds / kSecondsPerDay;
             s.SelectedIndex = i;
             const auto outcome = orvo::ComputeSolarGeneralCircumstances(s);
             const orvo::EclipseYearRow row = s.YearTable.Rows[i];
-            CatalogueEclipse* c = findCatalogueRow(catalogue, row.Jd, 1.0);
-            ASSERT_NE(c, nullptr) << "JD " << row.Jd;
             const std::string where = describe(*c);
             SCOPED_TRACE(where);
             ++computed;
