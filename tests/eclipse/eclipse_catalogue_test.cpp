@@ -11,15 +11,18 @@
 //   cone ends close to the Earth's surface is told from a total or an annular
 //   one by u at the 0.0001 level, below what the abridged series resolve, so
 //   the test accepts, for catalogue H, codes 5 and 7, and for a code 7 row the
-//   catalogue letters H, A and T (the cases are printed).
+//   catalogue letters H, A and T. Of 1901-2100 one row differs so: 1948-05
+//   (catalogue A, gamma 0.4133) is code 7 "Anulare Totale"; all 13 catalogue
+//   hybrids are code 7 "Anulare Totale".
 // - Solar non-central eclipses: the finder calls every eclipse with
 //   0.9972 <= |gamma| <= 1.026 non-central total or annular (codes 3, 4), the
 //   rough limit within which part of the umbral cone may touch the Earth
 //   (Meeus, Astronomical Algorithms, ch. 54); the general circumstances turn
 //   those that prove partial into code 1. The test accepts codes 3 and 4 for
-//   a catalogue P there: 1920-05, 2051-04, 2054-11, 2062-03, 2062-09, 2083-02,
+//   a catalogue P there: 1920-05, 2051-04, 2054-09, 2062-03, 2062-09, 2083-02,
 //   2086-12; and, within the finder's gamma error of the central limit, for a
-//   catalogue central eclipse of the same kind: 2003-05 (An, gamma 0.9960).
+//   catalogue central eclipse of the same kind: 2003-05 (An, gamma 0.9960,
+//   finder's 0.9984). Every row whose code does not map one to one is printed.
 // - Grazing eclipses: the finder's gamma from the lunation series is good to
 //   about 0.005, so a partial eclipse whose |gamma| lies that close to the
 //   limit 1.5432 + u may be missed: of the catalogue, only 1935-01-05 (Pe,
@@ -184,6 +187,34 @@ bool solarKindAgrees(const orvo::EclipseYearRow& row, const std::string& type, d
     }
 }
 
+// The catalogue's kind in the finder's terms, one to one: P partial, T or A
+// with a "+"/"-" non-central, T, A (any other suffix) central, H hybrid.
+std::string catalogueKindOf(const std::string& type)
+{
+    const bool nonCentral = type.size() > 1 && (type[1] == '+' || type[1] == '-');
+    switch (type[0]) {
+    case 'P': return "P";
+    case 'T': return nonCentral ? "T non-central" : "T";
+    case 'A': return nonCentral ? "A non-central" : "A";
+    case 'H': return "H";
+    default: return type;
+    }
+}
+
+std::string finderKindOf(const orvo::EclipseYearRow& row)
+{
+    switch (row.TypeCode) {
+    case orvo::kSolarPartial: return "P";
+    case orvo::kSolarNonCentralTotal: return "T non-central";
+    case orvo::kSolarNonCentralAnnular: return "A non-central";
+    case orvo::kSolarCentralTotal: return "T";
+    case orvo::kSolarCentralAnnular: return "A";
+    case orvo::kSolarAnnularTotal:
+        return row.TypeText.rfind(orvo::kSolarAnnularTotalText, 0) == 0 ? "H" : "A";
+    default: return "?";
+    }
+}
+
 int lunarCodeOf(const std::string& type)
 {
     switch (type[0]) {
@@ -296,7 +327,7 @@ TEST(EclipseCatalogue, SolarFinderAgreesWithNasaCatalogue1901To2100)
     ASSERT_EQ(catalogue.size(), 452u);
     Worst instant, gamma, magnitude, finderGamma, finderMagnitude;
     int found = 0;
-    std::vector<std::string> hybrids;
+    std::vector<std::string> differences;
     for (int year = kFirstYear; year <= kLastYear; ++year) {
         EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
         const auto outcome = orvo::FindSolarEclipsesOfYear(s);
@@ -311,8 +342,12 @@ TEST(EclipseCatalogue, SolarFinderAgreesWithNasaCatalogue1901To2100)
             ++found;
             const std::string where = describe(*c);
             EXPECT_TRUE(solarKindAgrees(row, c->Type, c->Gamma)) << where << " code " << row.TypeCode;
-            if (c->Type[0] == 'H' || row.TypeCode == orvo::kSolarAnnularTotal) {
-                hybrids.push_back(where + " -> " + std::to_string(row.TypeCode) + " " + row.TypeText);
+            if (finderKindOf(row) != catalogueKindOf(c->Type)) {
+                const std::string text = row.TypeText.substr(0, row.TypeText.find_last_not_of(' ') + 1);
+                char line[160];
+                std::snprintf(line, sizeof line, "%s (gamma %.4f) -> code %d %s (gamma %.4f)", where.c_str(),
+                              c->Gamma, row.TypeCode, text.c_str(), row.Gamma);
+                differences.emplace_back(line);
             }
             const SolarGreatest g = refineSolarGreatest(s, row.Jd);
             const double dt = (g.JdTT - c->JdTT) * kSecondsPerDay;
@@ -340,7 +375,8 @@ TEST(EclipseCatalogue, SolarFinderAgreesWithNasaCatalogue1901To2100)
                 instant.Where.c_str(), gamma.Value, gamma.Where.c_str(), magnitude.Value, magnitude.Where.c_str());
     std::printf("solar finder: gamma worst %.4f (%s), partial magnitude %.4f (%s)\n", finderGamma.Value,
                 finderGamma.Where.c_str(), finderMagnitude.Value, finderMagnitude.Where.c_str());
-    for (const auto& h : hybrids) std::printf("  hybrid or code 7: %s\n", h.c_str());
+    std::printf("solar classification differing from the catalogue's (%zu rows):\n", differences.size());
+    for (const auto& d : differences) std::printf("  %s\n", d.c_str());
 }
 
 TEST(EclipseCatalogue, LunarFinderAgreesWithNasaCatalogue1901To2100)
