@@ -434,7 +434,11 @@ TEST(EclipseCatalogue, LunarFinderAgreesWithNasaCatalogue1901To2100)
 // on the Earth, and the central duration where the catalogue gives one.
 // The finder's non-central eclipses that the catalogue calls partial keep
 // codes 3 and 4: the search for the surface point nearest the axis asks only
-// that the penumbra reach it, which it always does for these.
+// that the penumbra reach it, which it always does for these. So the rows
+// whose code does not map one to one are the finder's nine (printed): seven
+// catalogue P as codes 3 and 4, 1948-05 A as code 7 and 2003-05 An as code 4;
+// every catalogue hybrid H is code 7 "Anulare Totale", and its place and
+// central duration are checked like those of the other central eclipses.
 // Tolerances: the instant as above. The place: the engine's greatest eclipse
 // is up to 19 s off the catalogue's (the abridged series), and near the limb
 // the axis runs over the ground fast, 0.6 degree of longitude at 69 S for
@@ -491,7 +495,7 @@ TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100
     auto catalogue = readSolarCatalogue();
     const auto extras = readSolarExtras();
     Worst instant, latitude, longitude, eastWest, duration;
-    std::vector<std::string> changed;
+    std::vector<std::string> changed, differing;
     int computed = 0;
     for (int year = kFirstYear; year <= kLastYear; ++year) {
         EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
@@ -511,6 +515,9 @@ TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100
             ++computed;
             EXPECT_EQ(s.EclipseType, row.TypeCode);
             EXPECT_TRUE(solarKindAgrees(row, c->Type, c->Gamma)) << "code " << row.TypeCode;
+            if (finderKindOf(row) != catalogueKindOf(c->Type)) {
+                differing.push_back(where + " -> code " + std::to_string(row.TypeCode));
+            }
             if (row.TypeCode != finderCode) {
                 EXPECT_EQ(outcome.Message, orvo::kUncertainEclipseMessage);
                 changed.push_back(where + ": " + std::to_string(finderCode) + " -> " +
@@ -544,4 +551,5 @@ TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100
                 longitude.Where.c_str(), eastWest.Value, eastWest.Where.c_str(), duration.Value,
                 duration.Where.c_str());
     for (const auto& c : changed) std::printf("  proved partial: %s\n", c.c_str());
+    for (const auto& d : differing) std::printf("  classification differing from the catalogue's: %s\n", d.c_str());
 }
