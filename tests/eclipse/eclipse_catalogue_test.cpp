@@ -40,6 +40,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@
 #include "eclipse/engine/besselian.hpp"
 #include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/lunar_circumstances.hpp"
+#include "eclipse/engine/solar_circumstances.hpp"
 #include "engine_test_state.hpp"
 
 namespace {
@@ -421,4 +423,133 @@ TEST(EclipseCatalogue, LunarFinderAgreesWithNasaCatalogue1901To2100)
     std::printf("lunar: gamma worst %.4f (%s), magnitude %.4f (%s), finder's magnitude %.4f (%s)\n", gamma.Value,
                 gamma.Where.c_str(), magnitude.Value, magnitude.Where.c_str(), finderMagnitude.Value,
                 finderMagnitude.Where.c_str());
+}
+
+// The general circumstances of every solar eclipse of 1901-2100 against the
+// catalogue. After them a non-central eclipse that misses the Earth is
+// partial (code 1); the codes map onto the catalogue's letters as for the
+// finder above (hybrid H as 5 or 7). Greatest eclipse is the least distance
+// of the shadow axis from the Earth's centre in both. The place of greatest
+// eclipse is compared for central eclipses, where it is the point of the axis
+// on the Earth, and the central duration where the catalogue gives one.
+// The finder's non-central eclipses that the catalogue calls partial keep
+// codes 3 and 4: the search for the surface point nearest the axis asks only
+// that the penumbra reach it, which it always does for these. So the rows
+// whose code does not map one to one are the finder's nine (printed): seven
+// catalogue P as codes 3 and 4, 1948-05 A as code 7 and 2003-05 An as code 4;
+// every catalogue hybrid H is code 7 "Anulare Totale", and its place and
+// central duration are checked like those of the other central eclipses.
+// Tolerances: the instant as above. The place: the engine's greatest eclipse
+// is up to 19 s off the catalogue's (the abridged series), and near the limb
+// the axis runs over the ground fast, 0.6 degree of longitude at 69 S for
+// 1985-11-12; the longitude is therefore compared as the east-west arc, its
+// difference times the cosine of the latitude (0.22 degree there), the
+// latitude as it is. The places are computed with the catalogue's delta T
+// (the engine's fixed delta T): the engine's extrapolation after 2000 differs
+// from it by up to a few minutes of time, which would move them east or west
+// by a quarter of a degree per minute. The duration: from the shadow's width and speed at the
+// point; for 1963-1967 the engine takes the Moon's radius then adopted
+// (k = 0.2724807 against the catalogue's 0.2722810), which lengthens the
+// totality of 1965-05-30 by about 5 s.
+constexpr double kPlaceToleranceDegrees = 0.5;
+constexpr double kCentralDurationToleranceSeconds = 5.0;
+
+namespace {
+
+double longitudeDifference(double a, double b)
+{
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180.0) d -= 360.0;
+    if (d < -180.0) d += 360.0;
+    return d;
+}
+
+struct SolarCatalogueExtras {
+    double Lat = 0.0;
+    double Lon = 0.0;
+    double DurationSeconds = -1.0;  // none
+};
+
+std::map<std::string, SolarCatalogueExtras> readSolarExtras()
+{
+    std::map<std::string, SolarCatalogueExtras> extras;
+    std::ifstream in(dataFile("solar_1901_2100.csv"));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        const auto f = splitCsv(line);
+        if (f.size() < 12) continue;
+        SolarCatalogueExtras e;
+        e.Lat = std::stod(f[7]);
+        e.Lon = std::stod(f[8]);
+        if (!f[11].empty()) e.DurationSeconds = std::stod(f[11]);
+        extras[f[0].substr(0, 7)] = e;
+    }
+    return extras;
+}
+
+}  // namespace
+
+TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100)
+{
+    auto catalogue = readSolarCatalogue();
+    const auto extras = readSolarExtras();
+    Worst instant, latitude, longitude, eastWest, duration;
+    std::vector<std::string> changed, differing;
+    int computed = 0;
+    for (int year = kFirstYear; year <= kLastYear; ++year) {
+        EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
+        orvo::FindSolarEclipsesOfYear(s);
+        for (int i = 1; i <= s.YearTable.Count; ++i) {
+            const int finderCode = s.YearTable.Rows[i].TypeCode;
+            CatalogueEclipse* c = findCatalogueRow(catalogue, s.YearTable.Rows[i].Jd, 1.0);
+            ASSERT_NE(c, nullptr) << "JD " << s.YearTable.Rows[i].Jd;
+            // The catalogue's delta T as a fixed delta T, so that the places
+            // compare the method and not the extrapolation of delta T.
+            s.DeltaT = c->DeltaTSeconds / kSecondsPerDay;
+            s.SelectedIndex = i;
+            const auto outcome = orvo::ComputeSolarGeneralCircumstances(s);
+            const orvo::EclipseYearRow row = s.YearTable.Rows[i];
+            const std::string where = describe(*c);
+            SCOPED_TRACE(where);
+            ++computed;
+            EXPECT_EQ(s.EclipseType, row.TypeCode);
+            EXPECT_TRUE(solarKindAgrees(row, c->Type, c->Gamma)) << "code " << row.TypeCode;
+            if (finderKindOf(row) != catalogueKindOf(c->Type)) {
+                differing.push_back(where + " -> code " + std::to_string(row.TypeCode));
+            }
+            if (row.TypeCode != finderCode) {
+                EXPECT_EQ(outcome.Message, orvo::kUncertainEclipseMessage);
+                changed.push_back(where + ": " + std::to_string(finderCode) + " -> " +
+                                  std::to_string(row.TypeCode));
+            }
+            const double dt = (s.MaxJd - c->JdTT) * kSecondsPerDay;
+            EXPECT_NEAR(dt, 0.0, kGreatestEclipseToleranceSeconds);
+            instant.note(dt, where);
+            const SolarCatalogueExtras& x = extras.at(where.substr(0, 7));
+            if (row.TypeCode >= orvo::kSolarCentralTotal) {
+                const double dLat = s.MaxPointLat - x.Lat;
+                const double dLon = longitudeDifference(s.MaxPointLon, x.Lon);
+                const double dEastWest = dLon * std::cos(x.Lat * std::numbers::pi / 180.0);
+                EXPECT_NEAR(dLat, 0.0, kPlaceToleranceDegrees);
+                EXPECT_NEAR(dEastWest, 0.0, kPlaceToleranceDegrees) << "longitude " << dLon;
+                latitude.note(dLat, where);
+                longitude.note(dLon, where);
+                eastWest.note(dEastWest, where);
+                if (x.DurationSeconds >= 0.0) {
+                    const double dd = static_cast<double>(s.MaxDuration) * 60.0 - x.DurationSeconds;
+                    EXPECT_NEAR(dd, 0.0, kCentralDurationToleranceSeconds);
+                    duration.note(dd, where);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(computed, 451);
+    std::printf("solar circumstances: greatest eclipse worst %.1f s (%s), latitude %.3f deg (%s), longitude %.3f deg "
+                "(%s; east-west %.3f deg, %s), central duration %.1f s (%s)\n",
+                instant.Value, instant.Where.c_str(), latitude.Value, latitude.Where.c_str(), longitude.Value,
+                longitude.Where.c_str(), eastWest.Value, eastWest.Where.c_str(), duration.Value,
+                duration.Where.c_str());
+    for (const auto& c : changed) std::printf("  proved partial: %s\n", c.c_str());
+    for (const auto& d : differing) std::printf("  classification differing from the catalogue's: %s\n", d.c_str());
 }
