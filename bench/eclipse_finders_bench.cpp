@@ -65,6 +65,26 @@ void SolarEclipsesOf500Years(benchmark::State& bench)
     bench.counters["eclipses"] = eclipses;
 }
 
+void SolarEclipsesOf500YearsWithCircumstances(benchmark::State& bench)
+{
+    orvo::EclipseState s = makeState(orvo::EclipseKind::Solar);
+    int eclipses = 0;
+    for (auto _ : bench) {
+        eclipses = 0;
+        for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
+            setYear(s, year);
+            orvo::FindSolarEclipsesOfYear(s);
+            for (int i = 1; i <= s.YearTable.Count; ++i) {
+                s.SelectedIndex = i;
+                orvo::ComputeSolarGeneralCircumstances(s);
+                ++eclipses;
+            }
+        }
+        benchmark::DoNotOptimize(s.MaxJd);
+    }
+    bench.counters["eclipses"] = eclipses;
+}
+
 void LunarEclipsesOf500YearsWithCircumstances(benchmark::State& bench)
 {
     orvo::EclipseState s = makeState(orvo::EclipseKind::Lunar);
@@ -133,6 +153,7 @@ void SolarEclipsesOf500YearsWithCentralLineAndLimits(benchmark::State& bench)
 }  // namespace
 
 BENCHMARK(SolarEclipsesOf500Years)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolarEclipsesOf500YearsWithCircumstances)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolarEclipsesOf500YearsWithCentralLineAndLimits)->Unit(benchmark::kMillisecond);
 BENCHMARK(LunarEclipsesOf500YearsWithCircumstances)->Unit(benchmark::kMillisecond);
 BENCHMARK(LunarEclipsesOf500YearsWithHorizonCurves)->Unit(benchmark::kMillisecond);
