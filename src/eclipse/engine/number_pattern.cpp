@@ -26,7 +26,9 @@ std::string FormatNumberPattern(double value, const std::string& pattern)
         ++end;
     }
     if (!std::isfinite(value)) value = 0.0;
-    const double magnitude = std::fabs(value);
+    // Halves of the last place go away from zero.
+    const double scale = std::pow(10.0, decimals);
+    const double magnitude = std::round(std::fabs(value) * scale) / scale;
     char buffer[64];
     const int width = integerPlaces + (decimals > 0 ? decimals + 1 : 0);
     std::snprintf(buffer, sizeof buffer, "%0*.*f", width, decimals, magnitude);

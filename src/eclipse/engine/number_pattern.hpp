@@ -10,9 +10,8 @@
 namespace orvo {
 
 // value through pattern; a pattern without a 0 is returned as it is. A
-// negative value gets its "-" before the digits. The rounding is that of the
-// C library's fixed notation (halves of the last place to the nearer even
-// binary value).
+// negative value gets its "-" before the digits; halves of the last place
+// are rounded away from zero.
 std::string FormatNumberPattern(double value, const std::string& pattern);
 
 }  // namespace orvo
