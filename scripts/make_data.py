@@ -12,7 +12,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 # The modules that write data files; each has write(data_dir).
 WRITERS = [
+    "terminat_file",
     "eclipse_parameter_files",
+    "localita_file",
 ]
 
 

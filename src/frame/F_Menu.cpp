@@ -306,12 +306,7 @@ void F_Menu::firstConfiguration()
 {
     errore = true;
     Toolbar1->setVisible(false);
-    if (!showWindow(QStringLiteral("F_Configura"))) {
-        Toolbar1->setVisible(true);
-        m_services.messages->notice(
-            this, QStringLiteral("Il file delle impostazioni coorDINA.GEO manca o è danneggiato. "
-                                 "La finestra di configurazione non è ancora disponibile."));
-    }
+    showWindow(QStringLiteral("F_Configura"));
 }
 
 void F_Menu::endProgram()

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "eclipse/engine/EclipseState.hpp"
 #include "frame/AppServices.hpp"
 
 class QAction;
@@ -41,6 +42,10 @@ public:
     bool errore2 = false;         // the program ends when the site window closes
     bool errore3 = false;         // the program ends when the data-drive window closes
     QToolBar* Toolbar1 = nullptr;
+
+    // The eclipse module's state. The Moon calculators write its
+    // program-wide fields (site longitude and latitude, EraText, DeltaT).
+    EclipseState Eclipse;
 
     AppServices& services() { return m_services; }
     double screenTwipsPerPixel() const;

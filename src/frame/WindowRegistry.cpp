@@ -1,8 +1,15 @@
 #include "frame/WindowRegistry.hpp"
 
+#include "frame/F_CD.hpp"
+#include "frame/F_Configura.hpp"
 #include "frame/F_Info.hpp"
 #include "frame/F_Infor.hpp"
 #include "frame/F_Iniziale.hpp"
+#include "tools/F_Conver.hpp"
+#include "tools/F_Deltadat.hpp"
+#include "tools/F_Julian.hpp"
+#include "tools/F_Nodo.hpp"
+#include "tools/F_Pasqua.hpp"
 
 namespace orvo {
 
@@ -18,6 +25,14 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_Iniziale>("F_Iniziale"),
         entry<F_Info>("F_Info"),
         entry<F_Infor>("F_Infor"),
+        entry<F_Configura>("F_Configura"),
+        entry<F_CD>("F_CD"),
+        entry<F_Conver>("F_Conver"),
+        entry<F_Julian>("F_Julian"),
+        entry<F_Deltadat>("F_Deltadat"),
+        entry<F_Pasqua>("F_Pasqua"),
+        entry<F_Nodoasc>("F_Nodoasc"),
+        entry<F_Nododis>("F_Nododis"),
     };
     return entries;
 }

@@ -1,5 +1,9 @@
 #include "frame/site_settings.hpp"
 
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
 #include "platform/files.hpp"
 #include "platform/list_input.hpp"
 
@@ -54,6 +58,72 @@ std::string formatSiteSettings(const SiteSettings& site)
     out.number(site.Longitude).number(site.Latitude).text(site.PlaceName).text("");
     out.number(site.TimeZone).text(site.DeltaTFlag).text(site.DataPath).endLine();
     return out.str();
+}
+
+static bool zoneInRange(double hours)
+{
+    return hours >= kMinSiteTimeZoneHours - 0.5 && hours <= kMaxSiteTimeZoneHours + 0.5;
+}
+
+int roundTimeZone(double hours)
+{
+    const double lower = std::floor(hours);
+    const double fraction = hours - lower;
+    double whole = fraction < 0.5 ? lower : lower + 1.0;
+    if (fraction == 0.5 && std::fmod(lower, 2.0) == 0.0) whole = lower;
+    return static_cast<int>(whole);
+}
+
+SiteSettings parseSiteSettingsPrefix(const std::string& text, const std::string& fileName)
+{
+    SiteSettings site;
+    site.TimeZone = kDefaultTimeZoneHours;
+    ListReader in(text, fileName);
+    auto longitude = in.readNumber();
+    if (!longitude) return site;
+    site.Longitude = *longitude;
+    auto latitude = in.readNumber();
+    if (!latitude) return site;
+    site.Latitude = *latitude;
+    auto name = in.readText();
+    if (!name) return site;
+    site.PlaceName = bounded(*name);
+    auto reserved = in.readText();
+    if (!reserved) return site;
+    auto zone = in.readNumber();
+    if (!zone || !zoneInRange(*zone)) return site;
+    site.TimeZone = roundTimeZone(*zone);
+    auto flag = in.readText();
+    if (!flag) return site;
+    site.DeltaTFlag = bounded(*flag);
+    auto path = in.readText();
+    if (!path) return site;
+    site.DataPath = bounded(*path);
+    return site;
+}
+
+Result<int> parseTimeZone(const std::string& text)
+{
+    std::size_t pos = text.find_first_not_of(" \t");
+    const Error notNumber{"", 0, "il fuso orario deve essere un numero di ore"};
+    if (pos == std::string::npos) return notNumber;
+    bool negative = false;
+    if (text[pos] == '+' || text[pos] == '-') {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    // Only a digit or a point may start the number ("inf" and "nan" do not).
+    if (pos >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[pos])) || text[pos] == '.'))
+        return notNumber;
+    double value = 0.0;
+    const auto result = std::from_chars(text.data() + pos, text.data() + text.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value)) return notNumber;
+    if (negative) value = -value;
+    if (!zoneInRange(value)) return Error{"", 0, "il fuso orario è fuori dai limiti"};
+    const int zone = roundTimeZone(value);
+    if (zone < kMinSiteTimeZoneHours || zone > kMaxSiteTimeZoneHours)
+        return Error{"", 0, "il fuso orario è fuori dai limiti"};
+    return zone;
 }
 
 }  // namespace orvo

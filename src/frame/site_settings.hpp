@@ -40,4 +40,29 @@ Result<SiteSettings> readSiteSettings(const std::filesystem::path& path, SiteIte
 // The file's text: seven items, item 4 written empty, CR LF at the end.
 std::string formatSiteSettings(const SiteSettings& site);
 
+// Time zone taken when the file ends before it, in hours.
+inline constexpr int kDefaultTimeZoneHours = 1;
+// Time zones the program accepts, in hours (the zones in use on Earth).
+inline constexpr int kMinSiteTimeZoneHours = -12;
+inline constexpr int kMaxSiteTimeZoneHours = 14;
+
+// The record as far as text holds it, for the site settings window, which
+// edits a file that may be short: items are taken in order while the file
+// lasts; the first missing or unreadable item and all after it keep their
+// defaults (time zone kDefaultTimeZoneHours, texts empty). A stored time zone
+// is rounded to whole hours as roundTimeZone does; one outside the accepted
+// range counts as unreadable.
+SiteSettings parseSiteSettingsPrefix(const std::string& text, const std::string& fileName);
+
+// Whole hours of a time zone: the nearest integer, halves to the even one
+// (2.5 gives 2, 3.5 gives 4).
+int roundTimeZone(double hours);
+
+// The time zone typed into its box: the number at the start of the text,
+// written with "." (reading stops at the first character that cannot continue
+// it, so "2,5" reads 2), rounded by roundTimeZone. Fails when the text does
+// not start with a number or the zone lies outside kMinSiteTimeZoneHours ..
+// kMaxSiteTimeZoneHours.
+Result<int> parseTimeZone(const std::string& text);
+
 }  // namespace orvo

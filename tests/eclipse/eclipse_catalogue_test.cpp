@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@
 #include "eclipse/engine/besselian.hpp"
 #include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/lunar_circumstances.hpp"
+#include "eclipse/engine/solar_circumstances.hpp"
 #include "engine_test_state.hpp"
 
 namespace {
@@ -385,4 +387,119 @@ TEST(EclipseCatalogue, LunarFinderAgreesWithNasaCatalogue1901To2100)
     std::printf("lunar: gamma worst %.4f (%s), magnitude %.4f (%s), finder's magnitude %.4f (%s)\n", gamma.Value,
                 gamma.Where.c_str(), magnitude.Value, magnitude.Where.c_str(), finderMagnitude.Value,
                 finderMagnitude.Where.c_str());
+}
+
+// The general circumstances of every solar eclipse of 1901-2100 against the
+// catalogue. After them a non-central eclipse that misses the Earth is
+// partial (code 1); the codes map onto the catalogue's letters as for the
+// finder above (hybrid H as 5 or 7). Greatest eclipse is the least distance
+// of the shadow axis from the Earth's centre in both. The place of greatest
+// eclipse is compared for central eclipses, where it is the point of the axis
+// on the Earth, and the central duration where the catalogue gives one.
+// The finder's non-central eclipses that the catalogue calls partial keep
+// codes 3 and 4: the search for the surface point nearest the axis asks only
+// that the penumbra reach it, which it always does for these.
+// Tolerances: the instant as above. The place: the engine's greatest eclipse
+// is up to 19 s off the catalogue's (the abridged series), and near the limb
+// the axis runs over the ground fast, about 0.7 degree of longitude at 77 S
+// for 2021-12-04; the longitude is therefore compared as the east-west arc,
+// its difference times the cosine of the latitude (0.15 degree there), the
+// latitude as it is. The duration: from the shadow's width and speed at the
+// point; for 1963-1967 the engine takes the Moon's radius then adopted
+// (k = 0.2724807 against the catalogue's 0.2722810), which lengthens the
+// totality of 1965-05-30 by about 5 s.
+constexpr double kPlaceToleranceDegrees = 0.5;
+constexpr double kCentralDurationToleranceSeconds = 5.0;
+
+namespace {
+
+double longitudeDifference(double a, double b)
+{
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180.0) d -= 360.0;
+    if (d < -180.0) d += 360.0;
+    return d;
+}
+
+struct SolarCatalogueExtras {
+    double Lat = 0.0;
+    double Lon = 0.0;
+    double DurationSeconds = -1.0;  // none
+};
+
+std::map<std::string, SolarCatalogueExtras> readSolarExtras()
+{
+    std::map<std::string, SolarCatalogueExtras> extras;
+    std::ifstream in(dataFile("solar_1901_2100.csv"));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        const auto f = splitCsv(line);
+        if (f.size() < 12) continue;
+        SolarCatalogueExtras e;
+        e.Lat = std::stod(f[7]);
+        e.Lon = std::stod(f[8]);
+        if (!f[11].empty()) e.DurationSeconds = std::stod(f[11]);
+        extras[f[0].substr(0, 7)] = e;
+    }
+    return extras;
+}
+
+}  // namespace
+
+TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100)
+{
+    auto catalogue = readSolarCatalogue();
+    const auto extras = readSolarExtras();
+    Worst instant, latitude, longitude, eastWest, duration;
+    std::vector<std::string> changed;
+    int computed = 0;
+    for (int year = kFirstYear; year <= kLastYear; ++year) {
+        EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
+        orvo::FindSolarEclipsesOfYear(s);
+        for (int i = 1; i <= s.YearTable.Count; ++i) {
+            const int finderCode = s.YearTable.Rows[i].TypeCode;
+            s.SelectedIndex = i;
+            const auto outcome = orvo::ComputeSolarGeneralCircumstances(s);
+            const orvo::EclipseYearRow row = s.YearTable.Rows[i];
+            CatalogueEclipse* c = findCatalogueRow(catalogue, row.Jd, 1.0);
+            ASSERT_NE(c, nullptr) << "JD " << row.Jd;
+            const std::string where = describe(*c);
+            SCOPED_TRACE(where);
+            ++computed;
+            EXPECT_EQ(s.EclipseType, row.TypeCode);
+            EXPECT_TRUE(solarKindAgrees(row, c->Type, c->Gamma)) << "code " << row.TypeCode;
+            if (row.TypeCode != finderCode) {
+                EXPECT_EQ(outcome.Message, orvo::kUncertainEclipseMessage);
+                changed.push_back(where + ": " + std::to_string(finderCode) + " -> " +
+                                  std::to_string(row.TypeCode));
+            }
+            const double dt = (s.MaxJd - c->JdTT) * kSecondsPerDay;
+            EXPECT_NEAR(dt, 0.0, kGreatestEclipseToleranceSeconds);
+            instant.note(dt, where);
+            const SolarCatalogueExtras& x = extras.at(where.substr(0, 7));
+            if (row.TypeCode >= orvo::kSolarCentralTotal) {
+                const double dLat = s.MaxPointLat - x.Lat;
+                const double dLon = longitudeDifference(s.MaxPointLon, x.Lon);
+                const double dEastWest = dLon * std::cos(x.Lat * std::numbers::pi / 180.0);
+                EXPECT_NEAR(dLat, 0.0, kPlaceToleranceDegrees);
+                EXPECT_NEAR(dEastWest, 0.0, kPlaceToleranceDegrees) << "longitude " << dLon;
+                latitude.note(dLat, where);
+                longitude.note(dLon, where);
+                eastWest.note(dEastWest, where);
+                if (x.DurationSeconds >= 0.0) {
+                    const double dd = static_cast<double>(s.MaxDuration) * 60.0 - x.DurationSeconds;
+                    EXPECT_NEAR(dd, 0.0, kCentralDurationToleranceSeconds);
+                    duration.note(dd, where);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(computed, 451);
+    std::printf("solar circumstances: greatest eclipse worst %.1f s (%s), latitude %.3f deg (%s), longitude %.3f deg "
+                "(%s; east-west %.3f deg, %s), central duration %.1f s (%s)\n",
+                instant.Value, instant.Where.c_str(), latitude.Value, latitude.Where.c_str(), longitude.Value,
+                longitude.Where.c_str(), eastWest.Value, eastWest.Where.c_str(), duration.Value,
+                duration.Where.c_str());
+    for (const auto& c : changed) std::printf("  proved partial: %s\n", c.c_str());
 }

@@ -46,7 +46,9 @@ TEST(Startup, FirstRunWithoutSiteFileTakesTheFirstConfigurationPath)
         frame.startUp();
         EXPECT_TRUE(frame.errore);
         EXPECT_TRUE(menusVisible(frame));
+        EXPECT_NE(frame.openWindow("F_Configura"), nullptr);
         EXPECT_EQ(frame.openWindow("F_Iniziale"), nullptr);
+        EXPECT_TRUE(f.messages.messages.empty());
         EXPECT_TRUE(frame.percorso.isEmpty());  // no drive search
     }
 }
@@ -103,6 +105,7 @@ TEST(Startup, DriveNotReadyDoesNotStopTheSearch)
     auto& frame = f.frame();
     frame.startUp();
     EXPECT_EQ(frame.percorso, "E:\\ORVO_4_0_1");
+    EXPECT_NE(frame.openWindow("F_CD"), nullptr);  // shown while D: is not ready
     EXPECT_NE(frame.openWindow("F_Iniziale"), nullptr);
 }
 
@@ -150,6 +153,7 @@ TEST(MainWindow, MenusAndToolbarFollowTheTable)
     EXPECT_EQ(buttons, 13);
     EXPECT_EQ(frame.action("Toolbar1_Help in linea")->toolTip(), "Help in linea");
     // Windows that are not there yet stay disabled; the built ones are enabled.
+    EXPECT_TRUE(frame.action("configurazione")->isEnabled());
     EXPECT_TRUE(frame.action("informazioni")->isEnabled());
     EXPECT_TRUE(frame.action("about")->isEnabled());
     EXPECT_TRUE(frame.action("aiuto")->isEnabled());

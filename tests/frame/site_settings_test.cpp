@@ -35,3 +35,58 @@ TEST(SiteSettings, OverlongItemsAreCutWhenRead)
     ASSERT_TRUE(site);
     EXPECT_EQ(site->PlaceName.size(), orvo::kSiteItemMaxLength);
 }
+
+TEST(SiteSettings, ShortFileGivesTheItemsItHoldsAndDefaultsForTheRest)
+{
+    struct Case {
+        const char* source;
+        const char* text;
+        const char* placeName;
+        int timeZone;
+        const char* flag;
+        const char* dataPath;
+    };
+    const Case cases[] = {
+        {"empty file", "", "", 1, "", ""},
+        {"four items", "12.5,41.9,\"Roma\",\"\"\r\n", "Roma", 1, "", ""},
+        {"six items", "12.5,41.9,\"Roma\",\"\",2,\"N\"\r\n", "Roma", 2, "N", ""},
+        {"seven items", "12.5,41.9,\"Roma\",\"\",-3,\"S\",\"E:\\ORVO_4_0_1\"\r\n", "Roma", -3, "S", "E:\\ORVO_4_0_1"},
+        {"time zone that is not a number", "12.5,41.9,\"Roma\",\"\",x,\"N\",\"\"\r\n", "Roma", 1, "", ""},
+        {"time zone out of range", "12.5,41.9,\"Roma\",\"\",1e12,\"N\",\"\"\r\n", "Roma", 1, "", ""},
+        {"stored half zone", "0,0,\"\",\"\",2.5,\"S\",\"\"\r\n", "", 2, "S", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const orvo::SiteSettings site = orvo::parseSiteSettingsPrefix(c.text, "coorDINA.GEO");
+        EXPECT_EQ(site.PlaceName, c.placeName);
+        EXPECT_EQ(site.TimeZone, c.timeZone);
+        EXPECT_EQ(site.DeltaTFlag, c.flag);
+        EXPECT_EQ(site.DataPath, c.dataPath);
+    }
+}
+
+TEST(SiteSettings, TypedTimeZoneIsTheLeadingNumberRoundedHalfToEven)
+{
+    struct Case {
+        const char* typed;
+        int zone;
+    };
+    // The number ends at the first character that cannot continue it, so the
+    // decimal comma ends it too.
+    const Case cases[] = {{"2,5", 2}, {"2.5", 2}, {"3.5", 4}, {"1", 1},   {"-1", -1}, {" 7", 7},
+                          {"0.6", 1}, {"-2.5", -2}, {"-3.5", -4}, {"14", 14}, {"-12", -12}, {"1ab", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto zone = orvo::parseTimeZone(c.typed);
+        ASSERT_TRUE(zone) << zone.error().message();
+        EXPECT_EQ(*zone, c.zone);
+    }
+}
+
+TEST(SiteSettings, TypedTimeZoneThatIsNotANumberOrOutOfRangeIsRefused)
+{
+    for (const char* typed : {"", "  ", "abc", ",5", "-", "inf", "nan", "15", "-13", "9e9"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_FALSE(orvo::parseTimeZone(typed));
+    }
+}

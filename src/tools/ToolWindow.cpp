@@ -1,0 +1,146 @@
+#include "tools/ToolWindow.hpp"
+
+#include <QButtonGroup>
+#include <QFont>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+
+#include "frame/F_Menu.hpp"
+#include "platform/clock.hpp"
+#include "platform/twips.hpp"
+#include "tools/tool_numbers.hpp"
+
+namespace orvo {
+
+namespace {
+
+// Size of the dialog font the windows were laid out for.
+constexpr double kDesignFontPoints = 8.0;
+
+// At most limit characters can be typed into the box; text the window puts
+// there itself is never cut.
+class TypingLimit final : public QObject {
+public:
+    TypingLimit(QLineEdit* box, int limit) : QObject(box), m_box(box), m_limit(limit) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_box || event->type() != QEvent::KeyPress) return false;
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
+        const qsizetype kept = m_box->text().size() - m_box->selectedText().size();
+        return kept + typed.size() > m_limit;
+    }
+
+private:
+    QLineEdit* m_box;
+    int m_limit;
+};
+
+}  // namespace
+
+ToolWindow::ToolWindow(F_Menu& menu, const QString& name, const QString& caption, int helpContext)
+    : ChildWindow(menu, name, helpContext)
+{
+    setWindowTitle(caption);
+}
+
+void ToolWindow::designScaled(double width, double height, double left, double top)
+{
+    m_scalesControls = true;
+    setDesign(width, height, left, top, false, Scaling::All);
+}
+
+void ToolWindow::designPositionOnly(double width, double height, double left, double top)
+{
+    m_scalesControls = false;
+    // Unscaled controls take the small dialog font they were laid out for.
+    QFont small(QStringLiteral("MS Sans Serif"));
+    small.setPointSizeF(kDesignFontPoints);
+    setFont(small);
+    const double f = windowScaleFactor(menu().CarBig);
+    setDesign(width, height, left * f, top * f, false, Scaling::None);
+}
+
+QLineEdit* ToolWindow::box(const char* name, double left, double top, double width, double height, int maxLength,
+                           FieldKind kind, QWidget* parent)
+{
+    auto* b = place(new QLineEdit(parent ? parent : this), left, top, width, height);
+    b->setObjectName(QString::fromLatin1(name));
+    applyFieldConventions(b, kind);
+    if (maxLength > 0) b->installEventFilter(new TypingLimit(b, maxLength));
+    return b;
+}
+
+QLabel* ToolWindow::label(const char* name, const QString& text, double left, double top, double width,
+                          double height, QWidget* parent)
+{
+    auto* l = place(new QLabel(text, parent ? parent : this), left, top, width, height);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QPushButton* ToolWindow::button(const char* name, const QString& text, double left, double top, double width,
+                                double height)
+{
+    auto* b = place(new QPushButton(text, this), left, top, width, height);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QRadioButton* ToolWindow::option(const char* name, const QString& text, double left, double top, double width,
+                                 double height, QButtonGroup* group, QWidget* parent)
+{
+    auto* o = place(new QRadioButton(text, parent ? parent : this), left, top, width, height);
+    o->setObjectName(QString::fromLatin1(name));
+    group->addButton(o);
+    return o;
+}
+
+void ToolWindow::pressOnEnter(QPushButton* target)
+{
+    target->setDefault(true);
+    for (QLineEdit* b : findChildren<QLineEdit*>())
+        connect(b, &QLineEdit::returnPressed, target, &QPushButton::click);
+}
+
+void ToolWindow::exitOn(QPushButton* exit)
+{
+    connect(exit, &QPushButton::clicked, this, [this] {
+        menu().Toolbar1->setVisible(true);
+        unload();
+    });
+}
+
+double ToolWindow::controlFactor() const { return m_scalesControls ? windowScaleFactor(menu().CarBig) : 1.0; }
+
+void ToolWindow::sizeLabelToText(QLabel* l, double centreX, double top)
+{
+    l->adjustSize();
+    const double tpp = menu().screenTwipsPerPixel();
+    const int centre = twipsToPixels(centreX, controlFactor(), tpp);
+    l->move(centre - l->width() / 2, twipsToPixels(top, controlFactor(), tpp));
+}
+
+CivilDateTime ToolWindow::now() const { return menu().services().clock->now(); }
+
+void ToolWindow::refill(QLineEdit* b, std::function<QString()> fill) { refillWhenEmpty(b, std::move(fill), true); }
+
+bool ToolWindow::refuse(const QString& text, QLineEdit* field)
+{
+    return failValidation(*menu().services().messages, this, text, field);
+}
+
+void ToolWindow::beep(int count)
+{
+    for (int i = 0; i < count; ++i) menu().services().messages->beep();
+}
+
+QString toolNumber(double value) { return QString::fromStdString(formatGeneralNumber(value)); }
+
+}  // namespace orvo

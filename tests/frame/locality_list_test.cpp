@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "frame/locality_list.hpp"
+#include "frame/site_settings.hpp"
+
+namespace {
+
+// Delivered places: GeoNames coordinates, as data/sources/geo/localita_fixed.csv.
+struct Place {
+    int entry;
+    const char* name;
+    double longitude;
+    double latitude;
+};
+const Place kDeliveredSamples[] = {{0, "Roma", 12.5113, 41.8919}, {16, "L'Aquila", 13.3995, 42.3505},
+                                   {21, "Aosta", 7.3172, 45.7376}};
+
+}  // namespace
+
+TEST(LocalityList, DeliveredFileHoldsTheFixedPlacesAndEmptyUserEntries)
+{
+    auto list = orvo::readLocalityList(std::filesystem::path(ORVO_PROGRAM_DATA_DIR) / orvo::kLocalityFile);
+    ASSERT_TRUE(list) << list.error().message();
+    EXPECT_EQ(list->count, orvo::kLocalityCount);
+    for (int i = 0; i < orvo::kLocalityCount; ++i) {
+        SCOPED_TRACE(i);
+        const auto& entry = list->entries[static_cast<std::size_t>(i)];
+        EXPECT_EQ(entry.Name.empty(), i >= orvo::kFixedLocalityCount);
+        EXPECT_LE(entry.Name.size(), orvo::kPlaceNameMaxLength);
+        EXPECT_LE(std::abs(entry.Longitude), 180.0);
+        EXPECT_LE(std::abs(entry.Latitude), 90.0);
+    }
+    for (const Place& p : kDeliveredSamples) {
+        SCOPED_TRACE(p.name);
+        const auto& entry = list->entries[static_cast<std::size_t>(p.entry)];
+        EXPECT_EQ(entry.Name, p.name);
+        EXPECT_DOUBLE_EQ(entry.Longitude, p.longitude);
+        EXPECT_DOUBLE_EQ(entry.Latitude, p.latitude);
+    }
+}
+
+TEST(LocalityList, ShortFileIsReadAndAlwaysWrittenWithAllEntries)
+{
+    auto list = orvo::parseLocalityList("\"  Roma \",12.5,41.9\r\n\"Milano\",9.19,45.46\r\n", "localita.ita");
+    ASSERT_TRUE(list) << list.error().message();
+    EXPECT_EQ(list->count, 2);
+    EXPECT_EQ(list->entries[0].Name, "Roma");
+    const std::string text = orvo::formatLocalityList(*list);
+    EXPECT_EQ(text.substr(0, 40), "\"Roma\",12.5,41.9\r\n\"Milano\",9.19,45.46\r\n\"");
+    auto back = orvo::parseLocalityList(text, "localita.ita");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->count, orvo::kLocalityCount);
+    EXPECT_EQ(back->entries[40].Name, "");
+    EXPECT_EQ(back->entries[40].Longitude, 0.0);
+}
+
+TEST(LocalityList, DamagedFileFailsNamingFileAndLine)
+{
+    struct Case {
+        const char* source;
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"latitude that is not a number", "\"Roma\",12.5,41.9\r\n\"Milano\",9.19,nord\r\n", 2},
+        {"entry cut short", "\"Roma\",12.5,41.9\r\n\"Milano\",9.19", 2},
+        {"quote left open", "\"Roma,12.5,41.9\r\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const auto list = orvo::parseLocalityList(c.text, "localita.ita");
+        ASSERT_FALSE(list);
+        EXPECT_EQ(list.error().file, "localita.ita");
+        EXPECT_EQ(list.error().line, c.line);
+    }
+}
+
+TEST(LocalityList, NamesLoseDoubleQuotesAndAreBounded)
+{
+    orvo::LocalityList list;
+    list.count = 1;
+    list.entries[0].Name = "Monte \"Alto\"";
+    const std::string text = orvo::formatLocalityList(list);
+    EXPECT_EQ(text.substr(0, 19), "\"Monte Alto\",0,0\r\n\"");
+    EXPECT_EQ(orvo::cleanPlaceName(std::string(40, 'x')).size(), orvo::kPlaceNameMaxLength);
+    auto read = orvo::parseLocalityList("\"" + std::string(300, 'y') + "\",1,2\r\n", "localita.ita");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->entries[0].Name.size(), orvo::kPlaceNameMaxLength);
+}
+
+TEST(LocalityList, StoredNameSelectsTheLastMatchingEntry)
+{
+    orvo::LocalityList list;
+    list.count = orvo::kLocalityCount;
+    list.entries[3].Name = "Asiago";
+    list.entries[30].Name = " Asiago ";
+    EXPECT_EQ(orvo::selectLocality(list, "Asiago  "), 30);
+    EXPECT_EQ(orvo::selectLocality(list, "Nessuno"), 0);
+    // Blank names match the empty user's entries, but a blank stored name
+    // always means entry 0.
+    EXPECT_EQ(orvo::selectLocality(list, "   "), 0);
+    list.count = 10;  // entries not read are not offered
+    EXPECT_EQ(orvo::selectLocality(list, "Asiago"), 3);
+}
