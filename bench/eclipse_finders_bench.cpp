@@ -1,7 +1,8 @@
 // Time of the eclipse finders: every solar and every lunar eclipse of 500
 // consecutive years (1601-2100), the lunar ones with their general
 // circumstances and Moon-on-horizon curves, as the visible-eclipse search
-// walks them.
+// walks them; the solar ones with their general circumstances, and the
+// central line and the limits of umbra and penumbra of the central ones.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,8 @@
 #include "eclipse/engine/eclipse_settings.hpp"
 #include "eclipse/engine/lunar_circumstances.hpp"
 #include "eclipse/engine/parameter_files.hpp"
+#include "eclipse/engine/solar_circumstances.hpp"
+#include "eclipse/engine/solar_curves.hpp"
 
 namespace {
 
@@ -31,7 +34,11 @@ orvo::EclipseState makeState(orvo::EclipseKind kind)
     s.Ephemeris = loaded.value();
     s.Kind = kind;
     s.DeltaTAuto = true;
-    if (kind == orvo::EclipseKind::Lunar) orvo::AllocateLunarCurveArrays(s);
+    if (kind == orvo::EclipseKind::Lunar) {
+        orvo::AllocateLunarCurveArrays(s);
+    } else {
+        orvo::AllocateSolarCurveArrays(s);
+    }
     return s;
 }
 
@@ -99,9 +106,34 @@ void LunarEclipsesOf500YearsWithHorizonCurves(benchmark::State& bench)
     }
 }
 
+void SolarEclipsesOf500YearsWithCentralLineAndLimits(benchmark::State& bench)
+{
+    orvo::EclipseState s = makeState(orvo::EclipseKind::Solar);
+    int central = 0;
+    for (auto _ : bench) {
+        central = 0;
+        for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
+            setYear(s, year);
+            orvo::FindSolarEclipsesOfYear(s);
+            for (int i = 1; i <= s.YearTable.Count; ++i) {
+                s.SelectedIndex = i;
+                orvo::ComputeSolarGeneralCircumstances(s);
+                if (!s.HasCentralLine) continue;
+                orvo::DemandCentralLine(s);
+                orvo::DemandUmbraLimits(s);
+                orvo::DemandPenumbraLimits(s);
+                ++central;
+            }
+        }
+        benchmark::DoNotOptimize(s.PenumbraSouthLat);
+    }
+    bench.counters["central"] = central;
+}
+
 }  // namespace
 
 BENCHMARK(SolarEclipsesOf500Years)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolarEclipsesOf500YearsWithCentralLineAndLimits)->Unit(benchmark::kMillisecond);
 BENCHMARK(LunarEclipsesOf500YearsWithCircumstances)->Unit(benchmark::kMillisecond);
 BENCHMARK(LunarEclipsesOf500YearsWithHorizonCurves)->Unit(benchmark::kMillisecond);
 

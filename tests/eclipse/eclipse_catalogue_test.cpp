@@ -11,15 +11,18 @@
 //   cone ends close to the Earth's surface is told from a total or an annular
 //   one by u at the 0.0001 level, below what the abridged series resolve, so
 //   the test accepts, for catalogue H, codes 5 and 7, and for a code 7 row the
-//   catalogue letters H, A and T (the cases are printed).
+//   catalogue letters H, A and T. Of 1901-2100 one row differs so: 1948-05
+//   (catalogue A, gamma 0.4133) is code 7 "Anulare Totale"; all 13 catalogue
+//   hybrids are code 7 "Anulare Totale".
 // - Solar non-central eclipses: the finder calls every eclipse with
 //   0.9972 <= |gamma| <= 1.026 non-central total or annular (codes 3, 4), the
 //   rough limit within which part of the umbral cone may touch the Earth
 //   (Meeus, Astronomical Algorithms, ch. 54); the general circumstances turn
 //   those that prove partial into code 1. The test accepts codes 3 and 4 for
-//   a catalogue P there: 1920-05, 2051-04, 2054-11, 2062-03, 2062-09, 2083-02,
+//   a catalogue P there: 1920-05, 2051-04, 2054-09, 2062-03, 2062-09, 2083-02,
 //   2086-12; and, within the finder's gamma error of the central limit, for a
-//   catalogue central eclipse of the same kind: 2003-05 (An, gamma 0.9960).
+//   catalogue central eclipse of the same kind: 2003-05 (An, gamma 0.9960,
+//   finder's 0.9984). Every row whose code does not map one to one is printed.
 // - Grazing eclipses: the finder's gamma from the lunation series is good to
 //   about 0.005, so a partial eclipse whose |gamma| lies that close to the
 //   limit 1.5432 + u may be missed: of the catalogue, only 1935-01-05 (Pe,
@@ -184,6 +187,34 @@ bool solarKindAgrees(const orvo::EclipseYearRow& row, const std::string& type, d
     }
 }
 
+// The catalogue's kind in the finder's terms, one to one: P partial, T or A
+// with a "+"/"-" non-central, T, A (any other suffix) central, H hybrid.
+std::string catalogueKindOf(const std::string& type)
+{
+    const bool nonCentral = type.size() > 1 && (type[1] == '+' || type[1] == '-');
+    switch (type[0]) {
+    case 'P': return "P";
+    case 'T': return nonCentral ? "T non-central" : "T";
+    case 'A': return nonCentral ? "A non-central" : "A";
+    case 'H': return "H";
+    default: return type;
+    }
+}
+
+std::string finderKindOf(const orvo::EclipseYearRow& row)
+{
+    switch (row.TypeCode) {
+    case orvo::kSolarPartial: return "P";
+    case orvo::kSolarNonCentralTotal: return "T non-central";
+    case orvo::kSolarNonCentralAnnular: return "A non-central";
+    case orvo::kSolarCentralTotal: return "T";
+    case orvo::kSolarCentralAnnular: return "A";
+    case orvo::kSolarAnnularTotal:
+        return row.TypeText.rfind(orvo::kSolarAnnularTotalText, 0) == 0 ? "H" : "A";
+    default: return "?";
+    }
+}
+
 int lunarCodeOf(const std::string& type)
 {
     switch (type[0]) {
@@ -296,7 +327,7 @@ TEST(EclipseCatalogue, SolarFinderAgreesWithNasaCatalogue1901To2100)
     ASSERT_EQ(catalogue.size(), 452u);
     Worst instant, gamma, magnitude, finderGamma, finderMagnitude;
     int found = 0;
-    std::vector<std::string> hybrids;
+    std::vector<std::string> differences;
     for (int year = kFirstYear; year <= kLastYear; ++year) {
         EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
         const auto outcome = orvo::FindSolarEclipsesOfYear(s);
@@ -311,8 +342,12 @@ TEST(EclipseCatalogue, SolarFinderAgreesWithNasaCatalogue1901To2100)
             ++found;
             const std::string where = describe(*c);
             EXPECT_TRUE(solarKindAgrees(row, c->Type, c->Gamma)) << where << " code " << row.TypeCode;
-            if (c->Type[0] == 'H' || row.TypeCode == orvo::kSolarAnnularTotal) {
-                hybrids.push_back(where + " -> " + std::to_string(row.TypeCode) + " " + row.TypeText);
+            if (finderKindOf(row) != catalogueKindOf(c->Type)) {
+                const std::string text = row.TypeText.substr(0, row.TypeText.find_last_not_of(' ') + 1);
+                char line[160];
+                std::snprintf(line, sizeof line, "%s (gamma %.4f) -> code %d %s (gamma %.4f)", where.c_str(),
+                              c->Gamma, row.TypeCode, text.c_str(), row.Gamma);
+                differences.emplace_back(line);
             }
             const SolarGreatest g = refineSolarGreatest(s, row.Jd);
             const double dt = (g.JdTT - c->JdTT) * kSecondsPerDay;
@@ -340,7 +375,8 @@ TEST(EclipseCatalogue, SolarFinderAgreesWithNasaCatalogue1901To2100)
                 instant.Where.c_str(), gamma.Value, gamma.Where.c_str(), magnitude.Value, magnitude.Where.c_str());
     std::printf("solar finder: gamma worst %.4f (%s), partial magnitude %.4f (%s)\n", finderGamma.Value,
                 finderGamma.Where.c_str(), finderMagnitude.Value, finderMagnitude.Where.c_str());
-    for (const auto& h : hybrids) std::printf("  hybrid or code 7: %s\n", h.c_str());
+    std::printf("solar classification differing from the catalogue's (%zu rows):\n", differences.size());
+    for (const auto& d : differences) std::printf("  %s\n", d.c_str());
 }
 
 TEST(EclipseCatalogue, LunarFinderAgreesWithNasaCatalogue1901To2100)
@@ -398,13 +434,20 @@ TEST(EclipseCatalogue, LunarFinderAgreesWithNasaCatalogue1901To2100)
 // on the Earth, and the central duration where the catalogue gives one.
 // The finder's non-central eclipses that the catalogue calls partial keep
 // codes 3 and 4: the search for the surface point nearest the axis asks only
-// that the penumbra reach it, which it always does for these.
+// that the penumbra reach it, which it always does for these. So the rows
+// whose code does not map one to one are the finder's nine (printed): seven
+// catalogue P as codes 3 and 4, 1948-05 A as code 7 and 2003-05 An as code 4;
+// every catalogue hybrid H is code 7 "Anulare Totale", and its place and
+// central duration are checked like those of the other central eclipses.
 // Tolerances: the instant as above. The place: the engine's greatest eclipse
 // is up to 19 s off the catalogue's (the abridged series), and near the limb
-// the axis runs over the ground fast, about 0.7 degree of longitude at 77 S
-// for 2021-12-04; the longitude is therefore compared as the east-west arc,
-// its difference times the cosine of the latitude (0.15 degree there), the
-// latitude as it is. The duration: from the shadow's width and speed at the
+// the axis runs over the ground fast, 0.6 degree of longitude at 69 S for
+// 1985-11-12; the longitude is therefore compared as the east-west arc, its
+// difference times the cosine of the latitude (0.22 degree there), the
+// latitude as it is. The places are computed with the catalogue's delta T
+// (the engine's fixed delta T): the engine's extrapolation after 2000 differs
+// from it by up to a few minutes of time, which would move them east or west
+// by a quarter of a degree per minute. The duration: from the shadow's width and speed at the
 // point; for 1963-1967 the engine takes the Moon's radius then adopted
 // (k = 0.2724807 against the catalogue's 0.2722810), which lengthens the
 // totality of 1965-05-30 by about 5 s.
@@ -452,23 +495,29 @@ TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100
     auto catalogue = readSolarCatalogue();
     const auto extras = readSolarExtras();
     Worst instant, latitude, longitude, eastWest, duration;
-    std::vector<std::string> changed;
+    std::vector<std::string> changed, differing;
     int computed = 0;
     for (int year = kFirstYear; year <= kLastYear; ++year) {
         EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
         orvo::FindSolarEclipsesOfYear(s);
         for (int i = 1; i <= s.YearTable.Count; ++i) {
             const int finderCode = s.YearTable.Rows[i].TypeCode;
+            CatalogueEclipse* c = findCatalogueRow(catalogue, s.YearTable.Rows[i].Jd, 1.0);
+            ASSERT_NE(c, nullptr) << "JD " << s.YearTable.Rows[i].Jd;
+            // The catalogue's delta T as a fixed delta T, so that the places
+            // compare the method and not the extrapolation of delta T.
+            s.DeltaT = c->DeltaTSeconds / kSecondsPerDay;
             s.SelectedIndex = i;
             const auto outcome = orvo::ComputeSolarGeneralCircumstances(s);
             const orvo::EclipseYearRow row = s.YearTable.Rows[i];
-            CatalogueEclipse* c = findCatalogueRow(catalogue, row.Jd, 1.0);
-            ASSERT_NE(c, nullptr) << "JD " << row.Jd;
             const std::string where = describe(*c);
             SCOPED_TRACE(where);
             ++computed;
             EXPECT_EQ(s.EclipseType, row.TypeCode);
             EXPECT_TRUE(solarKindAgrees(row, c->Type, c->Gamma)) << "code " << row.TypeCode;
+            if (finderKindOf(row) != catalogueKindOf(c->Type)) {
+                differing.push_back(where + " -> code " + std::to_string(row.TypeCode));
+            }
             if (row.TypeCode != finderCode) {
                 EXPECT_EQ(outcome.Message, orvo::kUncertainEclipseMessage);
                 changed.push_back(where + ": " + std::to_string(finderCode) + " -> " +
@@ -502,4 +551,5 @@ TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100
                 longitude.Where.c_str(), eastWest.Value, eastWest.Where.c_str(), duration.Value,
                 duration.Where.c_str());
     for (const auto& c : changed) std::printf("  proved partial: %s\n", c.c_str());
+    for (const auto& d : differing) std::printf("  classification differing from the catalogue's: %s\n", d.c_str());
 }

@@ -274,3 +274,24 @@ TEST(MoonHorizonCurves, LongitudesStepWestwardFrom180WithoutDeltaT)
     if (shift < -180.0) shift += 360.0;
     EXPECT_NEAR(shift, 15.041, 0.01);
 }
+
+TEST(LunarCircumstances, ReferenceHourIsTheFirstWholeHourAfterTheInstant)
+{
+    // 2000 January 21 (0h = JD 2451564.5): an instant at 04:48 gives rows from
+    // 05:00; one exactly at 06:00 gives rows from 07:00, not 06:00.
+    constexpr double kZeroHours = 2451564.5;
+    const struct {
+        double eventJd;
+        double referenceHour;
+    } cases[] = {{kZeroHours + 0.2, 5.0}, {kZeroHours + 0.25, 7.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.referenceHour);
+        EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Lunar);
+        s.LunarSearchMode = true;
+        s.EventJd = c.eventJd;
+        orvo::ComputeLunarGeneralCircumstances(s);
+        EXPECT_EQ(s.EclipseType, 3);
+        EXPECT_NEAR(s.TabulatedJd[0], kZeroHours + c.referenceHour / 24.0, 1e-9);
+        EXPECT_NEAR(s.TabulatedJd[1] - s.TabulatedJd[0], 1.0 / 24.0, 1e-9);
+    }
+}

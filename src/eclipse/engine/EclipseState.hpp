@@ -291,6 +291,9 @@ struct EclipseState {
     float LunarMaxDistance = 0.0f;        // arc-seconds
     bool HasTotalPhase = false;
     bool HasUmbralPhase = false;
+    // The lunar hourly table: rows k = -4..+4 at the reference hour + k hours,
+    // the instant, the Moon's offsets from the shadow centre and the three
+    // radius sums (arc-seconds).
     IndexedArray<double, -4, 4> TabulatedJd;
     IndexedArray<float, -4, 4> TabulatedOffsetX;
     IndexedArray<float, -4, 4> TabulatedOffsetY;
