@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <string>
+
+#include "eclipse/engine/eclipse_finders.hpp"
+#include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/eclipse_records.hpp"
+#include "eclipse/engine/eclipse_settings.hpp"
+#include "eclipse/engine/solar_circumstances.hpp"
+#include "eclipse/engine/solar_local_circumstances.hpp"
+#include "engine_test_state.hpp"
+#include "recording_report_sink.hpp"
+#include "../temp_dir.hpp"
+
+namespace {
+
+using orvo::EclipseKind;
+using orvo::EclipseState;
+using orvo::SolarLocalStatus;
+
+struct Site {
+    const char* name;
+    double latitude;   // degrees north
+    double longitude;  // degrees east
+    float height;      // metres
+};
+
+// Bucharest lies near the central line of the total eclipse of 1999 August
+// 11 (totality there about 2 min 23 s); Cluj lies some 130 km north of the
+// path's northern limit; Sydney is on the far side of the Earth.
+constexpr Site kBucharest{"BUCURESTI", 44.4268, 26.1025, 70.0f};
+constexpr Site kCluj{"CLUJ-NAPOCA", 46.7712, 23.6236, 0.0f};
+constexpr Site kSydney{"SYDNEY", -33.8688, 151.2093, 0.0f};
+
+void setSite(EclipseState& s, const Site& site)
+{
+    s.SiteLatitude = site.latitude;
+    s.SiteLongitude = site.longitude;
+    s.SiteHeight = site.height;
+    s.SiteName = orvo::FixedText(site.name, orvo::kSiteNameLength);
+    s.SiteKind = 0;
+    orvo::UpdateObserverGeocentric(s);
+}
+
+// The solar eclipse of year whose greatest eclipse falls in month, with its
+// general circumstances, seen from site.
+EclipseState solarEclipseAt(int year, int month, const Site& site)
+{
+    EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
+    orvo::FindSolarEclipsesOfYear(s);
+    for (int i = 1; i <= s.YearTable.Count; ++i) {
+        double day = 0.0;
+        int m = 0, y = 0;
+        orvo::JulianDayToCalendarDate(s.YearTable.Rows[i].Jd, day, m, y);
+        if (m == month) s.SelectedIndex = i;
+    }
+    EXPECT_GT(s.SelectedIndex, 0) << "no eclipse in " << year << "/" << month;
+    setSite(s, site);
+    orvo::ComputeSolarGeneralCircumstances(s);
+    return s;
+}
+
+// A program folder without settings: the reload at the start of the full
+// mode finds nothing and keeps the fields set here.
+struct NoSettings {
+    orvo::test::TempDir dir;
+    orvo::ProgramFiles files{dir / "program", dir / "user"};
+};
+
+// Layout of the rows, column for column: label, date, five blanks, time.
+const std::regex kOuterRow(
+    R"(^(Primo  Contatto |Ultimo Contatto )  \d\d/\d\d/\d{4}     \d\dh \d\d\.\d\dm {9}(visibile|invisib\.|invisible)$)");
+const std::regex kMaximumRow(
+    R"(^Fase   Centrale   \d\d/\d\d/\d{4}     \d\dh \d\d\.\d\dm  \d\.\d{3}  (visibile|invisib\.) \d\d+\.\d\dm$)");
+const std::regex kInnerRow(R"(^(Secondo contatto|Terzo   contatto)  \d\d/\d\d/\d{4}     \d\dh \d\d\.\d\dm$)");
+
+// Minutes of the duration printed at the end of the maximum row.
+double printedDuration(const std::string& row)
+{
+    const std::size_t end = row.rfind('m');
+    const std::size_t begin = row.rfind(' ', end);
+    return std::stod(row.substr(begin + 1, end - begin - 1));
+}
+
+TEST(SolarLocalCircumstances, InsideTotalityOf1999August11FiveRows)
+{
+    EclipseState s = solarEclipseAt(1999, 8, kBucharest);
+    NoSettings none;
+    orvo::test::RecordingReportSink sink;
+    const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, &sink);
+    ASSERT_EQ(out.Status, SolarLocalStatus::Visible);
+    EXPECT_TRUE(out.Message.empty());
+    ASSERT_EQ(sink.rows.size(), 5u);
+    EXPECT_TRUE(std::regex_match(sink.rows[0], kOuterRow)) << sink.rows[0];
+    EXPECT_TRUE(std::regex_match(sink.rows[1], kInnerRow)) << sink.rows[1];
+    EXPECT_TRUE(std::regex_match(sink.rows[2], kMaximumRow)) << sink.rows[2];
+    EXPECT_TRUE(std::regex_match(sink.rows[3], kInnerRow)) << sink.rows[3];
+    EXPECT_TRUE(std::regex_match(sink.rows[4], kOuterRow)) << sink.rows[4];
+    EXPECT_EQ(sink.rows[1].substr(0, 17), "Secondo contatto ");
+    EXPECT_EQ(sink.rows[4].substr(0, 16), "Ultimo Contatto ");
+    EXPECT_GT(s.LocalMagnitude, 1.0);
+    // The duration is that of totality at the site, not of the eclipse:
+    // 2 min 23 s at Bucharest (Espenak & Anderson, NASA RP 1398, 1997).
+    EXPECT_NEAR(printedDuration(sink.rows[2]), 2.38, 0.1);
+    EXPECT_NEAR((s.ListEventJd[4] - s.ListEventJd[2]) * 1440.0, printedDuration(sink.rows[2]), 0.006);
+    // Rows in time order, each with the site.
+    for (int k = 1; k < 5; ++k) EXPECT_LT(s.ListEventJd[k], s.ListEventJd[k + 1]);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(s.ListEventLon[k], kBucharest.longitude);
+        EXPECT_EQ(s.ListEventLat[k], kBucharest.latitude);
+        EXPECT_EQ(s.ListEventSiteName[k], s.SiteName);
+    }
+    EXPECT_EQ(s.ListType, orvo::kListTypeSolarLocal);
+    // Title, site, column header and the plain-text head of the report.
+    EXPECT_EQ(sink.printed.substr(0, 20), "CIRCOSTANZE LOCALI\n\n");
+    EXPECT_NE(sink.printed.find("\nBUCURESTI\n"), std::string::npos);
+    EXPECT_NE(sink.printed.find(std::string(19, ' ') + "Longit. 026.1025° E   Lat.  44.4268° N  Altezza  00070 m\n"),
+              std::string::npos);
+    EXPECT_NE(sink.printed.find("\n\n\n" + std::string(34, ' ') + "Data        Ist.(T.U.) Magnit.          Durata\n"),
+              std::string::npos);
+    EXPECT_EQ(s.ReportText, "CIRCOSTANZE LOCALI\r\n\r\n" + s.EclipseTitle +
+                                "\r\n\r\nBUCURESTI\r\nLongit. 026.1025° E   Lat. 44.4268° N  Altezza  00070 m\r\n\r\n" +
+                                std::string(21, ' ') + "Data        Ist.(T.U.) Magnit.          Durata");
+    EXPECT_NE(std::find(sink.calls.begin(), sink.calls.end(), "list select 0"), sink.calls.end());
+    EXPECT_EQ(sink.calls.back(), "list shown");
+}
+
+TEST(SolarLocalCircumstances, JustOutsideThePathThreeRows)
+{
+    EclipseState s = solarEclipseAt(1999, 8, kCluj);
+    NoSettings none;
+    orvo::test::RecordingReportSink sink;
+    const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, &sink);
+    ASSERT_EQ(out.Status, SolarLocalStatus::Visible);
+    ASSERT_EQ(sink.rows.size(), 3u);
+    EXPECT_TRUE(std::regex_match(sink.rows[0], kOuterRow)) << sink.rows[0];
+    EXPECT_TRUE(std::regex_match(sink.rows[1], kMaximumRow)) << sink.rows[1];
+    EXPECT_TRUE(std::regex_match(sink.rows[2], kOuterRow)) << sink.rows[2];
+    EXPECT_LT(s.LocalMagnitude, 1.0);
+    EXPECT_GT(s.LocalMagnitude, 0.95);
+    // The duration is from the first to the last contact.
+    EXPECT_NEAR((s.ListEventJd[3] - s.ListEventJd[1]) * 1440.0, printedDuration(sink.rows[1]), 0.006);
+    EXPECT_GT(printedDuration(sink.rows[1]), 120.0);
+}
+
+TEST(SolarLocalCircumstances, RowDateAndTimeText)
+{
+    // 1999 August 11, 9h 40.12m UT; noon of JD 1507901 (29 May of the
+    // astronomical year -584, 585 BC in the Julian calendar).
+    EclipseState s;
+    const double jd = 2451401.5 + (9.0 + 40.12 / 60.0) / 24.0;
+    EXPECT_EQ(std::string("Primo  Contatto ") + " " + orvo::SolarLocalDateTimeText(s, jd, " 00") +
+                  std::string(9, ' ') + orvo::kVisibleText,
+              "Primo  Contatto   11/08/1999     09h 40.12m         visibile");
+    EXPECT_EQ(s.ListYear, 1999);
+    EXPECT_EQ(s.ListEraText, "  ");
+    EXPECT_EQ(orvo::SolarLocalDateTimeText(s, 1507900.5 + 0.5, "00"), "29/05/0585 AC  12h 00.00m");
+    EXPECT_EQ(s.ListYear, -585);
+}
+
+TEST(SolarLocalCircumstances, FarOutsideThePenumbraNotVisible)
+{
+    EclipseState s = solarEclipseAt(1999, 8, kSydney);
+    NoSettings none;
+    orvo::test::RecordingReportSink sink;
+    const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, &sink);
+    EXPECT_EQ(out.Status, SolarLocalStatus::NotVisible);
+    EXPECT_EQ(out.MessageTitle, "CIRCOSTANZE LOCALI");
+    EXPECT_EQ(out.Message, "Invisibile dalla località\r\n" + s.SiteName +
+                               "\r\nLongit. 151.2093° E  Lat. 33.8688° S");
+    EXPECT_EQ(s.SiteName.size(), 42u);
+    EXPECT_TRUE(s.ChartAvailable);
+    EXPECT_TRUE(sink.calls.empty());
+
+    // The search only sets its verdict.
+    EclipseState search = solarEclipseAt(1999, 8, kSydney);
+    search.SearchMode = true;
+    search.ChartAvailable = false;
+    EXPECT_EQ(orvo::ComputeSolarLocalCircumstances(search, none.files, nullptr).Status, SolarLocalStatus::NotVisible);
+    EXPECT_TRUE(search.SearchSkip);
+    EXPECT_FALSE(search.ChartAvailable);
+}
+
+TEST(SolarLocalCircumstances, SearchVerdictWithTotalOnly)
+{
+    struct Case {
+        const char* what;
+        Site site;
+        bool totalOnly;
+        bool skipped;
+    };
+    const Case cases[] = {
+        {"partial, every eclipse wanted", kCluj, false, false},
+        {"partial, total ones only", kCluj, true, true},
+        {"total, total ones only", kBucharest, true, false},
+    };
+    NoSettings none;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EclipseState s = solarEclipseAt(1999, 8, c.site);
+        s.SearchMode = true;
+        s.SearchSkip = false;
+        s.SearchTotalOnly = c.totalOnly;
+        const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, nullptr);
+        EXPECT_EQ(out.Status, SolarLocalStatus::Visible);
+        EXPECT_EQ(s.SearchSkip, c.skipped);
+        EXPECT_TRUE(out.Message.empty());
+    }
+}
+
+TEST(SolarLocalCircumstances, MapPointGivesOnlyTheLocalMaximum)
+{
+    NoSettings none;
+    EclipseState full = solarEclipseAt(1999, 8, kCluj);
+    orvo::ComputeSolarLocalCircumstances(full, none.files, nullptr);
+
+    EclipseState s = solarEclipseAt(1999, 8, kCluj);
+    s.MagnitudeOnly = true;
+    s.LocalMagnitude = -7.0;
+    orvo::test::RecordingReportSink sink;
+    const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, &sink);
+    EXPECT_EQ(out.Status, SolarLocalStatus::MaximumFound);
+    EXPECT_DOUBLE_EQ(s.LocalMaxJd, full.LocalMaxJd);
+    EXPECT_EQ(s.LocalMagnitude, -7.0);
+    EXPECT_TRUE(out.Message.empty());
+    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_TRUE(s.SkyRecomputeInstant);
+
+    // A point outside the penumbra still has its local maximum, without a message.
+    EclipseState far = solarEclipseAt(1999, 8, kSydney);
+    far.MagnitudeOnly = true;
+    EXPECT_EQ(orvo::ComputeSolarLocalCircumstances(far, none.files, nullptr).Status, SolarLocalStatus::MaximumFound);
+}
+
+// Rates of the shadow spoiled so that each correction overshoots: no stage
+// converges, and each stops at its pass limit.
+void spoilRates(EclipseState& s)
+{
+    for (int i = 1; i <= 5; ++i) {
+        s.HourlyDx.set(i, s.HourlyDx[i] * 0.3);
+        s.HourlyDy.set(i, s.HourlyDy[i] * 0.3);
+    }
+}
+
+TEST(SolarLocalCircumstances, MaximumThatDoesNotConvergeLeavesNoStaleInstantForTheMap)
+{
+    NoSettings none;
+    EclipseState s = solarEclipseAt(1999, 8, kBucharest);
+    s.MagnitudeOnly = true;
+    s.LocalMaxJd = 2451401.0;
+    spoilRates(s);
+    const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, nullptr);
+    EXPECT_EQ(out.Status, SolarLocalStatus::MaximumFailed);
+    EXPECT_EQ(s.LocalMaxJd, 0.0);
+    EXPECT_EQ(out.Message.substr(0, 26), "Invisibile dalla località");
+}
+
+TEST(SolarLocalCircumstances, StagesThatDoNotConvergeStopAndCountAsMissing)
+{
+    NoSettings none;
+    EclipseState s = solarEclipseAt(1999, 8, kBucharest);
+    spoilRates(s);
+    orvo::test::RecordingReportSink sink;
+    const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, &sink);
+    EXPECT_EQ(out.Status, SolarLocalStatus::NotVisible);
+    EXPECT_FALSE(out.Message.empty());
+    EXPECT_TRUE(sink.rows.empty());
+
+    // Rates of zero: the corrections are not numbers; the stages end at once.
+    EclipseState z = solarEclipseAt(1999, 8, kBucharest);
+    for (int i = 1; i <= 5; ++i) {
+        z.HourlyDx.set(i, 0.0);
+        z.HourlyDy.set(i, 0.0);
+    }
+    z.HourlyDmu = 0.0;
+    z.HourlyDd = 0.0;
+    EXPECT_EQ(orvo::ComputeSolarLocalCircumstances(z, none.files, nullptr).Status, SolarLocalStatus::NotVisible);
+}
+
+TEST(SolarLocalCircumstances, SettingsReloadedOutsideTheSearch)
+{
+    // The saved site is the one in force in the full mode; the search uses
+    // the fields as they are.
+    orvo::test::TempDir dir;
+    const orvo::ProgramFiles files{dir / "program", dir / "user"};
+    EclipseState saved = solarEclipseAt(1999, 8, kSydney);
+    saved.Year = 1999;
+    ASSERT_TRUE(orvo::SaveEclipseSettings(saved, files));
+
+    EclipseState s = solarEclipseAt(1999, 8, kSydney);
+    s.SiteLongitude = kBucharest.longitude;  // changed, not saved
+    s.SearchMode = true;
+    orvo::ComputeSolarLocalCircumstances(s, files, nullptr);
+    EXPECT_EQ(s.SiteLongitude, kBucharest.longitude);
+
+    s.SearchMode = false;
+    orvo::ComputeSolarLocalCircumstances(s, files, nullptr);
+    EXPECT_NEAR(s.SiteLongitude, kSydney.longitude, 1e-4);
+}
+
+}  // namespace

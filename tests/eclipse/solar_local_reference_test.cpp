@@ -1,0 +1,194 @@
+// The local circumstances against an outside reference: every solar eclipse
+// of 2000-2100 whose penumbra reaches Roma, Milano or New York, computed with
+// Astronomy Engine (tests/data/eclipses/local_solar_2000_2100.csv, README
+// there) with the same delta T.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "eclipse/engine/eclipse_finders.hpp"
+#include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/eclipse_records.hpp"
+#include "eclipse/engine/eclipse_settings.hpp"
+#include "eclipse/engine/solar_circumstances.hpp"
+#include "eclipse/engine/solar_local_circumstances.hpp"
+#include "../temp_dir.hpp"
+#include "engine_test_state.hpp"
+#include "recording_report_sink.hpp"
+
+namespace {
+
+using orvo::EclipseKind;
+using orvo::EclipseState;
+
+struct Reference {
+    std::string place;
+    double lat = 0.0, lon = 0.0, deltaTSeconds = 0.0;
+    bool visible = false;
+    double p1 = 0.0, c2 = 0.0, max = 0.0, c3 = 0.0, p4 = 0.0;  // JD UT, c2/c3 0 when absent
+    double p1Alt = 0.0, p4Alt = 0.0;                           // degrees, geometric
+    double magnitude = 0.0, diameterRatio = 0.0;
+};
+
+std::vector<Reference> readReference()
+{
+    std::vector<Reference> rows;
+    std::ifstream in(std::string(ORVO_TEST_DATA_DIR) + "/eclipses/local_solar_2000_2100.csv");
+    EXPECT_TRUE(in.good());
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::vector<std::string> f;
+        std::stringstream ss(line);
+        std::string field;
+        while (std::getline(ss, field, ',')) f.push_back(field);
+        if (f.size() < 17) continue;
+        auto num = [](const std::string& t) { return t.empty() ? 0.0 : std::stod(t); };
+        Reference r;
+        r.place = f[0];
+        r.lat = num(f[1]);
+        r.lon = num(f[2]);
+        r.deltaTSeconds = num(f[4]);
+        r.visible = f[6] == "1";
+        r.p1 = num(f[7]);
+        r.p1Alt = num(f[8]);
+        r.c2 = num(f[9]);
+        r.max = num(f[10]);
+        r.c3 = num(f[12]);
+        r.p4 = num(f[13]);
+        r.p4Alt = num(f[14]);
+        r.magnitude = num(f[15]);
+        r.diameterRatio = num(f[16]);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The delta T the reference was made with (README): 102.3 + 123.5 T +
+// 32.5 T^2 s for the year, to 0.1 s.
+double deltaTSecondsOfYear(int year)
+{
+    const double T = (year - 2000) / 100.0;
+    return std::round((102.3 + 123.5 * T + 32.5 * T * T) * 10.0) / 10.0;
+}
+
+// Contacts: the engine's Sun and Moon series are abridged (a few arc-seconds)
+// and its Moon radius k = 0.2723 against the reference's 1737.4 km; the
+// Explanatory Supplement's iteration on hourly rates meets well under the
+// minute. Magnitude: to its third decimal, printed.
+constexpr double kContactToleranceMinutes = 2.0;
+constexpr double kMagnitudeTolerance = 0.01;
+// A contact with the Sun within this of the horizon (geometric altitude of
+// the engine's limit zeta = -0.01, that is -0.57 degrees, which is also the
+// refracted horizon of the reference) can fall on either side: its verdict
+// is not compared.
+constexpr double kHorizonAltitudeDegrees = -0.57;
+constexpr double kHorizonMarginDegrees = 0.3;
+
+bool nearHorizon(double altitude) { return std::fabs(altitude - kHorizonAltitudeDegrees) < kHorizonMarginDegrees; }
+
+struct Ours {
+    double maxJdUt = 0.0;  // greatest eclipse, general
+    orvo::SolarLocalStatus status = orvo::SolarLocalStatus::NotVisible;
+    std::vector<double> rows;  // instants of the report rows, JD UT
+    double magnitude = 0.0;
+};
+
+TEST(SolarLocalReference, RomaMilanoNewYork2000To2100)
+{
+    const std::vector<Reference> reference = readReference();
+    ASSERT_GT(reference.size(), 200u);
+    struct Place {
+        const char* name;
+        double lat, lon;
+    };
+    const Place places[] = {{"Roma", 41.9, 12.5}, {"Milano", 45.464, 9.19}, {"New York", 40.71, -74.01}};
+    orvo::test::TempDir dir;
+    const orvo::ProgramFiles none{dir / "program", dir / "user"};
+
+    double worstContact = 0.0, worstMagnitude = 0.0;
+    int compared = 0, visibleCount = 0;
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Solar);
+        s.DeltaTAuto = false;
+        std::vector<Ours> ours;
+        for (int year = 2000; year <= 2100; ++year) {
+            orvo::test::setEngineYear(s, year);
+            s.DeltaT = deltaTSecondsOfYear(year) / orvo::kSecondsPerDay;
+            orvo::FindSolarEclipsesOfYear(s);
+            const int count = s.YearTable.Count;
+            for (int i = 1; i <= count; ++i) {
+                orvo::test::setEngineYear(s, year);
+                s.DeltaT = deltaTSecondsOfYear(year) / orvo::kSecondsPerDay;
+                s.SiteLatitude = place.lat;
+                s.SiteLongitude = place.lon;
+                s.SiteHeight = 0.0f;
+                s.SiteName = orvo::FixedText(place.name, orvo::kSiteNameLength);
+                orvo::UpdateObserverGeocentric(s);
+                s.SelectedIndex = i;
+                orvo::ComputeSolarGeneralCircumstances(s);
+                orvo::test::RecordingReportSink sink;
+                Ours o;
+                o.maxJdUt = s.MaxJdUt;
+                o.status = orvo::ComputeSolarLocalCircumstances(s, none, &sink).Status;
+                for (std::size_t k = 1; k <= sink.rows.size(); ++k) o.rows.push_back(s.ListEventJd[static_cast<int>(k)]);
+                o.magnitude = s.LocalMagnitude;
+                ours.push_back(o);
+            }
+        }
+        std::vector<bool> matched(ours.size(), false);
+        for (const Reference& r : reference) {
+            if (r.place != place.name) continue;
+            std::size_t j = 0;
+            while (j < ours.size() && std::fabs(ours[j].maxJdUt - r.max) > 0.3) ++j;
+            char when[64];
+            std::snprintf(when, sizeof when, "reference maximum JD %.4f UT", r.max);
+            SCOPED_TRACE(when);
+            if (j == ours.size()) {
+                ADD_FAILURE() << "no eclipse found";
+                continue;
+            }
+            matched[j] = true;
+            const Ours& o = ours[j];
+            const bool visible = o.status == orvo::SolarLocalStatus::Visible;
+            if (!nearHorizon(r.p1Alt) && !nearHorizon(r.p4Alt)) EXPECT_EQ(visible, r.visible);
+            if (!visible) continue;
+            ++visibleCount;
+            EXPECT_DOUBLE_EQ(r.deltaTSeconds, deltaTSecondsOfYear(static_cast<int>(std::floor((r.max - 2451544.5) / 365.25)) + 2000));
+            const bool inner = r.c2 != 0.0;
+            ASSERT_EQ(o.rows.size(), inner ? 5u : 3u);
+            std::vector<double> want = {r.p1, r.max, r.p4};
+            if (inner) want = {r.p1, r.c2, r.max, r.c3, r.p4};
+            for (std::size_t k = 0; k < want.size(); ++k) {
+                const double minutes = std::fabs(o.rows[k] - want[k]) * 1440.0;
+                worstContact = std::max(worstContact, minutes);
+                EXPECT_LT(minutes, kContactToleranceMinutes) << "row " << k + 1;
+            }
+            // Inside the path the magnitude is the ratio of the diameters.
+            const double wanted = inner ? r.diameterRatio : r.magnitude;
+            worstMagnitude = std::max(worstMagnitude, std::fabs(o.magnitude - wanted));
+            EXPECT_NEAR(o.magnitude, wanted, kMagnitudeTolerance);
+            ++compared;
+        }
+        // An eclipse whose penumbra misses the place in the reference is not
+        // visible here either.
+        for (std::size_t j = 0; j < ours.size(); ++j) {
+            if (matched[j]) continue;
+            EXPECT_NE(ours[j].status, orvo::SolarLocalStatus::Visible) << "greatest eclipse JD " << ours[j].maxJdUt;
+        }
+    }
+    std::printf("visible eclipses compared: %d; worst contact %.2f min, worst magnitude %.4f\n", compared,
+                worstContact, worstMagnitude);
+    EXPECT_GT(visibleCount, 100);
+}
+
+}  // namespace
