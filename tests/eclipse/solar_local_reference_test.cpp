@@ -160,7 +160,9 @@ TEST(SolarLocalReference, RomaMilanoNewYork2000To2100)
             matched[j] = true;
             const Ours& o = ours[j];
             const bool visible = o.status == orvo::SolarLocalStatus::Visible;
-            if (!nearHorizon(r.p1Alt) && !nearHorizon(r.p4Alt)) EXPECT_EQ(visible, r.visible);
+            if (!nearHorizon(r.p1Alt) && !nearHorizon(r.p4Alt)) {
+                EXPECT_EQ(visible, r.visible);
+            }
             if (!visible) continue;
             ++visibleCount;
             EXPECT_DOUBLE_EQ(r.deltaTSeconds, deltaTSecondsOfYear(static_cast<int>(std::floor((r.max - 2451544.5) / 365.25)) + 2000));

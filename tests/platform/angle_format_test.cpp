@@ -49,7 +49,14 @@ TEST(FormatPattern, NonFiniteGivesNothing)
 
 TEST(FormatPattern, SeparatorOfItsOwn)
 {
+    // The eclipse reports keep the decimal point whatever the user's symbols.
     EXPECT_EQ(formatPattern(0.4, "##.0''", '.'), ".4''");
+    EXPECT_EQ(formatPattern(1999, "0000 ", '.'), "1999 ");
+    EXPECT_EQ(formatPattern(585, "0000 ", '.'), "0585 ");
+    EXPECT_EQ(formatPattern(3.4951, "00.00", '.'), "03.50");
+    EXPECT_EQ(formatPattern(152.3, " 00.00", '.'), " 152.30");
+    EXPECT_EQ(formatPattern(0.7849, "  0.000", '.'), "  0.785");
+    EXPECT_EQ(formatPattern(-3.25, "00.0", '.'), "-03.3");
 }
 
 TEST(SplitSexagesimal, RoundsOnceWithCarry)

@@ -7,7 +7,7 @@
 #include "eclipse/engine/besselian.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
-#include "eclipse/engine/number_pattern.hpp"
+#include "platform/angle_format.hpp"
 
 namespace orvo {
 
@@ -151,12 +151,12 @@ std::string Trim(const std::string& text)
 
 std::string LongitudeText(double longitude)
 {
-    return FormatNumberPattern(std::fabs(longitude), "000.0000") + "°" + EastWestSuffix(longitude);
+    return formatPattern(std::fabs(longitude), "000.0000", '.') + "°" + EastWestSuffix(longitude);
 }
 
 std::string LatitudeText(double latitude)
 {
-    return FormatNumberPattern(std::fabs(latitude), "00.0000") + "°" + NorthSouthSuffix(latitude);
+    return formatPattern(std::fabs(latitude), "00.0000", '.') + "°" + NorthSouthSuffix(latitude);
 }
 
 // The print position's height, followed as the limits window moves it: an
@@ -213,7 +213,7 @@ void DrawReport(EclipseState& s, const LocalEvents& ev, ReportSink* sink)
     const std::string siteName = Trim(s.SiteName);
     const std::string lonText = LongitudeText(s.SiteLongitude);
     const std::string latText = LatitudeText(s.SiteLatitude);
-    const std::string heightText = FormatNumberPattern(s.SiteHeight, "00000") + " m";
+    const std::string heightText = formatPattern(s.SiteHeight, "00000", '.') + " m";
     const std::string header = std::string(kHeaderIndent, ' ') + kSolarLocalHeader;
 
     if (sink != nullptr) {
@@ -268,8 +268,8 @@ void DrawReport(EclipseState& s, const LocalEvents& ev, ReportSink* sink)
         StoreRow(s, static_cast<int>(rows.size()), ev.SecondUt);
     }
     rows.push_back(s.CentralPhaseLabel + " " + SolarLocalDateTimeText(s, s.LocalMaxJd, " 00") +
-                   FormatNumberPattern(s.LocalMagnitude, "  0.000") + "  " +
-                   (ev.MaxBelow ? kBelowHorizonShortText : kVisibleText) + FormatNumberPattern(duration, " 00.00") +
+                   formatPattern(s.LocalMagnitude, "  0.000", '.') + "  " +
+                   (ev.MaxBelow ? kBelowHorizonShortText : kVisibleText) + formatPattern(duration, " 00.00", '.') +
                    "m");
     StoreRow(s, static_cast<int>(rows.size()), s.LocalMaxJd);
     if (ev.InsidePath) {
@@ -309,9 +309,9 @@ std::string SolarLocalDateTimeText(EclipseState& s, double jdUt, const char* day
     float minutes = 0.0f;
     JulianDayToDateAndTime(jdUt, day, month, year, hour, minutes);
     FormatEraYear(year, s.ListYear, s.ListEraText);
-    return FormatNumberPattern(std::trunc(day), dayPattern) + "/" + FormatNumberPattern(month, "00") + "/" +
-           FormatNumberPattern(std::abs(s.ListYear), "0000 ") + s.ListEraText + "  " +
-           FormatNumberPattern(hour, "00") + "h " + FormatNumberPattern(minutes, "00.00") + "m";
+    return formatPattern(std::trunc(day), dayPattern, '.') + "/" + formatPattern(month, "00", '.') + "/" +
+           formatPattern(std::abs(s.ListYear), "0000 ", '.') + s.ListEraText + "  " +
+           formatPattern(hour, "00", '.') + "h " + formatPattern(minutes, "00.00", '.') + "m";
 }
 
 SolarLocalOutcome ComputeSolarLocalCircumstances(EclipseState& s, const ProgramFiles& files, ReportSink* sink)
