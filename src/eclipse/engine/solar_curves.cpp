@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "eclipse/engine/besselian.hpp"
+#include "eclipse/engine/curve_steps.hpp"
 #include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_series.hpp"
@@ -20,71 +21,8 @@ constexpr double kPenumbraLimitMarginSteps = 2.0;
 // is put on the limb: tight for a path that only grazes the Earth.
 constexpr float kNonCentralLimbTolerance = -0.015f;
 constexpr float kCentralLimbTolerance = -0.1f;
-// Passes of an umbra limit (the last makes the point) and corrections of a
-// penumbra limit.
+// Passes of an umbra limit (the last makes the point).
 constexpr int kUmbraLimitPasses = 4;
-constexpr int kPenumbraLimitCorrections = 4;
-// Two umbra-limit instants closer than this, days, are the same instant.
-constexpr double kSameInstantScale = 1.0e7;
-
-// How the first instant past the end is replaced by the end itself.
-enum class EndRule {
-    Past,              // t > end
-    Reached,           // t >= end
-    PastUnlessThere,   // t > end, unless the last instant evaluated lay on the end
-};
-
-// Runs evaluate(t) for t = start, start + step, ... while t <= end; the first
-// t past the end (or reaching it) is replaced once by the end. Bounded by the
-// arrays' capacity, so that no step, however small, can hold the window; a
-// step that does not advance gives the start only.
-template <class Evaluate>
-void StepThrough(const EclipseState& s, double start, double end, double step, EndRule rule, Evaluate&& evaluate)
-{
-    const bool advances = step > 0.0 && std::isfinite(step);
-    double t = start;
-    bool replaced = false;
-    for (int instant = 0; instant < kSolarCurvePoints && t <= end; ++instant) {
-        evaluate(t);
-        if (!advances) return;
-        const double last = t;
-        t += step;
-        if (replaced) continue;
-        bool replace = false;
-        switch (rule) {
-        case EndRule::Past: replace = t > end; break;
-        case EndRule::Reached: replace = t >= end; break;
-        case EndRule::PastUnlessThere:
-            replace = t > end && std::floor(kSameInstantScale * (last - s.DeltaT)) !=
-                                     std::floor(kSameInstantScale * (end - s.DeltaT));
-            break;
-        }
-        if (replace) {
-            t = end;
-            replaced = true;
-        }
-    }
-}
-
-// The rates of the elements at the current step (its hour interval).
-struct StepRates {
-    double X = 0.0;   // x', Earth radii per hour
-    double Y = 0.0;
-    double L2 = 0.0;
-    double Mu = 0.0;  // mu', radians per hour
-    double D = 0.0;   // d'
-};
-
-StepRates RatesOfStep(const EclipseState& s)
-{
-    StepRates r;
-    r.X = s.HourlyDx[s.HourIndex + 3];
-    r.Y = s.HourlyDy[s.HourIndex + 3];
-    r.L2 = s.HourlyDl2[s.HourIndex + 2];
-    r.Mu = s.HourlyDmu;
-    r.D = s.HourlyDd;
-    return r;
-}
 
 // The elements at t with the hour of their hourly differences.
 void ElementsAt(EclipseState& s, double t)
@@ -94,30 +32,8 @@ void ElementsAt(EclipseState& s, double t)
     ComputeElementsAtStep(s, t, StepWork::ElementsAndHour);
 }
 
-// y / rho1 of the flattened Earth.
-double ScaledY(const EclipseState& s, double y) { return s.Rho1 > 0.0 ? y / s.Rho1 : y; }
-
-// Height zeta above the fundamental plane of the point (eta1, zeta1).
-double HeightOf(const EclipseState& s, double eta1, double zeta1)
-{
-    return s.Rho2 * (zeta1 * s.CosD1MinusD2 - eta1 * s.SinD1MinusD2);
-}
-
 // a / b, 0 when b is 0.
 double Ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
-
-// Appends a point to a curve of capacity-bounded arrays; false when full.
-bool StorePoint(CurveArray<float>& lon, CurveArray<float>& lat, CurveArray<double>& jdUt, int& count,
-                double longitude, double latitude, double ut)
-{
-    const int index = count + 1;
-    if (!lon.contains(index) || !lat.contains(index) || !jdUt.contains(index)) return false;
-    lon.set(index, static_cast<float>(longitude));
-    lat.set(index, static_cast<float>(latitude));
-    jdUt.set(index, ut);
-    count = index;
-    return true;
-}
 
 void CentralLinePoint(EclipseState& s)
 {
@@ -142,7 +58,7 @@ void CentralLinePoint(EclipseState& s)
     const double duration = std::fabs(2.0 * Ratio(L2, n)) * kMinutesPerHour;
     const int index = s.CentralLineCount + 1;
     if (!s.CentralLineDuration.contains(index) || !s.CentralLineRatio.contains(index)) return;
-    if (!StorePoint(s.CentralLineLon, s.CentralLineLat, s.CentralLineJdUt, s.CentralLineCount, longitude, latitude,
+    if (!StorePoint(s.CentralLineLon, s.CentralLineLat, &s.CentralLineJdUt, s.CentralLineCount, longitude, latitude,
                     s.StepJd - s.DeltaT)) {
         return;
     }
@@ -169,7 +85,7 @@ void UmbraLimitPoint(EclipseState& s, const StepRates& r, double aRate, double b
         if (pass == kUmbraLimitPasses - 1) {
             double longitude = 0.0, latitude = 0.0;
             FundamentalPlaneToGeographic(s, xi, eta1, zeta1, longitude, latitude);
-            StorePoint(lon, lat, jdUt, count, longitude, latitude, s.StepJd - s.DeltaT);
+            StorePoint(lon, lat, &jdUt, count, longitude, latitude, s.StepJd - s.DeltaT);
             return;
         }
         // The direction of the limit from the axis at the point's height; the
@@ -203,27 +119,9 @@ void PenumbraLimitPoint(EclipseState& s, const StepRates& r, double bRate, doubl
                         double side, CurveArray<float>& lon, CurveArray<float>& lat, CurveArray<double>& jdUt,
                         int& count)
 {
-    const BesselianElements& e = s.Elements;
-    const double y1 = ScaledY(s, e.Y);
-    const double rho1 = s.Rho1 > 0.0 ? s.Rho1 : 1.0;
-    double L = e.L1;
-    for (int correction = 0;; ++correction) {
-        const double xi = e.X - L * sinQ;
-        const double eta1 = y1 - L * cosQ / rho1;
-        const double A = 1.0 - xi * xi - eta1 * eta1;
-        if (A < 0.0) return;
-        const double zeta1 = std::sqrt(A);
-        if (correction == kPenumbraLimitCorrections) {
-            double longitude = 0.0, latitude = 0.0;
-            FundamentalPlaneToGeographic(s, xi, eta1, zeta1, longitude, latitude);
-            StorePoint(lon, lat, jdUt, count, longitude, latitude, s.StepJd - s.DeltaT);
-            return;
-        }
-        const double zeta = HeightOf(s, eta1, zeta1);
-        const double Q = ReduceAngle2Pi(Atan2(bRate, cRate - zeta * r.Mu * e.CosD));
-        sinQ = side * std::sin(Q);
-        cosQ = side * std::cos(Q);
-        L = e.L1 - zeta * s.RefTanF1;
+    double longitude = 0.0, latitude = 0.0;
+    if (ShadowEdgePoint(s, r, bRate, cRate, sinQ, cosQ, side, 0.0f, longitude, latitude)) {
+        StorePoint(lon, lat, &jdUt, count, longitude, latitude, s.StepJd - s.DeltaT);
     }
 }
 
@@ -259,7 +157,7 @@ void ComputeCentralLine(EclipseState& s, CentralLineMode mode)
     }
     const double step = s.CentralStep;
     StepThrough(s, s.CentralBeginJd - kCentralLineMarginSteps * step, s.CentralEndJd + kCentralLineMarginSteps * step,
-                step, EndRule::Past, [&s](double t) {
+                step, EndRule::Past, kSolarCurvePoints, [&s](double t) {
                     ElementsAt(s, t);
                     CentralLinePoint(s);
                 });
@@ -273,7 +171,7 @@ void ComputeUmbraLimits(EclipseState& s)
     const float tolerance = nonCentral ? kNonCentralLimbTolerance : kCentralLimbTolerance;
     const double step = s.CentralStep;
     StepThrough(s, s.CentralBeginJd - kUmbraLimitMarginSteps * step, s.CentralEndJd + kUmbraLimitMarginSteps * step,
-                step, EndRule::PastUnlessThere, [&s, tolerance](double t) {
+                step, EndRule::PastUnlessThere, kSolarCurvePoints, [&s, tolerance](double t) {
                     ElementsAt(s, t);
                     UmbraLimitsAtStep(s, tolerance);
                 });
@@ -285,7 +183,7 @@ void ComputePenumbraLimits(EclipseState& s)
     s.PenumbraSouthCount = 0;
     const double step = s.GeneralStep;
     StepThrough(s, s.P1Jd - kPenumbraLimitMarginSteps * step, s.P4Jd + kPenumbraLimitMarginSteps * step, step,
-                EndRule::Reached, [&s](double t) {
+                EndRule::Reached, kSolarCurvePoints, [&s](double t) {
                     ElementsAt(s, t);
                     PenumbraLimitsAtStep(s);
                 });
