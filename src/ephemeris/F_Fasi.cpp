@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 
 #include "ephemeris/MoonWindowSupport.hpp"
 #include "ephemeris/moon_month_events.hpp"
@@ -99,10 +98,7 @@ F_Fasi::F_Fasi(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Fasi"), 4200)
     refillWhenEmpty(ann2, [&clock] { return QString::number(clock.now().year); }, true);
     connect(Calcola, &QPushButton::clicked, this, &F_Fasi::calcolafase);
     for (QLineEdit* b : {Mes2, ann2}) connect(b, &QLineEdit::returnPressed, this, &F_Fasi::calcolafase);
-    connect(Esci, &QPushButton::clicked, this, [this] {
-        this->menu().Toolbar1->setVisible(true);
-        unload();
-    });
+    exitOn(Esci);
 
     if (!loadSiteForWindow(*this)) return;
     ann2->setText(QString::number(clock.now().year));

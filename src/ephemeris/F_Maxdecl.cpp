@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 
 #include "ephemeris/MoonWindowSupport.hpp"
 #include "ephemeris/declination_extremes.hpp"
@@ -67,10 +66,7 @@ F_Maxdecl::F_Maxdecl(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Maxdecl
     refillWhenEmpty(ann2, [&clock] { return QString::number(clock.now().year); }, true);
     connect(Calcola, &QPushButton::clicked, this, &F_Maxdecl::calcoladecl);
     for (QLineEdit* b : {Mes2, ann2}) connect(b, &QLineEdit::returnPressed, this, &F_Maxdecl::calcoladecl);
-    connect(Esci, &QPushButton::clicked, this, [this] {
-        this->menu().Toolbar1->setVisible(true);
-        unload();
-    });
+    exitOn(Esci);
 
     if (!loadSiteForWindow(*this)) return;
     ann2->setText(QString::number(clock.now().year));

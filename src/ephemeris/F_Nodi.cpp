@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 
 #include "ephemeris/MoonWindowSupport.hpp"
 #include "ephemeris/month_request.hpp"
@@ -67,10 +66,7 @@ F_Nodi::F_Nodi(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Nodi"), 4900)
     refillWhenEmpty(ann2, [&clock] { return QString::number(clock.now().year); }, false);
     connect(Calcola, &QPushButton::clicked, this, &F_Nodi::calcolanodo);
     for (QLineEdit* b : {Mes2, ann2}) connect(b, &QLineEdit::returnPressed, this, &F_Nodi::calcolanodo);
-    connect(Esci, &QPushButton::clicked, this, [this] {
-        this->menu().Toolbar1->setVisible(true);
-        unload();
-    });
+    exitOn(Esci);
 
     ann2->setText(QString::number(clock.now().year));
     Mes2->setText(QString::number(clock.now().month));

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 
 #include "ephemeris/MoonWindowSupport.hpp"
 #include "ephemeris/instant_ephemeris.hpp"
@@ -122,10 +121,7 @@ F_position::F_position(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_posit
     connect(ok, &QPushButton::clicked, this, &F_position::ok_Click);
     for (QLineEdit* b : {Gio22, mes22, Ann22, Ore22, Min22, Sec22})
         connect(b, &QLineEdit::returnPressed, this, &F_position::ok_Click);
-    connect(Esci, &QPushButton::clicked, this, [this] {
-        this->menu().Toolbar1->setVisible(true);
-        unload();
-    });
+    exitOn(Esci);
 
     // The site: its place for the eclipse module, its delta T flag here.
     const auto site = loadSiteForWindow(*this);

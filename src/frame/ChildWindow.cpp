@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
 
@@ -66,6 +67,14 @@ void ChildWindow::closeEvent(QCloseEvent* event)
     unloaded();
     event->accept();
     emit closed();
+}
+
+void ChildWindow::exitOn(QPushButton* button)
+{
+    connect(button, &QPushButton::clicked, this, [this] {
+        m_menu.Toolbar1->setVisible(true);
+        unload();
+    });
 }
 
 void ChildWindow::unload()

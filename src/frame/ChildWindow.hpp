@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPushButton;
+
 namespace orvo {
 
 class F_Menu;
@@ -66,6 +68,9 @@ protected:
         m_controls.push_back({control, QRectF(left, top, width, height)});
         return control;
     }
+
+    // The exit button: shows the main toolbar and closes the window.
+    void exitOn(QPushButton* button);
 
     // Asked before the window closes; false keeps it open.
     virtual bool queryClose() { return true; }

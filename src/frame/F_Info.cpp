@@ -4,7 +4,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QToolBar>
 
 #include "frame/F_Menu.hpp"
 #include "frame/text_file.hpp"
@@ -22,10 +21,7 @@ F_Info::F_Info(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Info"), 6200)
     Esci->setDefault(true);
     Stampa = place(new QPushButton(QStringLiteral("&Stampa"), this), 1500, 3840, 1215, 375);
     Stampa->setObjectName(QStringLiteral("Stampa"));
-    connect(Esci, &QPushButton::clicked, this, [this] {
-        this->menu().Toolbar1->setVisible(true);
-        unload();
-    });
+    exitOn(Esci);
     connect(Stampa, &QPushButton::clicked, this, &F_Info::Stampa_Click);
     setDesign(8130, 4485, 1000, 1000, true);
 }

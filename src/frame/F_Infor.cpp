@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolBar>
 
 #include "frame/F_Menu.hpp"
 
@@ -33,10 +32,7 @@ F_Infor::F_Infor(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Infor"), 63
     OK = place(new QPushButton(QStringLiteral("&OK"), this), 2280, 3000, 1335, 435);
     OK->setObjectName(QStringLiteral("OK"));
     OK->setDefault(true);
-    connect(OK, &QPushButton::clicked, this, [this] {
-        this->menu().Toolbar1->setVisible(true);
-        unload();
-    });
+    exitOn(OK);
     setDesign(5910, 3930, 1500, 1075, true);
 }
 

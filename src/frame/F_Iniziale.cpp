@@ -18,10 +18,7 @@ F_Iniziale::F_Iniziale(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Inizi
     Command1 = place(new QPushButton(QStringLiteral("&OK"), this), 2760, 3240, 1335, 435);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        this->menu().Toolbar1->setVisible(true);
-        unload();
-    });
+    exitOn(Command1);
     setDesign(7020, 4140, 1000, 1000, true);
 }
 

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 
 #include "frame/F_Menu.hpp"
 #include "platform/clock.hpp"
@@ -107,14 +106,6 @@ void ToolWindow::pressOnEnter(QPushButton* target)
     target->setDefault(true);
     for (QLineEdit* b : findChildren<QLineEdit*>())
         connect(b, &QLineEdit::returnPressed, target, &QPushButton::click);
-}
-
-void ToolWindow::exitOn(QPushButton* exit)
-{
-    connect(exit, &QPushButton::clicked, this, [this] {
-        menu().Toolbar1->setVisible(true);
-        unload();
-    });
 }
 
 double ToolWindow::controlFactor() const { return m_scalesControls ? windowScaleFactor(menu().CarBig) : 1.0; }

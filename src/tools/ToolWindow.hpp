@@ -46,8 +46,6 @@ protected:
 
     // Enter in any of the window's boxes presses this button.
     void pressOnEnter(QPushButton* button);
-    // The exit button: shows the main toolbar and closes the window.
-    void exitOn(QPushButton* button);
 
     // A label sized to its text, centred on centreX (twips at design size), top at top.
     void sizeLabelToText(QLabel* label, double centreX, double top);
