@@ -13,7 +13,6 @@
 #include "ephemeris/month_request.hpp"
 #include "ephemeris/work_values.hpp"
 #include "frame/F_Menu.hpp"
-#include "platform/FieldConventions.hpp"
 #include "platform/user_number.hpp"
 
 namespace orvo {
@@ -91,25 +90,14 @@ F_Fasi::F_Fasi(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Fasi"), 4200)
     setDesign(8535, 5985, 0, 0, false);
     hideResults();
 
-    applyFieldConventions(Mes2);
-    applyFieldConventions(ann2);
-    Clock& clock = *menu.services().clock;
-    refillWhenEmpty(Mes2, [&clock] { return QString::number(clock.now().month); }, true);
-    refillWhenEmpty(ann2, [&clock] { return QString::number(clock.now().year); }, true);
-    connect(Calcola, &QPushButton::clicked, this, &F_Fasi::calcolafase);
-    for (QLineEdit* b : {Mes2, ann2}) connect(b, &QLineEdit::returnPressed, this, &F_Fasi::calcolafase);
+    wireMonthBoxes(*this, Mes2, ann2, true, true, Calcola, [this] { calcolafase(); });
     exitOn(Esci);
 
     if (!loadSiteForWindow(*this)) return;
-    ann2->setText(QString::number(clock.now().year));
-    Mes2->setText(QString::number(clock.now().month));
-    const auto tables = LoadEphemerisTables(menu.services().files.readPath(kEphemerisTablesFile),
-                                            TablesSections::DeltaTOnly, DeltaTStorage::Integer16);
-    if (!tables) {
-        failWindowLoad(*this, fromUtf8(tables.error().cause));
-        return;
-    }
-    m_tables = *tables;
+    showCurrentMonth(*this, Mes2, ann2);
+    auto tables = loadTablesForWindow(*this, TablesSections::DeltaTOnly);
+    if (!tables) return;
+    m_tables = std::move(*tables);
 }
 
 void F_Fasi::hideResults()

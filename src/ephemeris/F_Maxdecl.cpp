@@ -10,7 +10,6 @@
 #include "ephemeris/declination_extremes.hpp"
 #include "ephemeris/month_request.hpp"
 #include "frame/F_Menu.hpp"
-#include "platform/FieldConventions.hpp"
 #include "platform/user_number.hpp"
 
 namespace orvo {
@@ -59,25 +58,14 @@ F_Maxdecl::F_Maxdecl(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Maxdecl
     Label3->hide();
     setDesign(8280, 5640, 200, 0, false);
 
-    applyFieldConventions(Mes2);
-    applyFieldConventions(ann2);
-    Clock& clock = *menu.services().clock;
-    refillWhenEmpty(Mes2, [&clock] { return QString::number(clock.now().month); }, false);
-    refillWhenEmpty(ann2, [&clock] { return QString::number(clock.now().year); }, true);
-    connect(Calcola, &QPushButton::clicked, this, &F_Maxdecl::calcoladecl);
-    for (QLineEdit* b : {Mes2, ann2}) connect(b, &QLineEdit::returnPressed, this, &F_Maxdecl::calcoladecl);
+    wireMonthBoxes(*this, Mes2, ann2, false, true, Calcola, [this] { calcoladecl(); });
     exitOn(Esci);
 
     if (!loadSiteForWindow(*this)) return;
-    ann2->setText(QString::number(clock.now().year));
-    Mes2->setText(QString::number(clock.now().month));
-    const auto tables = LoadEphemerisTables(menu.services().files.readPath(kEphemerisTablesFile),
-                                            TablesSections::DeltaTOnly, DeltaTStorage::Integer16);
-    if (!tables) {
-        failWindowLoad(*this, fromUtf8(tables.error().cause));
-        return;
-    }
-    m_tables = *tables;
+    showCurrentMonth(*this, Mes2, ann2);
+    auto tables = loadTablesForWindow(*this, TablesSections::DeltaTOnly);
+    if (!tables) return;
+    m_tables = std::move(*tables);
 }
 
 void F_Maxdecl::calcoladecl()

@@ -10,7 +10,6 @@
 #include "ephemeris/month_request.hpp"
 #include "ephemeris/node_passages.hpp"
 #include "frame/F_Menu.hpp"
-#include "platform/FieldConventions.hpp"
 #include "platform/user_number.hpp"
 
 namespace orvo {
@@ -59,17 +58,10 @@ F_Nodi::F_Nodi(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Nodi"), 4900)
     Label3->hide();
     setDesign(8310, 5625, 0, 0, false);
 
-    applyFieldConventions(Mes2);
-    applyFieldConventions(ann2);
-    Clock& clock = *menu.services().clock;
-    refillWhenEmpty(Mes2, [&clock] { return QString::number(clock.now().month); }, false);
-    refillWhenEmpty(ann2, [&clock] { return QString::number(clock.now().year); }, false);
-    connect(Calcola, &QPushButton::clicked, this, &F_Nodi::calcolanodo);
-    for (QLineEdit* b : {Mes2, ann2}) connect(b, &QLineEdit::returnPressed, this, &F_Nodi::calcolanodo);
+    wireMonthBoxes(*this, Mes2, ann2, false, false, Calcola, [this] { calcolanodo(); });
     exitOn(Esci);
 
-    ann2->setText(QString::number(clock.now().year));
-    Mes2->setText(QString::number(clock.now().month));
+    showCurrentMonth(*this, Mes2, ann2);
 }
 
 void F_Nodi::calcolanodo()

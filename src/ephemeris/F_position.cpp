@@ -137,13 +137,9 @@ F_position::F_position(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_posit
     Sec22->setText(QString::number(t.second));
     Gio22->selectAll();
 
-    const auto tables = LoadEphemerisTables(menu.services().files.readPath(kEphemerisTablesFile), TablesSections::All,
-                                            DeltaTStorage::Integer16);
-    if (!tables) {
-        failWindowLoad(*this, fromUtf8(tables.error().cause));
-        return;
-    }
-    m_tables = *tables;
+    auto tables = loadTablesForWindow(*this, TablesSections::All);
+    if (!tables) return;
+    m_tables = std::move(*tables);
 }
 
 void F_position::checkLeft(QLineEdit* box)

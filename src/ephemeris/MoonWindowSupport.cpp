@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include "frame/ChildWindow.hpp"
@@ -37,6 +38,36 @@ std::optional<SiteSettings> loadSiteForWindow(ChildWindow& window)
     menu.Eclipse.SiteLongitude = site->Longitude;
     menu.Eclipse.SiteLatitude = site->Latitude;
     return *site;
+}
+
+std::optional<EphemerisTables> loadTablesForWindow(ChildWindow& window, TablesSections sections)
+{
+    auto tables = LoadEphemerisTables(window.menu().services().files.readPath(kEphemerisTablesFile), sections,
+                                      DeltaTStorage::Integer16);
+    if (!tables) {
+        failWindowLoad(window, fromUtf8(tables.error().cause));
+        return std::nullopt;
+    }
+    return std::move(*tables);
+}
+
+void wireMonthBoxes(ChildWindow& window, QLineEdit* month, QLineEdit* year, bool monthBlanksAreEmpty,
+                    bool yearBlanksAreEmpty, QPushButton* computeButton, std::function<void()> compute)
+{
+    applyFieldConventions(month);
+    applyFieldConventions(year);
+    Clock& clock = *window.menu().services().clock;
+    refillWhenEmpty(month, [&clock] { return QString::number(clock.now().month); }, monthBlanksAreEmpty);
+    refillWhenEmpty(year, [&clock] { return QString::number(clock.now().year); }, yearBlanksAreEmpty);
+    QObject::connect(computeButton, &QPushButton::clicked, &window, compute);
+    for (QLineEdit* b : {month, year}) QObject::connect(b, &QLineEdit::returnPressed, &window, compute);
+}
+
+void showCurrentMonth(ChildWindow& window, QLineEdit* month, QLineEdit* year)
+{
+    const CivilDateTime today = window.menu().services().clock->now();
+    year->setText(QString::number(today.year));
+    month->setText(QString::number(today.month));
 }
 
 void beepTimes(F_Menu& menu, int count)

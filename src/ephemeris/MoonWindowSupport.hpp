@@ -9,11 +9,13 @@
 
 #include <QString>
 
+#include "ephemeris/ephemeris_tables.hpp"
 #include "ephemeris/month_request.hpp"
 #include "frame/site_settings.hpp"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace orvo {
@@ -31,12 +33,26 @@ std::optional<double> fieldNumber(const QLineEdit* box);
 // cause (title "Errore") and closes window; nothing.
 std::optional<SiteSettings> loadSiteForWindow(ChildWindow& window);
 
+// The sections of terminat.dat that window needs; on failure shows the cause
+// (title "Errore") and closes window; nothing.
+std::optional<EphemerisTables> loadTablesForWindow(ChildWindow& window, TablesSections sections);
+
 // Shows text (title "Errore") and closes window as soon as it is open: a
 // window whose files cannot be read does not stay on screen.
 void failWindowLoad(ChildWindow& window, const QString& text);
 
 // The system beep, count times (one for each rule a date broke).
 void beepTimes(F_Menu& menu, int count);
+
+// The month and year boxes of a month window: the field conventions, a box
+// left empty refilled with the current month or year (a box of blanks counts
+// as empty where asked), and compute run by the button and by Enter in
+// either box.
+void wireMonthBoxes(ChildWindow& window, QLineEdit* month, QLineEdit* year, bool monthBlanksAreEmpty,
+                    bool yearBlanksAreEmpty, QPushButton* computeButton, std::function<void()> compute);
+
+// Today's month and year in the boxes.
+void showCurrentMonth(ChildWindow& window, QLineEdit* month, QLineEdit* year);
 
 // The month and year typed in the month windows, checked: a box that is not a
 // number or a refused date gets its message (title "Errore") and the focus,
