@@ -6,148 +6,79 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "eclipse/engine/EclipseState.hpp"
-#include "eclipse/engine/eclipse_finders.hpp"
-#include "eclipse/engine/eclipse_helpers.hpp"
-#include "eclipse/engine/eclipse_settings.hpp"
 #include "eclipse/engine/lunar_circumstances.hpp"
-#include "eclipse/engine/parameter_files.hpp"
 #include "eclipse/engine/solar_circumstances.hpp"
 #include "eclipse/engine/solar_curves.hpp"
+#include "eclipse_walk.hpp"
 
 namespace {
 
-constexpr int kFirstYear = 1601;
-constexpr int kYears = 500;
-
-orvo::EclipseState makeState(orvo::EclipseKind kind)
+void SolarEclipsesOf500Years(benchmark::State& state)
 {
-    orvo::EclipseState s;
-    auto loaded = orvo::LoadEclipseEphemerisFiles(std::filesystem::path(ORVO_PROGRAM_DATA_DIR) / "parametri");
-    if (!loaded) {
-        std::fprintf(stderr, "%s\n", loaded.error().message().c_str());
-        std::exit(1);
-    }
-    s.Ephemeris = loaded.value();
-    s.Kind = kind;
-    s.DeltaTAuto = true;
-    if (kind == orvo::EclipseKind::Lunar) {
-        orvo::AllocateLunarCurveArrays(s);
-    } else {
-        orvo::AllocateSolarCurveArrays(s);
-    }
-    return s;
-}
-
-void setYear(orvo::EclipseState& s, int year)
-{
-    s.Year = year;
-    s.HistoricalYear = static_cast<float>(year <= 0 ? year - 1 : year);
-    orvo::SelectEarthEllipsoid(s);
-    s.DeltaT = orvo::ComputeDeltaT(s.Ephemeris, (year - 2000) / 100.0);
-}
-
-void SolarEclipsesOf500Years(benchmark::State& bench)
-{
-    orvo::EclipseState s = makeState(orvo::EclipseKind::Solar);
+    orvo::EclipseState s = bench::makeState(orvo::EclipseKind::Solar);
     int eclipses = 0;
-    for (auto _ : bench) {
-        eclipses = 0;
-        for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
-            setYear(s, year);
-            eclipses += orvo::FindSolarEclipsesOfYear(s).Count;
-        }
+    for (auto _ : state) {
+        eclipses = bench::forEveryEclipse(s, [](orvo::EclipseState&) {});
         benchmark::DoNotOptimize(s.YearTable);
     }
-    bench.counters["eclipses"] = eclipses;
+    state.counters["eclipses"] = eclipses;
 }
 
-void SolarEclipsesOf500YearsWithCircumstances(benchmark::State& bench)
+void SolarEclipsesOf500YearsWithCircumstances(benchmark::State& state)
 {
-    orvo::EclipseState s = makeState(orvo::EclipseKind::Solar);
+    orvo::EclipseState s = bench::makeState(orvo::EclipseKind::Solar);
     int eclipses = 0;
-    for (auto _ : bench) {
-        eclipses = 0;
-        for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
-            setYear(s, year);
-            orvo::FindSolarEclipsesOfYear(s);
-            for (int i = 1; i <= s.YearTable.Count; ++i) {
-                s.SelectedIndex = i;
-                orvo::ComputeSolarGeneralCircumstances(s);
-                ++eclipses;
-            }
-        }
+    for (auto _ : state) {
+        eclipses = bench::forEveryEclipse(s, [](orvo::EclipseState& e) { orvo::ComputeSolarGeneralCircumstances(e); });
         benchmark::DoNotOptimize(s.MaxJd);
     }
-    bench.counters["eclipses"] = eclipses;
+    state.counters["eclipses"] = eclipses;
 }
 
-void LunarEclipsesOf500YearsWithCircumstances(benchmark::State& bench)
+void LunarEclipsesOf500YearsWithCircumstances(benchmark::State& state)
 {
-    orvo::EclipseState s = makeState(orvo::EclipseKind::Lunar);
+    orvo::EclipseState s = bench::makeState(orvo::EclipseKind::Lunar);
     int eclipses = 0;
-    for (auto _ : bench) {
-        eclipses = 0;
-        for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
-            setYear(s, year);
-            orvo::FindLunarEclipsesOfYear(s);
-            for (int i = 1; i <= s.YearTable.Count; ++i) {
-                s.SelectedIndex = i;
-                orvo::ComputeLunarGeneralCircumstances(s);
-                ++eclipses;
-            }
-        }
+    for (auto _ : state) {
+        eclipses = bench::forEveryEclipse(s, [](orvo::EclipseState& e) { orvo::ComputeLunarGeneralCircumstances(e); });
         benchmark::DoNotOptimize(s.MaxJd);
     }
-    bench.counters["eclipses"] = eclipses;
+    state.counters["eclipses"] = eclipses;
 }
 
-void LunarEclipsesOf500YearsWithHorizonCurves(benchmark::State& bench)
+void LunarEclipsesOf500YearsWithHorizonCurves(benchmark::State& state)
 {
-    orvo::EclipseState s = makeState(orvo::EclipseKind::Lunar);
-    for (auto _ : bench) {
-        for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
-            setYear(s, year);
-            orvo::FindLunarEclipsesOfYear(s);
-            for (int i = 1; i <= s.YearTable.Count; ++i) {
-                s.SelectedIndex = i;
-                orvo::ComputeLunarGeneralCircumstances(s);
-                orvo::ComputeMoonHorizonCurveAtPartialBegin(s);
-                orvo::ComputeMoonHorizonCurveAtTotalBegin(s);
-                orvo::ComputeMoonHorizonCurveAtMaximum(s);
-                orvo::ComputeMoonHorizonCurveAtTotalEnd(s);
-                orvo::ComputeMoonHorizonCurveAtPartialEnd(s);
-            }
-        }
+    orvo::EclipseState s = bench::makeState(orvo::EclipseKind::Lunar);
+    for (auto _ : state) {
+        bench::forEveryEclipse(s, [](orvo::EclipseState& e) {
+            orvo::ComputeLunarGeneralCircumstances(e);
+            orvo::ComputeMoonHorizonCurveAtPartialBegin(e);
+            orvo::ComputeMoonHorizonCurveAtTotalBegin(e);
+            orvo::ComputeMoonHorizonCurveAtMaximum(e);
+            orvo::ComputeMoonHorizonCurveAtTotalEnd(e);
+            orvo::ComputeMoonHorizonCurveAtPartialEnd(e);
+        });
         benchmark::DoNotOptimize(s.HorizonMaxLat);
     }
 }
 
-void SolarEclipsesOf500YearsWithCentralLineAndLimits(benchmark::State& bench)
+void SolarEclipsesOf500YearsWithCentralLineAndLimits(benchmark::State& state)
 {
-    orvo::EclipseState s = makeState(orvo::EclipseKind::Solar);
+    orvo::EclipseState s = bench::makeState(orvo::EclipseKind::Solar);
     int central = 0;
-    for (auto _ : bench) {
+    for (auto _ : state) {
         central = 0;
-        for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
-            setYear(s, year);
-            orvo::FindSolarEclipsesOfYear(s);
-            for (int i = 1; i <= s.YearTable.Count; ++i) {
-                s.SelectedIndex = i;
-                orvo::ComputeSolarGeneralCircumstances(s);
-                if (!s.HasCentralLine) continue;
-                orvo::DemandCentralLine(s);
-                orvo::DemandUmbraLimits(s);
-                orvo::DemandPenumbraLimits(s);
-                ++central;
-            }
-        }
+        bench::forEveryEclipse(s, [&central](orvo::EclipseState& e) {
+            orvo::ComputeSolarGeneralCircumstances(e);
+            if (!e.HasCentralLine) return;
+            orvo::DemandCentralLine(e);
+            orvo::DemandUmbraLimits(e);
+            orvo::DemandPenumbraLimits(e);
+            ++central;
+        });
         benchmark::DoNotOptimize(s.PenumbraSouthLat);
     }
-    bench.counters["central"] = central;
+    state.counters["central"] = central;
 }
 
 }  // namespace
