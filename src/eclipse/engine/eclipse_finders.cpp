@@ -104,6 +104,23 @@ double FirstLunationOfYear(int year, bool fullMoons)
     return k;
 }
 
+// Runs examine(l) for each new or full moon of year that falls near a node,
+// in order, with s.EventJd and the event's date set to it.
+template <class Examine>
+void ForEachLunationNearNodeOfYear(EclipseState& s, int year, bool fullMoons, Examine&& examine)
+{
+    double k = FirstLunationOfYear(year, fullMoons);
+    for (int i = 0; i < kMaxLunationsPerWalk; ++i, k += 1.0) {
+        const LunationArguments l = ComputeLunation(k);
+        if (!LunationNearNode(l.F)) continue;
+        s.EventJd = l.Jde;
+        JulianDayToCalendarDate(s.EventJd, s.EventDay, s.EventMonth, s.EventYear);
+        if (s.EventYear < year) continue;
+        if (s.EventYear > year) break;
+        examine(l);
+    }
+}
+
 SolarEclipseCriteria ComputeSolarCriteria(const LunationArguments& l)
 {
     // Meeus, Astronomical Formulae for Calculators, ch. 33.
@@ -177,21 +194,14 @@ FinderOutcome FindSolarEclipsesOfYear(EclipseState& s)
         s.DeltaTSignText = s.DeltaT >= 0.0 ? "-" : "+";
     }
 
-    double k = FirstLunationOfYear(Y, false);
-    for (int i = 0; i < kMaxLunationsPerWalk; ++i, k += 1.0) {
-        const LunationArguments l = ComputeLunation(k);
-        if (!LunationNearNode(l.F)) continue;
-        s.EventJd = l.Jde;
-        JulianDayToCalendarDate(s.EventJd, s.EventDay, s.EventMonth, s.EventYear);
-        if (s.EventYear < Y) continue;
-        if (s.EventYear > Y) break;
+    ForEachLunationNearNodeOfYear(s, Y, false, [&s, Y](const LunationArguments& l) {
         const SolarEclipseCriteria c = ComputeSolarCriteria(l);
         EclipseYearRow row;
-        if (!ClassifySolarEclipse(c.Gamma, c.U, row)) continue;
+        if (!ClassifySolarEclipse(c.Gamma, c.U, row)) return;
         row.Jd = s.EventJd;
         row.Year = Y;
         AddRow(s.YearTable, row);
-    }
+    });
     return Outcome(s, Y);
 }
 
@@ -201,18 +211,11 @@ FinderOutcome FindLunarEclipsesOfYear(EclipseState& s)
     s.Kind = EclipseKind::Lunar;
     s.YearTable.Count = 0;
 
-    double k = FirstLunationOfYear(Y, true);
-    for (int i = 0; i < kMaxLunationsPerWalk; ++i, k += 1.0) {
-        const LunationArguments l = ComputeLunation(k);
-        if (!LunationNearNode(l.F)) continue;
-        s.EventJd = l.Jde;
-        JulianDayToCalendarDate(s.EventJd, s.EventDay, s.EventMonth, s.EventYear);
-        if (s.EventYear < Y) continue;
-        if (s.EventYear > Y) break;
+    ForEachLunationNearNodeOfYear(s, Y, true, [&s, Y](const LunationArguments&) {
         // The candidate examined by the lunar circumstances.
         s.LunarSearchMode = true;
         ComputeLunarGeneralCircumstances(s);
-        if (s.EclipseType == kLunarNoEclipse) continue;
+        if (s.EclipseType == kLunarNoEclipse) return;
         const float radius = s.EclipseType == kLunarPenumbral ? s.PenumbraRadiusPlusMoon : s.UmbraRadiusPlusMoon;
         s.Magnitude = static_cast<float>((static_cast<double>(radius) - s.LunarMaxDistance) /
                                          (2.0 * s.MoonSemidiameterArcsec));
@@ -224,7 +227,7 @@ FinderOutcome FindLunarEclipsesOfYear(EclipseState& s)
         row.Magnitude = s.Magnitude;
         row.TypeCode = s.EclipseType;
         AddRow(s.YearTable, row);
-    }
+    });
     s.LunarSearchMode = false;
     return Outcome(s, Y);
 }
