@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/lunar_circumstances.hpp"
 #include "eclipse/engine/solar_circumstances.hpp"
 #include "eclipse/engine/solar_curves.hpp"
@@ -18,7 +19,7 @@ void SolarEclipsesOf500Years(benchmark::State& state)
     orvo::EclipseState s = bench::makeState(orvo::EclipseKind::Solar);
     int eclipses = 0;
     for (auto _ : state) {
-        eclipses = bench::forEveryEclipse(s, [](orvo::EclipseState&) {});
+        eclipses = bench::forEveryEclipse(s, [](orvo::EclipseState&, int) {});
         benchmark::DoNotOptimize(s.YearTable);
     }
     state.counters["eclipses"] = eclipses;
@@ -29,8 +30,8 @@ void SolarEclipsesOf500YearsWithCircumstances(benchmark::State& state)
     orvo::EclipseState s = bench::makeState(orvo::EclipseKind::Solar);
     int eclipses = 0;
     for (auto _ : state) {
-        eclipses = bench::forEveryEclipse(s, [](orvo::EclipseState& e) { orvo::ComputeSolarGeneralCircumstances(e); });
-        benchmark::DoNotOptimize(s.MaxJd);
+        eclipses = bench::forEveryEclipse(s, [](orvo::EclipseState& e, int i) { orvo::SelectEclipse(e, i); });
+        benchmark::DoNotOptimize(s.Solar.MaxJd);
     }
     state.counters["eclipses"] = eclipses;
 }
@@ -40,8 +41,8 @@ void LunarEclipsesOf500YearsWithCircumstances(benchmark::State& state)
     orvo::EclipseState s = bench::makeState(orvo::EclipseKind::Lunar);
     int eclipses = 0;
     for (auto _ : state) {
-        eclipses = bench::forEveryEclipse(s, [](orvo::EclipseState& e) { orvo::ComputeLunarGeneralCircumstances(e); });
-        benchmark::DoNotOptimize(s.MaxJd);
+        eclipses = bench::forEveryEclipse(s, [](orvo::EclipseState& e, int i) { orvo::SelectEclipse(e, i); });
+        benchmark::DoNotOptimize(s.Lunar.MaxJd);
     }
     state.counters["eclipses"] = eclipses;
 }
@@ -50,15 +51,15 @@ void LunarEclipsesOf500YearsWithHorizonCurves(benchmark::State& state)
 {
     orvo::EclipseState s = bench::makeState(orvo::EclipseKind::Lunar);
     for (auto _ : state) {
-        bench::forEveryEclipse(s, [](orvo::EclipseState& e) {
-            orvo::ComputeLunarGeneralCircumstances(e);
-            orvo::ComputeMoonHorizonCurveAtPartialBegin(e);
-            orvo::ComputeMoonHorizonCurveAtTotalBegin(e);
-            orvo::ComputeMoonHorizonCurveAtMaximum(e);
-            orvo::ComputeMoonHorizonCurveAtTotalEnd(e);
-            orvo::ComputeMoonHorizonCurveAtPartialEnd(e);
+        bench::forEveryEclipse(s, [](orvo::EclipseState& e, int i) {
+            orvo::SelectEclipse(e, i);
+            for (const auto phase : {orvo::LunarPhase::PartialBegin, orvo::LunarPhase::TotalBegin,
+                                     orvo::LunarPhase::Maximum, orvo::LunarPhase::TotalEnd,
+                                     orvo::LunarPhase::PartialEnd}) {
+                orvo::DemandMoonHorizonCurve(e, phase);
+            }
         });
-        benchmark::DoNotOptimize(s.HorizonMaxLat);
+        benchmark::DoNotOptimize(s.HorizonMax);
     }
 }
 
@@ -68,15 +69,15 @@ void SolarEclipsesOf500YearsWithCentralLineAndLimits(benchmark::State& state)
     int central = 0;
     for (auto _ : state) {
         central = 0;
-        bench::forEveryEclipse(s, [&central](orvo::EclipseState& e) {
-            orvo::ComputeSolarGeneralCircumstances(e);
-            if (!e.HasCentralLine) return;
+        bench::forEveryEclipse(s, [&central](orvo::EclipseState& e, int i) {
+            orvo::SelectEclipse(e, i);
+            if (!e.Solar.HasCentralLine) return;
             orvo::DemandCentralLine(e);
             orvo::DemandUmbraLimits(e);
             orvo::DemandPenumbraLimits(e);
             ++central;
         });
-        benchmark::DoNotOptimize(s.PenumbraSouthLat);
+        benchmark::DoNotOptimize(s.PenumbraSouth);
     }
     state.counters["central"] = central;
 }

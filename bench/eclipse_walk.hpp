@@ -9,6 +9,7 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
 #include "eclipse/engine/parameter_files.hpp"
 
@@ -17,7 +18,7 @@ namespace bench {
 inline constexpr int kFirstYear = 1601;
 inline constexpr int kYears = 500;
 
-// A state with the delivered parameter files and the curve arrays of kind.
+// A session with the delivered parameter files and the curves of kind.
 inline orvo::EclipseState makeState(orvo::EclipseKind kind)
 {
     orvo::EclipseState s;
@@ -41,27 +42,23 @@ inline void setYear(orvo::EclipseState& s, int year)
 {
     s.Year = year;
     s.HistoricalYear = static_cast<float>(year <= 0 ? year - 1 : year);
-    orvo::SelectEarthEllipsoid(s);
     orvo::UpdateObserverGeocentric(s);
     s.DeltaT = orvo::ComputeDeltaT(s.Ephemeris, (year - 2000) / 100.0);
 }
 
-// Finds the eclipses of the state's kind in every year of the walk and runs
-// each(s) with each of them selected; the number of eclipses found.
+// Finds the eclipses of the session's kind in every year of the walk and
+// runs each(s, i) for each row i of the year's table; the number of
+// eclipses found.
 template <class Each>
 int forEveryEclipse(orvo::EclipseState& s, Each&& each)
 {
     int eclipses = 0;
+    const orvo::EclipseKind kind = s.Kind;
     for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
         setYear(s, year);
-        if (s.Kind == orvo::EclipseKind::Lunar) {
-            orvo::FindLunarEclipsesOfYear(s);
-        } else {
-            orvo::FindSolarEclipsesOfYear(s);
-        }
+        orvo::FindEclipsesOfYear(s, kind);
         for (int i = 1; i <= s.YearTable.Count; ++i) {
-            s.SelectedIndex = i;
-            each(s);
+            each(s, i);
             ++eclipses;
         }
     }

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "eclipse/engine/eclipse_records.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/solar_circumstances.hpp"
 #include "eclipse/engine/solar_local_circumstances.hpp"
 #include "eclipse_walk.hpp"
@@ -20,19 +21,20 @@ void Walk(benchmark::State& state, bool local)
     s.SiteLatitude = 41.9;
     s.SiteLongitude = 12.5;
     s.SiteName = orvo::FixedText("ROMA", orvo::kSiteNameLength);
-    const orvo::ProgramFiles files{"", ""};
     int eclipses = 0;
     int visible = 0;
+    double localMaxJd = 0.0;
     for (auto _ : state) {
         visible = 0;
-        eclipses = bench::forEveryEclipse(s, [&](orvo::EclipseState& e) {
-            e.SearchSkip = false;
-            orvo::ComputeSolarGeneralCircumstances(e);
+        eclipses = bench::forEveryEclipse(s, [&](orvo::EclipseState& e, int i) {
+            orvo::SelectEclipse(e, i);
             if (!local) return;
-            orvo::ComputeSolarLocalCircumstances(e, files, nullptr);
-            if (!e.SearchSkip) ++visible;
+            const auto verdict = orvo::ComputeSolarLocalCircumstances(orvo::MakeEclipseContext(e), e.Solar,
+                                                                      orvo::SolarLocalMode::Search);
+            localMaxJd = verdict.LocalMaxJd;
+            if (!verdict.SearchSkip) ++visible;
         });
-        benchmark::DoNotOptimize(s.LocalMaxJd);
+        benchmark::DoNotOptimize(localMaxJd);
     }
     state.counters["eclipses"] = eclipses;
     state.counters["visible"] = visible;

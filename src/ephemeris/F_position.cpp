@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kKmPattern = "###,###,###,### km";
 constexpr const char* kAuPattern = "#.########";
-constexpr double kDegreesPerHour = 15.0;
 
 QString messageFor(InstantField field)
 {

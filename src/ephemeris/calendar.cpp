@@ -83,37 +83,45 @@ double DateToJulian(double anno, double mese, double giorno, double Ora, double 
     return Int(365.25 * (Y + 4716.0)) + Int(30.6 * (M + 1.0)) + d + B - 1524.5;
 }
 
+CalendarDay JulianDayToCalendarDay(double jd)
+{
+    if (!std::isfinite(jd)) jd = 0.0;
+    // Day number and fraction of the day from midnight.
+    const double Z = Int(jd + 0.5);
+    const double F = jd + 0.5 - Z;
+    // Gregorian correction from 15 October 1582.
+    double A = Z;
+    if (Z >= kGregorianFirstDayNumber) {
+        const double alpha = Int((Z - 1867216.25) / 36524.25);
+        A = Z + 1.0 + alpha - Int(alpha / 4.0);
+    }
+    const double B = A + 1524.0;
+    const double C = Int((B - 122.1) / 365.25);
+    const double D = Int(365.25 * C);
+    const double E = Int((B - D) / 30.6001);
+    CalendarDay out;
+    out.Day = B - D - Int(30.6001 * E) + F;
+    out.Month = E < 14.0 ? E - 1.0 : E - 13.0;
+    out.Year = out.Month > 2.0 ? C - 4716.0 : C - 4715.0;
+    return out;
+}
+
 J2DResult J2D(double JD, J2DPrecision Precisione)
 {
     J2DResult out;
-    double C = 0.0;
-    double E = 0.0;
-    double g = 0.0;
+    CalendarDay date;
     for (;;) {
-        // Day number and fraction of the day from midnight.
-        const double Z = Int(JD + 0.5);
-        const double F = JD - Z + 0.5;
-        // Gregorian correction from 15 October 1582.
-        double A = Z;
-        if (Z >= kGregorianFirstDayNumber) {
-            const double alpha = Int((Z - 1867216.25) / 36524.25);
-            A = Z + 1.0 + alpha - Int(alpha / 4.0);
-        }
-        const double B = A + 1524.0;
-        C = Int((B - 122.1) / 365.25);
-        const double D = Int(365.25 * C);
-        E = Int((B - D) / 30.6001);
         // Day of the month with its fraction, then hours and minutes.
-        g = B - D - Int(30.6001 * E) + F;
-        const double h = (g - Int(g)) * 24.0;
+        date = JulianDayToCalendarDay(JD);
+        const double h = (date.Day - Int(date.Day)) * 24.0;
         out.Minute = (h - Int(h)) * 60.0;
         out.Hour = Int(h);
         if (Precisione != J2DPrecision::TenthOfMinute || !(out.Minute > kMinutesCarryAbove)) break;
         JD += kMinuteCarryStepDays;
     }
-    out.Month = E < 14.0 ? E - 1.0 : E - 13.0;
-    out.Year = out.Month > 2.0 ? C - 4716.0 : C - 4715.0;
-    out.Day = Int(g);
+    out.Month = date.Month;
+    out.Year = date.Year;
+    out.Day = Int(date.Day);
     out.JD = JD;
     return out;
 }

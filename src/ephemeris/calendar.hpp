@@ -11,10 +11,10 @@
 #include <numbers>
 #include <string>
 
+#include "ephemeris/units.hpp"
+
 namespace orvo {
 
-// pi, as every degree/radian conversion of the ephemeris routines takes it.
-inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kDegreesPerTurn = 360.0;
 
 // Lowest astronomical year a calculator accepts (4714 BC).
@@ -85,6 +85,18 @@ DateCheck ContrData(double day, double month, double year, double upperYear);
 // otherwise, so 5..14 October 1582 name the days of 15..24 October.
 // Nothing is checked; total over finite numbers.
 double DateToJulian(double anno, double mese, double giorno, double Ora, double Minuto, double Secondo);
+
+// The calendar date of a Julian Day: the day of the month with the fraction
+// of the day, the month and the astronomical year (Meeus, Astronomical
+// Algorithms, ch. 7): Julian calendar below JD 2299160.5 (15 October 1582
+// 0h), Gregorian from it. A Julian Day that is not a finite number is taken
+// as 0. Valid for JD >= -0.5 (year -4712 on).
+struct CalendarDay {
+    double Day = 0.0;
+    double Month = 0.0;  // whole numbers
+    double Year = 0.0;
+};
+CalendarDay JulianDayToCalendarDay(double jd);
 
 // How J2D treats the minutes.
 enum class J2DPrecision {

@@ -73,7 +73,7 @@ MoonSeries moonSeries(double T, const EphemerisTables& tables)
     out.beta = sumB / kMicrodegreesPerDegree;
     out.DeltaR = sumR;
     out.Distance = kMoonMeanDistanceKm + sumR / kMetresPerKm;
-    out.Parallax = degrees(std::asin(kEarthEquatorialRadiusKm / out.Distance));
+    out.Parallax = degrees(std::asin(kEarthRadiusKm / out.Distance));
     return out;
 }
 

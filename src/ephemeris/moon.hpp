@@ -5,12 +5,12 @@
 
 #include "ephemeris/calendar.hpp"
 #include "ephemeris/ephemeris_tables.hpp"
+#include "ephemeris/units.hpp"
 #include "ephemeris/work_values.hpp"
 
 namespace orvo {
 
 inline constexpr double kMoonMeanDistanceKm = 385000.56;
-inline constexpr double kEarthEquatorialRadiusKm = 6378.14;
 
 // The geocentric Moon of the series at one instant, mean equinox of date,
 // before nutation.

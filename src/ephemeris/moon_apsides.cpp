@@ -4,6 +4,7 @@
 
 #include "ephemeris/calendar.hpp"
 #include "ephemeris/moon_phases.hpp"
+#include "ephemeris/units.hpp"
 
 // The coefficients below are those of Meeus, Astronomical Algorithms, 1st ed.,
 // ch. 48 (the periodic terms are unchanged in the 2nd ed., ch. 50). The tables
@@ -23,9 +24,6 @@ constexpr double kPassagesPerYear = 13.2555;
 constexpr double kApsisEpochYear = 1999.97;
 // Lead of the series before the given date, in years (about 60 days).
 constexpr double kSeriesLeadYears = 60.0 / 365.0;
-constexpr double kArcsecPerDegree = 3600.0;
-// Earth's equatorial radius of the book's distance formula, km.
-constexpr double kEarthRadiusKm = 6378.14;
 // Mean parallax terms of the two tables, arc-seconds.
 constexpr double kPerigeeMeanParallaxArcsec = 3629.215;
 constexpr double kApogeeMeanParallaxArcsec = 3245.251;

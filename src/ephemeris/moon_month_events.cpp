@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/delta_t.hpp"
-#include "ephemeris/time_constants.hpp"
+#include "ephemeris/units.hpp"
 
 namespace orvo {
 

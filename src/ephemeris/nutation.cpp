@@ -21,7 +21,7 @@ double meanObliquityLaskar(double T)
                         -39.05,    7.12,     27.87, 5.79,    2.45};
     double e = 0.0;
     for (int k = 10; k >= 0; --k) e = e * U + c[k];
-    return e / kArcsecondsPerDegree;
+    return e / kArcsecPerDegree;
 }
 
 void CalcolaDeltaFi(double T, const EphemerisTables& tables, EphemerisWorkValues& work)
@@ -54,8 +54,8 @@ void CalcolaDeltaFi(double T, const EphemerisTables& tables, EphemerisWorkValues
     dpsi -= (17.1996 + 0.01742 * T) * std::sin(Omega);
     deps += (9.2025 + 0.00089 * T) * std::cos(Omega);
 
-    work.DeltaPsi = dpsi / kArcsecondsPerDegree;
-    work.DeltaEpsilon = deps / kArcsecondsPerDegree;
+    work.DeltaPsi = dpsi / kArcsecPerDegree;
+    work.DeltaEpsilon = deps / kArcsecPerDegree;
     work.TrueObliquity = meanObliquityLaskar(T) + work.DeltaEpsilon;
 }
 

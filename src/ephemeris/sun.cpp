@@ -83,12 +83,12 @@ SolePlace Sole(const EphemerisTables& t, EphemerisWorkValues& work)
     const double T = work.TTd;
     const double lambdaPrime = Conv(theta - 1.397 * T - 0.00031 * T * T);
     const double dBeta = kFk5LatitudeArcseconds * (std::cos(lambdaPrime) - std::sin(lambdaPrime));
-    work.SunTrueLongitude = theta + kFk5LongitudeArcseconds / kArcsecondsPerDegree;
-    work.SunLatitude = beta + dBeta / kArcsecondsPerDegree;
+    work.SunTrueLongitude = theta + kFk5LongitudeArcseconds / kArcsecPerDegree;
+    work.SunLatitude = beta + dBeta / kArcsecPerDegree;
 
     // Aberration and nutation.
     const double aberration = -kAberrationArcsecondsAtOneAu / R;
-    work.SunApparentLongitude = work.SunTrueLongitude + work.DeltaPsi + aberration / kArcsecondsPerDegree;
+    work.SunApparentLongitude = work.SunTrueLongitude + work.DeltaPsi + aberration / kArcsecPerDegree;
     work.SunDistance = R;
 
     const EquatorialPlace eq = eclipticToEquatorial(work.SunApparentLongitude, work.SunLatitude, work.TrueObliquity);

@@ -5,11 +5,9 @@
 
 #include <string>
 
-#include "ephemeris/time_constants.hpp"
+#include "ephemeris/units.hpp"
 
 namespace orvo {
-
-inline constexpr double kArcsecondsPerDegree = 3600.0;
 
 struct EphemerisWorkValues {
     double TUt = 0.0;             // Julian centuries from J2000.0, universal time

@@ -7,8 +7,6 @@
 namespace orvo {
 
 namespace {
-constexpr double kTwoPi = kPi + kPi;
-constexpr double kHalfPi = kPi / 2.0;
 constexpr double kDegreesPerHalfTurn = 180.0;
 // Beyond this many degrees ridugrad takes whole turns off in one step.
 constexpr double kStepwiseLimitDegrees = 1000.0 * kDegreesPerTurn;

@@ -2,21 +2,14 @@
 
 #include <cmath>
 
-#include "ephemeris/time_constants.hpp"
+#include "ephemeris/units.hpp"
 #include "tools/angles.hpp"
 
 namespace orvo {
 
 namespace {
 
-// Sidereal days per solar day (Meeus, eq. 12.4).
-constexpr double kSiderealRate = 1.00273790935;
-constexpr double kHoursPerDay = 24.0;
-constexpr double kMinutesPerDay = 1440.0;
-constexpr double kDegreesPerHour = 15.0;
-constexpr double kMinutesPerHour = 60.0;
 constexpr double kSecondsPerMinute = 60.0;
-constexpr double kSecondsPerHour = 3600.0;
 // Seconds of time per degree of right ascension.
 constexpr double kTimeSecondsPerDegree = 240.0;
 // Degrees of right ascension per minute of time.

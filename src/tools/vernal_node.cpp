@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/calendar.hpp"
-#include "ephemeris/time_constants.hpp"
+#include "ephemeris/units.hpp"
 
 namespace orvo {
 

@@ -5,6 +5,7 @@
 
 #include "eclipse/engine/besselian.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/lunar_circumstances.hpp"
 #include "engine_test_state.hpp"
 #include "recording_report_sink.hpp"
 
@@ -12,6 +13,7 @@ namespace {
 
 using orvo::EclipseKind;
 using orvo::EclipseState;
+using orvo::EphemerisDetail;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegToRad = kPi / 180.0;
@@ -55,19 +57,22 @@ TEST(SunMoonEphemeris, SunSemidiameterBySunOrMoon)
     // A solar eclipse takes 1.55" off the Sun's semidiameter at 1 AU 959.63".
     for (const auto kind : {EclipseKind::Solar, EclipseKind::Lunar}) {
         EclipseState s = orvo::test::makeEngineState(1999, kind);
-        orvo::ComputeSunMoonEphemeris(s, centuries(kJd1999August11At11h));
-        const double expected = 959.63 / s.SunDistance - (kind == EclipseKind::Solar ? 1.55 : 0.0);
-        EXPECT_DOUBLE_EQ(s.SunSemidiameterArcsec, expected);
+        const auto bodies = orvo::ComputeSunMoonEphemeris(orvo::test::contextOf(s), centuries(kJd1999August11At11h),
+                                                          EphemerisDetail::WithShadowOffsets);
+        const double expected = 959.63 / bodies.SunDistance - (kind == EclipseKind::Solar ? 1.55 : 0.0);
+        EXPECT_DOUBLE_EQ(bodies.SunSemidiameterArcsec, expected);
     }
 }
 
 TEST(SunMoonEphemeris, LunarKindGivesShadowCentreOppositeTheSun)
 {
-    EclipseState solar = orvo::test::makeEngineState(2000, EclipseKind::Solar);
-    EclipseState lunar = orvo::test::makeEngineState(2000, EclipseKind::Lunar);
+    const EclipseState solarState = orvo::test::makeEngineState(2000, EclipseKind::Solar);
+    const EclipseState lunarState = orvo::test::makeEngineState(2000, EclipseKind::Lunar);
     const double T = centuries(2451564.7);
-    orvo::ComputeSunMoonEphemeris(solar, T);
-    orvo::ComputeSunMoonEphemeris(lunar, T);
+    const auto solar =
+        orvo::ComputeSunMoonEphemeris(orvo::test::contextOf(solarState), T, EphemerisDetail::WithShadowOffsets);
+    const auto lunar =
+        orvo::ComputeSunMoonEphemeris(orvo::test::contextOf(lunarState), T, EphemerisDetail::WithShadowOffsets);
     EXPECT_NEAR(lunar.SunRa, orvo::ReduceAngle2Pi(solar.SunRa + kPi), 1e-12);
     EXPECT_DOUBLE_EQ(lunar.SunDec, -solar.SunDec);
     // The umbra (Um - semidiameter) is smaller than the penumbra, and the
@@ -82,28 +87,30 @@ TEST(ElementsAtStep, ZeroHoursOfTheDay)
     // JD .5 is 0h of its date; .4999 still belongs to the day that is ending.
     EXPECT_EQ(orvo::JdAtZeroHours(2451545.5), 2451545.5);
     EXPECT_EQ(orvo::JdAtZeroHours(2451545.4999), 2451544.5);
-    EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Solar);
-    s.NoShadowOffsets = true;
-    orvo::ComputeElementsAtStep(s, 2451545.4999, orvo::StepWork::Elements);
-    EXPECT_EQ(s.JdAt0h, 2451544.5);
-    EXPECT_EQ(s.Year, 2000);
-    EXPECT_EQ(s.Month, 1);
-    EXPECT_NEAR(s.Day, 1.9999, 1e-9);
+    const EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Solar);
+    const auto step = orvo::ComputeEclipseStep(orvo::test::contextOf(s), 2451545.4999, orvo::StepWork::Elements,
+                                               EphemerisDetail::WithParallaxes);
+    EXPECT_EQ(step.JdAt0h, 2451544.5);
+    EXPECT_EQ(step.Year, 2000);
+    EXPECT_EQ(step.Month, 1);
+    EXPECT_NEAR(step.Day, 1.9999, 1e-9);
 }
 
 TEST(ElementsAtStep, HourIndexClippedToTwoHours)
 {
-    EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Solar);
-    s.NoShadowOffsets = true;
-    s.EventJd = 2451545.0;
+    // The elements of an eclipse referred to JD 2451545.0: the hour of the
+    // hourly differences an instant falls in.
+    const EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Solar);
+    constexpr double kReferenceJd = 2451545.0;
+    const orvo::SolarEclipseElements elements(orvo::test::contextOf(s), kReferenceJd);
     const struct {
         double hours;
         int index;
     } cases[] = {{0.5, 0}, {1.5, 1}, {-1.5, -1}, {2.5, 2}, {5.0, 2}, {-7.0, -2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hours);
-        orvo::ComputeElementsAtStep(s, s.EventJd + c.hours / 24.0, orvo::StepWork::ElementsAndHour);
-        EXPECT_EQ(s.HourIndex, c.index);
+        const auto at = elements.at(kReferenceJd + c.hours / 24.0);
+        EXPECT_EQ(at.HourIndex, c.index);
     }
 }
 
@@ -114,10 +121,10 @@ TEST(BesselianElements, OfTheTotalEclipseOf1999August11)
     // x and y within a few arc-seconds of the Moon's place (0.001 Earth radii).
     constexpr double kPlaneTolerance = 0.001;
     constexpr double kAngleToleranceDegrees = 0.01;
-    EclipseState s = orvo::test::makeEngineState(1999, EclipseKind::Solar);
-    s.NoShadowOffsets = true;
-    orvo::ComputeElementsAtStep(s, kJd1999August11At11h, orvo::StepWork::Elements);
-    const auto& e = s.Elements;
+    const EclipseState s = orvo::test::makeEngineState(1999, EclipseKind::Solar);
+    const auto step = orvo::ComputeEclipseStep(orvo::test::contextOf(s), kJd1999August11At11h,
+                                               orvo::StepWork::Elements, EphemerisDetail::WithParallaxes);
+    const auto& e = step.Elements;
     EXPECT_NEAR(e.X, 0.07004, kPlaneTolerance);
     EXPECT_NEAR(e.Y, 0.50284, kPlaneTolerance);
     EXPECT_NEAR(e.D / kDegToRad, 15.3273, kAngleToleranceDegrees);
@@ -132,15 +139,15 @@ TEST(BesselianElements, AxisAtRightAscensionNinetyDegreesStaysFinite)
     // b = 1) and Yg > 0: the axis's right ascension is pi/2. Dividing Xg by
     // cos a (6e-17, not 0) would give g cos d = 0 and a zero declination
     // cosine; the elements must stay finite with cos d = 1.
-    EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Solar);
-    s.SunRa = 0.3;
-    s.MoonRa = -0.3;
-    s.SunDec = s.MoonDec = 0.0;
-    s.SunSinParallax = s.MoonSinParallax = 0.01;
-    s.SunDistance = 1.0;
-    s.SiderealAngle = 1.0;
-    orvo::BesselianElements e;
-    orvo::ComputeBesselianElements(s, e);
+    const EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Solar);
+    orvo::SunMoonAtInstant bodies;
+    bodies.SunRa = 0.3;
+    bodies.MoonRa = -0.3;
+    bodies.SunDec = bodies.MoonDec = 0.0;
+    bodies.SunSinParallax = bodies.MoonSinParallax = 0.01;
+    bodies.SunDistance = 1.0;
+    const double siderealAngle = 1.0;
+    const orvo::BesselianElements e = orvo::ComputeBesselianElements(s.HistoricalYear, bodies, siderealAngle);
     EXPECT_DOUBLE_EQ(e.Mu, 1.0 - kPi / 2.0 + 2.0 * kPi);
     EXPECT_DOUBLE_EQ(e.CosD, 1.0);
     EXPECT_DOUBLE_EQ(e.SinD, 0.0);
@@ -149,40 +156,38 @@ TEST(BesselianElements, AxisAtRightAscensionNinetyDegreesStaysFinite)
 
 TEST(HourAngleToLongitude, FoldsIntoHalfTurnsWestPositive)
 {
-    EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Solar);
-    s.DeltaT = 0.0;
-    EXPECT_EQ(orvo::HourAngleToLongitude(s, kPi, 0.0), 180.0);
-    EXPECT_NEAR(orvo::HourAngleToLongitude(s, 0.5, 0.0), 0.5 / kDegToRad, 1e-12);
+    double deltaT = 0.0;
+    EXPECT_EQ(orvo::HourAngleToLongitude(deltaT, kPi, 0.0), 180.0);
+    EXPECT_NEAR(orvo::HourAngleToLongitude(deltaT, 0.5, 0.0), 0.5 / kDegToRad, 1e-12);
     for (double mu = -20.0; mu <= 20.0; mu += 0.37) {
-        const double lon = orvo::HourAngleToLongitude(s, mu, 1.1);
+        const double lon = orvo::HourAngleToLongitude(deltaT, mu, 1.1);
         EXPECT_LE(lon, 180.0);
         EXPECT_GE(lon, -180.0);
     }
     // One hour of delta T turns the Earth 15.04 degrees.
-    s.DeltaT = 1.0 / 24.0;
-    EXPECT_NEAR(orvo::HourAngleToLongitude(s, 1.0, 0.0), 1.0 / kDegToRad - 15.04107, 1e-9);
+    deltaT = 1.0 / 24.0;
+    EXPECT_NEAR(orvo::HourAngleToLongitude(deltaT, 1.0, 0.0), 1.0 / kDegToRad - 15.04107, 1e-9);
 }
 
 TEST(InterpolateShadowOffsets, AtRowJGivesTheRow)
 {
-    EclipseState s;
+    orvo::LunarGeneralCircumstances eclipse;
     for (int k = -4; k <= 4; ++k) {
-        s.TabulatedOffsetX.set(k, 100.0f * static_cast<float>(k));
-        s.TabulatedOffsetY.set(k, 10.0f * static_cast<float>(k * k));
+        eclipse.TabulatedOffsetX.set(k, 100.0f * static_cast<float>(k));
+        eclipse.TabulatedOffsetY.set(k, 10.0f * static_cast<float>(k * k));
     }
-    float x, y, xr, yr, r;
-    orvo::InterpolateShadowOffsets(s, 1, 0, 2451545.0, 2451545.0, 3000.0f, 3100.0f, x, y, xr, yr, r);
-    EXPECT_EQ(x, 0.0f);
-    EXPECT_EQ(y, 0.0f);
-    EXPECT_EQ(xr, 100.0f);
-    EXPECT_EQ(yr, 10.0f);
-    EXPECT_EQ(r, 3100.0f);
+    auto o = orvo::InterpolateShadowOffsets(eclipse, 1, 0, 2451545.0, 2451545.0, 3000.0f, 3100.0f);
+    EXPECT_EQ(o.X, 0.0f);
+    EXPECT_EQ(o.Y, 0.0f);
+    EXPECT_EQ(o.XRate, 100.0f);
+    EXPECT_EQ(o.YRate, 10.0f);
+    EXPECT_EQ(o.Radius, 3100.0f);
     // Half an hour on: halfway values and the rate between the two intervals.
-    orvo::InterpolateShadowOffsets(s, 1, 0, 2451545.0 + 1.0 / 48.0, 2451545.0, 3000.0f, 3100.0f, x, y, xr, yr, r);
-    EXPECT_NEAR(x, 50.0f, 1e-3);
-    EXPECT_NEAR(y, 5.0f, 1e-3);
-    EXPECT_NEAR(yr, 20.0f, 1e-3);
-    EXPECT_NEAR(r, 3050.0f, 1e-3);
+    o = orvo::InterpolateShadowOffsets(eclipse, 1, 0, 2451545.0 + 1.0 / 48.0, 2451545.0, 3000.0f, 3100.0f);
+    EXPECT_NEAR(o.X, 50.0f, 1e-3);
+    EXPECT_NEAR(o.Y, 5.0f, 1e-3);
+    EXPECT_NEAR(o.YRate, 20.0f, 1e-3);
+    EXPECT_NEAR(o.Radius, 3050.0f, 1e-3);
 }
 
 TEST(TopocentricCorrection, MeeusExample40a)
@@ -196,12 +201,11 @@ TEST(TopocentricCorrection, MeeusExample40a)
     const double ra = 339.530208 * kDegToRad;
     const double dec = -15.771083 * kDegToRad;
     const double theta = ra + 288.7958 * kDegToRad;
-    double topoRa, topoDec, topoSemi;
-    orvo::ApplyTopocentricMoonCorrection(std::sin(23.592 / 3600.0 * kDegToRad), theta, 0.836339, 0.546861, ra, dec,
-                                         1.0, topoRa, topoDec, topoSemi);
-    const double raSeconds = topoRa / kDegToRad / 15.0 * 3600.0;
+    const auto topo = orvo::ApplyTopocentricMoonCorrection(std::sin(23.592 / 3600.0 * kDegToRad), theta, 0.836339,
+                                                           0.546861, ra, dec, 1.0);
+    const double raSeconds = topo.Ra / kDegToRad / 15.0 * 3600.0;
     EXPECT_NEAR(raSeconds, 22.0 * 3600 + 38 * 60 + 8.54, kRaToleranceSeconds);
-    EXPECT_NEAR(topoDec / kDegToRad * 3600.0, -(15.0 * 3600 + 46 * 60 + 30.0), kDecToleranceArcsec);
+    EXPECT_NEAR(topo.Dec / kDegToRad * 3600.0, -(15.0 * 3600 + 46 * 60 + 30.0), kDecToleranceArcsec);
 }
 
 TEST(TopocentricCorrection, MoonAtTheZenithLooksLarger)
@@ -209,32 +213,32 @@ TEST(TopocentricCorrection, MoonAtTheZenithLooksLarger)
     // Seen from the point below it the Moon is nearer by one Earth radius:
     // place unchanged, semidiameter / (1 - sin p).
     const double phi = 0.7, sinPar = 0.0166, ra = 2.0;
-    double topoRa, topoDec, topoSemi;
-    orvo::ApplyTopocentricMoonCorrection(sinPar, ra, std::cos(phi), std::sin(phi), ra, phi, 900.0, topoRa, topoDec,
-                                         topoSemi);
-    EXPECT_NEAR(topoRa, ra, 1e-12);
-    EXPECT_NEAR(topoDec, phi, 1e-12);
-    EXPECT_NEAR(topoSemi, 900.0 / (1.0 - sinPar), 1e-9);
+    const auto topo =
+        orvo::ApplyTopocentricMoonCorrection(sinPar, ra, std::cos(phi), std::sin(phi), ra, phi, 900.0);
+    EXPECT_NEAR(topo.Ra, ra, 1e-12);
+    EXPECT_NEAR(topo.Dec, phi, 1e-12);
+    EXPECT_NEAR(topo.Semidiameter, 900.0 / (1.0 - sinPar), 1e-9);
 }
 
 TEST(FundamentalPlaneToGeographic, PointOnTheAxisAndXiZero)
 {
     EclipseState s = orvo::test::makeEngineState(1999, EclipseKind::Solar);
-    s.NoShadowOffsets = true;
     s.DeltaT = 0.0;
-    orvo::ComputeElementsAtStep(s, kJd1999August11At11h, orvo::StepWork::Elements);
+    const orvo::EclipseContext context = orvo::test::contextOf(s);
+    const orvo::SolarEclipseElements elements(context, kJd1999August11At11h);
+    const orvo::BesselianElements e = elements.at(kJd1999August11At11h).E;
     // The sub-axis point (xi = 0, eta1 = 0, zeta1 = 1): hour angle 0, latitude
     // the geodetic latitude of declination d1.
-    double lon, lat;
-    orvo::FundamentalPlaneToGeographic(s, 0.0, 0.0, 1.0, lon, lat);
-    EXPECT_NEAR(lon, -orvo::HourAngleToLongitude(s, s.Elements.Mu, 0.0), 1e-12);
-    EXPECT_NEAR(lat, std::atan(s.EarthInvSqrtOneMinusE2 * s.SinD1 / s.CosD1) / kDegToRad, 1e-9);
+    const auto d1 = orvo::ComputeAuxiliaryDeclination(context.Earth, elements.rho1(), e.SinD, e.CosD);
+    orvo::GeoPoint p = elements.toGeographic(e, 0.0, 0.0, 1.0);
+    EXPECT_NEAR(p.Longitude, -orvo::HourAngleToLongitude(s.DeltaT, e.Mu, 0.0), 1e-12);
+    EXPECT_NEAR(p.Latitude, std::atan(context.Earth.InvSqrtOneMinusE2 * d1.SinD1 / d1.CosD1) / kDegToRad, 1e-9);
     // Xi = 0 on the limb (zeta1 = 0, Q < 0): finite, on the meridian opposite.
-    orvo::FundamentalPlaneToGeographic(s, 0.0, 0.5, 0.0, lon, lat);
-    EXPECT_TRUE(std::isfinite(lon) && std::isfinite(lat));
+    p = elements.toGeographic(e, 0.0, 0.5, 0.0);
+    EXPECT_TRUE(std::isfinite(p.Longitude) && std::isfinite(p.Latitude));
     // The pole of the fundamental plane's limb: xi = 0 and Q = 0.
-    orvo::FundamentalPlaneToGeographic(s, 0.0, 0.0, 0.0, lon, lat);
-    EXPECT_TRUE(std::isfinite(lat));
+    p = elements.toGeographic(e, 0.0, 0.0, 0.0);
+    EXPECT_TRUE(std::isfinite(p.Latitude));
 }
 
 TEST(ReportSinkRecorder, PrintsAndLineEnds)

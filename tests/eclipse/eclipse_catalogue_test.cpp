@@ -47,6 +47,7 @@
 
 #include "eclipse/engine/besselian.hpp"
 #include "eclipse/engine/eclipse_finders.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/lunar_circumstances.hpp"
 #include "eclipse/engine/solar_circumstances.hpp"
 #include "engine_test_state.hpp"
@@ -238,28 +239,31 @@ struct SolarGreatest {
     double Magnitude = 0.0;
 };
 
-SolarGreatest refineSolarGreatest(EclipseState& s, double jd)
+orvo::BesselianElements elementsAt(const orvo::EclipseContext& context, double jd)
+{
+    return orvo::ComputeEclipseStep(context, jd, orvo::StepWork::Elements, orvo::EphemerisDetail::WithParallaxes)
+        .Elements;
+}
+
+SolarGreatest refineSolarGreatest(const orvo::EclipseContext& context, double jd)
 {
     constexpr double kStepDays = 10.0 / 1440.0;
-    s.PositionsOnly = false;
-    s.NoShadowOffsets = true;
     double t = jd;
     for (int pass = 0; pass < 4; ++pass) {
-        orvo::ComputeElementsAtStep(s, t + kStepDays, orvo::StepWork::Elements);
-        const double xa = s.Elements.X, ya = s.Elements.Y;
-        orvo::ComputeElementsAtStep(s, t - kStepDays, orvo::StepWork::Elements);
-        const double xb = s.Elements.X, yb = s.Elements.Y;
-        orvo::ComputeElementsAtStep(s, t, orvo::StepWork::Elements);
+        const auto a = elementsAt(context, t + kStepDays);
+        const double xa = a.X, ya = a.Y;
+        const auto b = elementsAt(context, t - kStepDays);
+        const double xb = b.X, yb = b.Y;
+        const auto now = elementsAt(context, t);
         const double xr = (xa - xb) / (2.0 * kStepDays), yr = (ya - yb) / (2.0 * kStepDays);
-        t -= (s.Elements.X * xr + s.Elements.Y * yr) / (xr * xr + yr * yr);
+        t -= (now.X * xr + now.Y * yr) / (xr * xr + yr * yr);
     }
-    orvo::ComputeElementsAtStep(s, t, orvo::StepWork::Elements);
-    const auto& e = s.Elements;
+    const auto e = elementsAt(context, t);
     SolarGreatest g;
     g.JdTT = t;
     const double m = std::hypot(e.X, e.Y);
     g.Gamma = e.Y >= 0.0 ? m : -m;
-    const double rho1Squared = 1.0 - s.EarthE2 * e.CosD * e.CosD;
+    const double rho1Squared = 1.0 - context.Earth.E2 * e.CosD * e.CosD;
     const double limb = 1.0 / std::sqrt((e.X * e.X + e.Y * e.Y / rho1Squared) / (m * m));
     if (m > limb) {
         g.Magnitude = (e.L1 - (m - limb)) / (e.L1 + e.L2);
@@ -330,7 +334,7 @@ TEST(EclipseCatalogue, SolarFinderAgreesWithNasaCatalogue1901To2100)
     std::vector<std::string> differences;
     for (int year = kFirstYear; year <= kLastYear; ++year) {
         EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
-        const auto outcome = orvo::FindSolarEclipsesOfYear(s);
+        const auto outcome = orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
         EXPECT_TRUE(outcome.Message.empty()) << year;
         for (int i = 1; i <= s.YearTable.Count; ++i) {
             const orvo::EclipseYearRow row = s.YearTable.Rows[i];
@@ -349,7 +353,7 @@ TEST(EclipseCatalogue, SolarFinderAgreesWithNasaCatalogue1901To2100)
                               c->Gamma, row.TypeCode, text.c_str(), row.Gamma);
                 differences.emplace_back(line);
             }
-            const SolarGreatest g = refineSolarGreatest(s, row.Jd);
+            const SolarGreatest g = refineSolarGreatest(orvo::test::contextOf(s), row.Jd);
             const double dt = (g.JdTT - c->JdTT) * kSecondsPerDay;
             EXPECT_NEAR(dt, 0.0, kGreatestEclipseToleranceSeconds) << where;
             EXPECT_NEAR(g.Gamma, c->Gamma, kGammaTolerance) << where;
@@ -388,7 +392,7 @@ TEST(EclipseCatalogue, LunarFinderAgreesWithNasaCatalogue1901To2100)
     int found = 0;
     for (int year = kFirstYear; year <= kLastYear; ++year) {
         EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Lunar);
-        const auto outcome = orvo::FindLunarEclipsesOfYear(s);
+        const auto outcome = orvo::FindEclipsesOfYear(s, EclipseKind::Lunar);
         EXPECT_TRUE(outcome.Message.empty()) << year;
         for (int i = 1; i <= s.YearTable.Count; ++i) {
             const orvo::EclipseYearRow row = s.YearTable.Rows[i];
@@ -401,18 +405,22 @@ TEST(EclipseCatalogue, LunarFinderAgreesWithNasaCatalogue1901To2100)
             const std::string where = describe(*c);
             EXPECT_EQ(row.TypeCode, lunarCodeOf(c->Type)) << where;
             // The general circumstances of the row: the corrected greatest eclipse.
-            s.SelectedIndex = i;
-            orvo::ComputeLunarGeneralCircumstances(s);
-            const double dt = (s.MaxJd - c->JdTT) * kSecondsPerDay;
+            orvo::SelectEclipse(s, i);
+            const orvo::LunarGeneralCircumstances& l = s.Lunar;
+            const double dt = (l.MaxJd - c->JdTT) * kSecondsPerDay;
             EXPECT_NEAR(dt, 0.0, kGreatestEclipseToleranceSeconds) << where;
-            const double g = (s.MoonOffsetY >= 0.0f ? 1.0 : -1.0) * s.LunarMaxDistance / s.MoonParallaxArcsec;
+            // Gamma: the least distance in Earth radii, north or south of the
+            // shadow's centre as the Moon stands at greatest eclipse.
+            const auto atMax = orvo::ComputeSunMoonEphemeris(orvo::test::contextOf(s), orvo::test::centuriesOf(l.MaxJd),
+                                                             orvo::EphemerisDetail::WithShadowOffsets);
+            const double g = (atMax.MoonOffsetY >= 0.0f ? 1.0 : -1.0) * l.LunarMaxDistance / atMax.MoonParallaxArcsec;
             EXPECT_NEAR(g, c->Gamma, kGammaTolerance) << where;
-            EXPECT_NEAR(s.Magnitude, c->Magnitude, kMagnitudeTolerance) << where;
+            EXPECT_NEAR(l.Magnitude, c->Magnitude, kMagnitudeTolerance) << where;
             EXPECT_NEAR(row.Magnitude, c->Magnitude, kFinderLunarMagnitudeTolerance) << where;
             instant.note(dt, where);
             estimate.note((row.Jd - c->JdTT) * kSecondsPerDay, where);
             gamma.note(g - c->Gamma, where);
-            magnitude.note(s.Magnitude - c->Magnitude, where);
+            magnitude.note(l.Magnitude - c->Magnitude, where);
             finderMagnitude.note(row.Magnitude - c->Magnitude, where);
         }
     }
@@ -499,7 +507,7 @@ TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100
     int computed = 0;
     for (int year = kFirstYear; year <= kLastYear; ++year) {
         EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
-        orvo::FindSolarEclipsesOfYear(s);
+        orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
         for (int i = 1; i <= s.YearTable.Count; ++i) {
             const int finderCode = s.YearTable.Rows[i].TypeCode;
             CatalogueEclipse* c = findCatalogueRow(catalogue, s.YearTable.Rows[i].Jd, 1.0);
@@ -507,29 +515,30 @@ TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100
             // The catalogue's delta T as a fixed delta T, so that the places
             // compare the method and not the extrapolation of delta T.
             s.DeltaT = c->DeltaTSeconds / kSecondsPerDay;
-            s.SelectedIndex = i;
-            const auto outcome = orvo::ComputeSolarGeneralCircumstances(s);
+            const std::string message = orvo::SelectEclipse(s, i);
+            const orvo::SolarGeneralCircumstances& g = s.Solar;
             const orvo::EclipseYearRow row = s.YearTable.Rows[i];
             const std::string where = describe(*c);
             SCOPED_TRACE(where);
             ++computed;
-            EXPECT_EQ(s.EclipseType, row.TypeCode);
+            EXPECT_EQ(g.EclipseType, row.TypeCode);
+            EXPECT_EQ(g.Row.TypeCode, row.TypeCode);
             EXPECT_TRUE(solarKindAgrees(row, c->Type, c->Gamma)) << "code " << row.TypeCode;
             if (finderKindOf(row) != catalogueKindOf(c->Type)) {
                 differing.push_back(where + " -> code " + std::to_string(row.TypeCode));
             }
             if (row.TypeCode != finderCode) {
-                EXPECT_EQ(outcome.Message, orvo::kUncertainEclipseMessage);
+                EXPECT_EQ(message, orvo::kUncertainEclipseMessage);
                 changed.push_back(where + ": " + std::to_string(finderCode) + " -> " +
                                   std::to_string(row.TypeCode));
             }
-            const double dt = (s.MaxJd - c->JdTT) * kSecondsPerDay;
+            const double dt = (g.MaxJd - c->JdTT) * kSecondsPerDay;
             EXPECT_NEAR(dt, 0.0, kGreatestEclipseToleranceSeconds);
             instant.note(dt, where);
             const SolarCatalogueExtras& x = extras.at(where.substr(0, 7));
             if (row.TypeCode >= orvo::kSolarCentralTotal) {
-                const double dLat = s.MaxPointLat - x.Lat;
-                const double dLon = longitudeDifference(s.MaxPointLon, x.Lon);
+                const double dLat = g.MaxPointLat - x.Lat;
+                const double dLon = longitudeDifference(g.MaxPointLon, x.Lon);
                 const double dEastWest = dLon * std::cos(x.Lat * std::numbers::pi / 180.0);
                 EXPECT_NEAR(dLat, 0.0, kPlaceToleranceDegrees);
                 EXPECT_NEAR(dEastWest, 0.0, kPlaceToleranceDegrees) << "longitude " << dLon;
@@ -537,7 +546,7 @@ TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100
                 longitude.note(dLon, where);
                 eastWest.note(dEastWest, where);
                 if (x.DurationSeconds >= 0.0) {
-                    const double dd = static_cast<double>(s.MaxDuration) * 60.0 - x.DurationSeconds;
+                    const double dd = static_cast<double>(g.MaxDuration) * 60.0 - x.DurationSeconds;
                     EXPECT_NEAR(dd, 0.0, kCentralDurationToleranceSeconds);
                     duration.note(dd, where);
                 }

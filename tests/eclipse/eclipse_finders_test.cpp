@@ -6,11 +6,13 @@
 
 #include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/lunar_circumstances.hpp"
 #include "engine_test_state.hpp"
 
 namespace {
 
+using orvo::CircumstancesMode;
 using orvo::EclipseKind;
 using orvo::EclipseState;
 
@@ -37,7 +39,7 @@ TEST(SolarFinder, Year2000HasFourPartialEclipses)
 {
     // NASA catalogue (tests/data/eclipses): 2000 Feb 5, Jul 1, Jul 31, Dec 25, all partial.
     EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Solar);
-    const auto outcome = orvo::FindSolarEclipsesOfYear(s);
+    const auto outcome = orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
     EXPECT_TRUE(outcome.Message.empty());
     ASSERT_EQ(s.YearTable.Count, 4);
     const RowDate expected[] = {{2000, 2, 5}, {2000, 7, 1}, {2000, 7, 31}, {2000, 12, 25}};
@@ -59,7 +61,7 @@ TEST(SolarFinder, Year1999AnnularAndTotal)
 {
     // NASA catalogue: 1999 Feb 16 annular, Aug 11 total.
     EclipseState s = orvo::test::makeEngineState(1999, EclipseKind::Solar);
-    orvo::FindSolarEclipsesOfYear(s);
+    orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
     ASSERT_EQ(s.YearTable.Count, 2);
     EXPECT_EQ(trimmed(s.YearTable.Rows[1].TypeText), "Anulare Centrale");
     EXPECT_EQ(s.YearTable.Rows[1].TypeCode, orvo::kSolarCentralAnnular);
@@ -76,10 +78,10 @@ TEST(SolarFinder, DeltaTFollowsTheYearOnlyWhenAutomatic)
     EclipseState s = orvo::test::makeEngineState(1999, EclipseKind::Solar);
     s.DeltaT = 0.5;
     s.DeltaTAuto = false;
-    orvo::FindSolarEclipsesOfYear(s);
+    orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
     EXPECT_EQ(s.DeltaT, 0.5);
     s.DeltaTAuto = true;
-    orvo::FindSolarEclipsesOfYear(s);
+    orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
     EXPECT_EQ(s.DeltaT, orvo::ComputeDeltaT(s.Ephemeris, static_cast<double>(static_cast<float>(-0.01))));
     EXPECT_EQ(s.DeltaTHours, 0);
     EXPECT_EQ(s.DeltaTSignText, "-");
@@ -165,7 +167,7 @@ TEST(LunarFinder, StartRuleNoLongerSkipsEarlyJanuaryFullMoon)
     // 1 January 2485: k0 = 7235.57, the classical start Int(k0) + 1.5 passed
     // the total eclipse at full moon k = 7235.5.
     EclipseState s = orvo::test::makeEngineState(2485, EclipseKind::Lunar);
-    orvo::FindLunarEclipsesOfYear(s);
+    orvo::FindEclipsesOfYear(s, EclipseKind::Lunar);
     ASSERT_GE(s.YearTable.Count, 1);
     const RowDate d = dateOf(s.YearTable.Rows[1].Jd);
     EXPECT_EQ(d.Year, 2485);
@@ -177,8 +179,10 @@ TEST(LunarFinder, StartRuleNoLongerSkipsEarlyJanuaryFullMoon)
 TEST(LunarFinder, Year2000HasTwoTotalEclipses)
 {
     // NASA catalogue: 2000 Jan 21 and Jul 16, both total.
+    // Found as the eclipse window finds them, from a session left on the Sun.
     EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Lunar);
-    const auto outcome = orvo::FindLunarEclipsesOfYear(s);
+    s.Kind = EclipseKind::Solar;
+    const auto outcome = orvo::FindEclipsesOfYear(s, EclipseKind::Lunar);
     EXPECT_TRUE(outcome.Message.empty());
     ASSERT_EQ(s.YearTable.Count, 2);
     for (int i = 1; i <= 2; ++i) {
@@ -188,8 +192,11 @@ TEST(LunarFinder, Year2000HasTwoTotalEclipses)
     }
     EXPECT_EQ(dateOf(s.YearTable.Rows[1].Jd).Day, 21);
     EXPECT_EQ(dateOf(s.YearTable.Rows[2].Jd).Day, 16);
-    EXPECT_FALSE(s.LunarSearchMode);
     EXPECT_EQ(s.Kind, EclipseKind::Lunar);
+    // The value the finder returns is the table the session keeps.
+    ASSERT_EQ(outcome.Table.Count, 2);
+    EXPECT_EQ(outcome.Count, 2);
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(outcome.Table.Rows[i].Jd, s.YearTable.Rows[i].Jd);
 }
 
 TEST(Finders, YearWithoutEclipsesGivesTheMessageOutsideTheSearch)
@@ -198,11 +205,16 @@ TEST(Finders, YearWithoutEclipsesGivesTheMessageOutsideTheSearch)
     EclipseState s;
     s.Year = -584;
     s.HistoricalYear = -585.0f;
-    const auto outcome = orvo::FindLunarEclipsesOfYear(s);
+    s.Kind = EclipseKind::Lunar;
+    const orvo::EclipseContext context = orvo::test::contextOf(s);
+    const auto outcome = orvo::FindLunarEclipsesOfYear(context, CircumstancesMode::Full);
     EXPECT_EQ(outcome.Count, 0);
     EXPECT_EQ(outcome.Message, "NON RIESCO A TROVARE ECLISSI ... NELL'ANNO -584");
+    EXPECT_TRUE(orvo::FindLunarEclipsesOfYear(context, CircumstancesMode::Search).Message.empty());
+    // The session's search flag makes the session's call silent too.
+    EXPECT_EQ(orvo::FindEclipsesOfYear(s, EclipseKind::Lunar).Message, outcome.Message);
     s.SearchMode = true;
-    EXPECT_TRUE(orvo::FindLunarEclipsesOfYear(s).Message.empty());
+    EXPECT_TRUE(orvo::FindEclipsesOfYear(s, EclipseKind::Lunar).Message.empty());
     EXPECT_EQ(orvo::NoEclipseFoundMessage(2000), "NON RIESCO A TROVARE ECLISSI ... NELL'ANNO 2000");
 }
 
@@ -210,14 +222,14 @@ TEST(LunarFinder, EraInTheTitleOfAnEclipseBeforeYearOne)
 {
     // Astronomical year -584 is 585 BC: "0585 AC" in the title.
     EclipseState s = orvo::test::makeEngineState(-584, EclipseKind::Lunar);
-    orvo::FindLunarEclipsesOfYear(s);
+    orvo::FindEclipsesOfYear(s, EclipseKind::Lunar);
     ASSERT_GE(s.YearTable.Count, 1);
-    s.SelectedIndex = 1;
-    orvo::ComputeLunarGeneralCircumstances(s);
-    EXPECT_EQ(s.MaxHistoricalYear, -585.0);
-    EXPECT_EQ(s.MaxEraText, "AC");
-    EXPECT_EQ(s.EclipseTitle.substr(s.EclipseTitle.size() - 8), "/0585 AC");
-    EXPECT_EQ(s.LunarP1.Era, "AC");
+    orvo::SelectEclipse(s, 1);
+    const orvo::LunarGeneralCircumstances& l = s.Lunar;
+    EXPECT_EQ(l.MaxHistoricalYear, -585.0);
+    EXPECT_EQ(l.MaxEraText, "AC");
+    EXPECT_EQ(l.EclipseTitle.substr(l.EclipseTitle.size() - 8), "/0585 AC");
+    EXPECT_EQ(l.LunarP1.Era, "AC");
 }
 
 TEST(Finders, EndsOfTheYearRange)
@@ -225,10 +237,10 @@ TEST(Finders, EndsOfTheYearRange)
     for (const int year : {-4712, 6500}) {
         SCOPED_TRACE(year);
         EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
-        EXPECT_GE(orvo::FindSolarEclipsesOfYear(s).Count, 2);
+        EXPECT_GE(orvo::FindEclipsesOfYear(s, EclipseKind::Solar).Count, 2);
         for (int i = 1; i <= s.YearTable.Count; ++i) EXPECT_EQ(dateOf(s.YearTable.Rows[i].Jd).Year, year);
         EclipseState l = orvo::test::makeEngineState(year, EclipseKind::Lunar);
-        EXPECT_GE(orvo::FindLunarEclipsesOfYear(l).Count, 2);
+        EXPECT_GE(orvo::FindEclipsesOfYear(l, EclipseKind::Lunar).Count, 2);
         for (int i = 1; i <= l.YearTable.Count; ++i) EXPECT_EQ(l.YearTable.Rows[i].Year, year);
     }
 }

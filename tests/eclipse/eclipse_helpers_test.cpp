@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "eclipse/engine/eclipse_context.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse_test_support.hpp"
 
@@ -60,12 +61,10 @@ TEST(EclipseEllipsoid, ByHistoricalYear)
     const Case cases[] = {{1968.0f, 0.00669454}, {1967.5f, 0.00669454}, {1967.0f, 0.00672267}, {-584.0f, 0.00672267}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.historicalYear);
-        orvo::EclipseState s;
-        s.HistoricalYear = c.historicalYear;
-        orvo::SelectEarthEllipsoid(s);
-        EXPECT_EQ(s.EarthE2, c.e2);
-        EXPECT_DOUBLE_EQ(s.EarthSqrtOneMinusE2, std::sqrt(1.0 - c.e2));
-        EXPECT_DOUBLE_EQ(s.EarthInvSqrtOneMinusE2 * s.EarthSqrtOneMinusE2, 1.0);
+        const orvo::EarthEllipsoid earth = orvo::EarthEllipsoidOfYear(c.historicalYear);
+        EXPECT_EQ(earth.E2, c.e2);
+        EXPECT_DOUBLE_EQ(earth.SqrtOneMinusE2, std::sqrt(1.0 - c.e2));
+        EXPECT_DOUBLE_EQ(earth.InvSqrtOneMinusE2 * earth.SqrtOneMinusE2, 1.0);
     }
 }
 

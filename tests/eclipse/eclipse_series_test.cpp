@@ -59,12 +59,10 @@ TEST(EclipseSeries, MoonOf1992April12At0hTd)
     // prints six decimals of a degree and one of a kilometre.
     constexpr double kMoonAngleToleranceDeg = 2e-6;
     constexpr double kMoonDistanceToleranceKm = 0.05;
-    orvo::EclipseState s;
-    s.Ephemeris = orvo::test::deliveredEphemeris();
-    orvo::ComputeMoonPosition(s, centuries(2448724.5));
-    EXPECT_NEAR(s.MoonLongitude / kDegToRad, 133.162659, kMoonAngleToleranceDeg);
-    EXPECT_NEAR(s.MoonLatitude / kDegToRad, -3.229127, kMoonAngleToleranceDeg);
-    EXPECT_NEAR(s.MoonDistanceKm, 368409.7, kMoonDistanceToleranceKm);
+    const auto moon = orvo::ComputeMoonPosition(orvo::test::deliveredEphemeris(), centuries(2448724.5));
+    EXPECT_NEAR(moon.Longitude / kDegToRad, 133.162659, kMoonAngleToleranceDeg);
+    EXPECT_NEAR(moon.Latitude / kDegToRad, -3.229127, kMoonAngleToleranceDeg);
+    EXPECT_NEAR(moon.Distance, 368409.7, kMoonDistanceToleranceKm);
 
     double D, M, Mp, F, E;
     orvo::ComputeMoonArguments(centuries(2448724.5), D, M, Mp, F, E);
@@ -93,13 +91,13 @@ TEST(EclipseSeries, MoonLongitudeWrapsOnlyFromBelow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
-        orvo::EclipseState s;
-        s.Ephemeris.MoonLonDistCoeffs[0] = c.meanLongitudeDeg;
-        s.Ephemeris.MoonLonDistArgs[0] = {0, 0, 0, 1};
-        s.Ephemeris.MoonLonDistCoeffs[5] = c.coefficient;
-        orvo::ComputeMoonPosition(s, 0.0);
-        EXPECT_GT(s.MoonLongitude / kDegToRad, c.low);
-        EXPECT_LT(s.MoonLongitude / kDegToRad, c.high);
+        orvo::EclipseEphemerisFiles ephemeris;
+        ephemeris.MoonLonDistCoeffs[0] = c.meanLongitudeDeg;
+        ephemeris.MoonLonDistArgs[0] = {0, 0, 0, 1};
+        ephemeris.MoonLonDistCoeffs[5] = c.coefficient;
+        const auto moon = orvo::ComputeMoonPosition(ephemeris, 0.0);
+        EXPECT_GT(moon.Longitude / kDegToRad, c.low);
+        EXPECT_LT(moon.Longitude / kDegToRad, c.high);
     }
 }
 
@@ -112,19 +110,23 @@ TEST(EclipseSeries, SunOf1992October13)
     // about 0.1" and the geometric one to the book's last digit.
     constexpr double kGeometricToleranceDeg = 2e-6;
     constexpr double kApparentToleranceArcsec = 0.3;
-    orvo::EclipseState s;
-    s.Ephemeris = orvo::test::deliveredEphemeris();
+    const auto ephemeris = orvo::test::deliveredEphemeris();
     const double T = centuries(2448908.5);
-    s.MeanObliquity = orvo::ComputeMeanObliquity(T);
-    orvo::ComputeNutation(s.Ephemeris, T, s.NutationLongitude, s.NutationObliquity);
-    s.SinTrueObliquity = std::sin(s.MeanObliquity + s.NutationObliquity);
-    s.CosTrueObliquity = std::cos(s.MeanObliquity + s.NutationObliquity);
-    orvo::ComputeSunApparentPosition(s, T);
-    EXPECT_NEAR(s.SunLongitude / kDegToRad, 199.907372, kGeometricToleranceDeg);
-    EXPECT_NEAR(s.SunLatitude * kRadToArcsec, 0.644, 0.001);
-    EXPECT_NEAR(s.SunDistance, 0.99760775, 1e-8);
-    EXPECT_NEAR(s.SunRa * kRadToArcsec, 198.378178 * 3600.0, kApparentToleranceArcsec);
-    EXPECT_NEAR(s.SunDec * kRadToArcsec, -7.783871 * 3600.0, kApparentToleranceArcsec);
+    const orvo::ObliquityAndNutation obliquity = orvo::ComputeObliquityAndNutation(ephemeris, T);
+    // The obliquity and nutation of the instant, as the formulae give them.
+    double nutationLongitude, nutationObliquity;
+    orvo::ComputeNutation(ephemeris, T, nutationLongitude, nutationObliquity);
+    EXPECT_EQ(obliquity.MeanObliquity, orvo::ComputeMeanObliquity(T));
+    EXPECT_EQ(obliquity.NutationLongitude, nutationLongitude);
+    EXPECT_EQ(obliquity.NutationObliquity, nutationObliquity);
+    EXPECT_EQ(obliquity.SinTrueObliquity, std::sin(obliquity.MeanObliquity + nutationObliquity));
+    EXPECT_EQ(obliquity.CosTrueObliquity, std::cos(obliquity.MeanObliquity + nutationObliquity));
+    const orvo::SunPlace sun = orvo::ComputeSunApparentPosition(ephemeris, T, obliquity);
+    EXPECT_NEAR(sun.Geometric.Longitude / kDegToRad, 199.907372, kGeometricToleranceDeg);
+    EXPECT_NEAR(sun.Geometric.Latitude * kRadToArcsec, 0.644, 0.001);
+    EXPECT_NEAR(sun.Geometric.Distance, 0.99760775, 1e-8);
+    EXPECT_NEAR(sun.Ra * kRadToArcsec, 198.378178 * 3600.0, kApparentToleranceArcsec);
+    EXPECT_NEAR(sun.Dec * kRadToArcsec, -7.783871 * 3600.0, kApparentToleranceArcsec);
 }
 
 TEST(EclipseSeries, RefractionVanishesAtTheZenith)

@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "../temp_dir.hpp"
+#include "eclipse/engine/eclipse_context.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
 
 using orvo::EclipseState;
@@ -31,7 +33,7 @@ EclipseState sampleState()
     s.SiteLatitude = 41.9;
     s.SiteHeight = 21.5f;
     s.SiteName = orvo::FixedText("ROMA                  LAZIO", 42);
-    s.SiteKind = 2;
+    s.SiteKind = orvo::SiteKind::PlaceList;
     s.DeltaT = 0.123456789;
     s.DeltaTAuto = false;
     s.TimeZoneAuto = true;
@@ -305,7 +307,7 @@ TEST(EclipseSites, PlaceRecordsGiveSignedCoordinatesAndHeight)
         EXPECT_DOUBLE_EQ(s.SiteLatitude, c.latitude);
         EXPECT_EQ(s.SiteHeight, c.metres);
         EXPECT_EQ(s.SiteName, orvo::FixedText("FIRENZE", 22) + orvo::FixedText("TOSCANA", 20));
-        EXPECT_DOUBLE_EQ(s.SiteLatitudeRad, c.latitude * s.DegToRad);
+        EXPECT_DOUBLE_EQ(s.SiteLatitudeRad, c.latitude * orvo::kDegToRad);
     }
 }
 
@@ -390,7 +392,6 @@ TEST(EclipseSites, GeocentricTermsOfPalomar)
     constexpr double kRhoTolerance = 2e-6;
     EclipseState s;
     s.HistoricalYear = 2000;
-    orvo::SelectEarthEllipsoid(s);
     s.SiteLatitude = 33.0 + 21.0 / 60.0 + 22.0 / 3600.0;
     s.SiteHeight = 1706.0f;
     orvo::UpdateObserverGeocentric(s);
@@ -398,51 +399,84 @@ TEST(EclipseSites, GeocentricTermsOfPalomar)
     EXPECT_NEAR(s.SiteRhoCosPhi, 0.836339, kRhoTolerance);
     // Dip of the horizon: 19.3' x sqrt(h / 100 m).
     EXPECT_NEAR(s.HorizonDip, -19.3 / 60.0 * std::sqrt(17.06), 1e-12);
+    // The same terms from the site's latitude and height on the year's ellipsoid.
+    const auto o = orvo::ComputeObserverGeocentric(s.HistoricalYear, orvo::EarthEllipsoidOfYear(s.HistoricalYear),
+                                                   s.SiteLatitudeRad, s.SiteHeight);
+    EXPECT_EQ(o.RhoSinPhi, s.SiteRhoSinPhi);
+    EXPECT_EQ(o.RhoCosPhi, s.SiteRhoCosPhi);
+    EXPECT_EQ(o.HorizonDip, s.HorizonDip);
+    // The context the engine reads carries them.
+    const orvo::EclipseContext context = orvo::MakeEclipseContext(s);
+    EXPECT_EQ(context.Site.RhoSinPhi, s.SiteRhoSinPhi);
+    EXPECT_EQ(context.Site.RhoCosPhi, s.SiteRhoCosPhi);
+    EXPECT_EQ(context.Earth.E2, 0.00669454);
 
     s.SiteHeight = 0.0f;
     orvo::UpdateObserverGeocentric(s);
     EXPECT_EQ(s.HorizonDip, 0.0);
 }
 
+namespace {
+
+// Fills a curve to its capacity; the points it took.
+int fill(orvo::Curve& curve)
+{
+    int added = 0;
+    while (curve.add(1.0, 2.0, 3.0)) ++added;
+    return added;
+}
+
+}  // namespace
+
 TEST(EclipseCurves, AllocationSizesOneKindAndReleasesTheOther)
 {
     EclipseState s;
     orvo::AllocateSolarCurveArrays(s);
-    EXPECT_EQ(s.CentralLineLon.first(), 1);
-    EXPECT_EQ(s.CentralLineLon.last(), 130);
-    EXPECT_EQ(s.PenumbraSouthJdUt.last(), 130);
-    EXPECT_EQ(s.MaxRiseSetLat.last(), 220);
-    EXPECT_EQ(s.BeginEndRiseSetJdUt.last(), 220);
-    EXPECT_EQ(s.OutlineLon.last(), 380);
-    EXPECT_EQ(s.OutlineLat.last(), 370);
-    EXPECT_EQ(s.HorizonMaxLon.size(), 1);
-    EXPECT_EQ(s.HorizonMaxLon.first(), 0);
-    EXPECT_EQ(s.HorizonU3Lat.size(), 1);
-    EXPECT_TRUE(s.CentralLineLon.set(130, 5.0f));
-    EXPECT_FALSE(s.CentralLineLon.set(131, 5.0f));
-    EXPECT_FALSE(s.CentralLineLon.set(0, 5.0f));
-    EXPECT_FALSE(s.OutlineLat.set(371, 1.0f));
-    EXPECT_FALSE(s.HorizonU1Lon.set(1, 1.0f));
-    EXPECT_EQ(s.CentralLineLon.get(131), 0.0f);
+    EXPECT_EQ(s.CentralLine.capacity(), 130);
+    EXPECT_EQ(s.UmbraLimit1.capacity(), 130);
+    EXPECT_EQ(s.UmbraLimit2.capacity(), 130);
+    EXPECT_EQ(s.PenumbraNorth.capacity(), 130);
+    EXPECT_EQ(s.PenumbraSouth.capacity(), 130);
+    EXPECT_EQ(s.EqualMagNorth.capacity(), 130);
+    EXPECT_EQ(s.EqualMagSouth.capacity(), 130);
+    EXPECT_EQ(s.MaxRiseSet.capacity(), 220);
+    EXPECT_EQ(s.BeginEndRiseSet.capacity(), 220);
+    EXPECT_EQ(s.Outline.capacity(), 370);
+    EXPECT_EQ(s.HorizonMax.Points.capacity(), 0);
+    EXPECT_EQ(s.HorizonU3.Points.capacity(), 0);
+    EXPECT_TRUE(s.CentralLine.empty());
+    // A curve takes points up to its capacity and refuses the next.
+    EXPECT_EQ(fill(s.CentralLine), 130);
+    EXPECT_FALSE(s.CentralLine.add(5.0, 5.0));
+    EXPECT_EQ(s.CentralLine.count(), 130);
+    EXPECT_EQ(s.CentralLine.back().JdUt, 3.0);
+    EXPECT_EQ(fill(s.Outline), 370);
+    EXPECT_FALSE(s.HorizonU1.Points.add(1.0, 1.0));
+    EXPECT_EQ(s.HorizonU1.Points.count(), 0);
 
     orvo::AllocateLunarCurveArrays(s);
-    EXPECT_EQ(s.HorizonMaxLon.last(), 146);
-    EXPECT_TRUE(s.HorizonMaxLon.set(146, 2.0f));
-    EXPECT_FALSE(s.HorizonMaxLon.set(147, 2.0f));
-    EXPECT_EQ(s.CentralLineLon.size(), 1);
-    EXPECT_EQ(s.CentralLineLon.get(130), 0.0f);
-    for (int i = 1; i <= 145; ++i) ASSERT_EQ(s.HorizonU1Lat.get(i), 0.0f);
+    EXPECT_EQ(s.HorizonMax.Points.capacity(), 145);
+    EXPECT_EQ(fill(s.HorizonMax.Points), 145);
+    EXPECT_FALSE(s.HorizonMax.Points.add(2.0, 2.0));
+    s.HorizonMax.SubLunar.Latitude = 2.0f;
+    EXPECT_EQ(s.CentralLine.capacity(), 0);
+    EXPECT_EQ(s.CentralLine.count(), 0);
+    EXPECT_FALSE(s.CentralLine.add(5.0, 5.0));
+    EXPECT_EQ(s.HorizonU1.Points.capacity(), 145);
+    EXPECT_EQ(s.HorizonU1.Points.count(), 0);
 
     // Sizing again discards the contents.
     orvo::AllocateLunarCurveArrays(s);
-    EXPECT_EQ(s.HorizonMaxLon.get(146), 0.0f);
+    EXPECT_EQ(s.HorizonMax.Points.count(), 0);
+    EXPECT_EQ(s.HorizonMax.Points.capacity(), 145);
+    EXPECT_EQ(s.HorizonMax.SubLunar.Latitude, 0.0f);
 }
 
 TEST(EclipseState, FixedTablesRefuseWritesOutOfBounds)
 {
     EclipseState s;
-    EXPECT_TRUE(s.TabulatedJd.set(-4, 1.0));
-    EXPECT_FALSE(s.TabulatedJd.set(5, 1.0));
+    EXPECT_TRUE(s.Lunar.TabulatedJd.set(-4, 1.0));
+    EXPECT_FALSE(s.Lunar.TabulatedJd.set(5, 1.0));
     EXPECT_FALSE(s.ChartSunLon.set(8, 1.0f));
     EXPECT_FALSE(s.ListEventJd.set(0, 1.0));
     EXPECT_FALSE(s.YearTable.Rows.set(6, {}));

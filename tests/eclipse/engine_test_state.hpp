@@ -1,10 +1,12 @@
 #pragma once
-// An eclipse state as the eclipse window leaves it before the engine runs:
-// constants, the delivered series, the year with its era and ellipsoid, delta
-// T following the year, the kind of eclipse and the curve arrays sized.
+// An eclipse session as the eclipse window leaves it before the engine runs:
+// the delivered series, the year with its era, delta T following the year,
+// the kind of eclipse and the curves sized; and the engine's context of it.
 
 #include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/engine/eclipse_context.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
 #include "eclipse_test_support.hpp"
 
@@ -16,12 +18,12 @@ inline const EclipseEphemerisFiles& cachedEphemeris()
     return ephemeris;
 }
 
-// Sets the year (astronomical), its historical year, ellipsoid and delta T.
+// Sets the year (astronomical), its historical year and delta T; the
+// ellipsoid follows the historical year.
 inline void setEngineYear(EclipseState& s, int year)
 {
     s.Year = year;
     s.HistoricalYear = static_cast<float>(year <= 0 ? year - 1 : year);
-    SelectEarthEllipsoid(s);
     s.DeltaT = ComputeDeltaT(s.Ephemeris, (year - 2000) / 100.0);
 }
 
@@ -39,5 +41,11 @@ inline EclipseState makeEngineState(int year, EclipseKind kind)
     }
     return s;
 }
+
+// The engine's inputs as the session holds them (valid while s lives).
+inline EclipseContext contextOf(const EclipseState& s) { return MakeEclipseContext(s); }
+
+// Julian centuries TT from J2000.0.
+inline double centuriesOf(double jd) { return (jd - kJ2000) / kDaysPerJulianCentury; }
 
 }  // namespace orvo::test

@@ -11,16 +11,15 @@
 #include <cmath>
 #include <string>
 
-#include "../temp_dir.hpp"
 #include "eclipse/engine/besselian.hpp"
 #include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
 #include "eclipse/engine/rise_set_curves.hpp"
 #include "eclipse/engine/solar_circumstances.hpp"
 #include "eclipse/engine/solar_local_circumstances.hpp"
 #include "engine_test_state.hpp"
-#include "recording_report_sink.hpp"
 
 namespace {
 
@@ -32,15 +31,17 @@ using orvo::EclipseState;
 EclipseState eclipseOf1999August11()
 {
     EclipseState s = orvo::test::makeEngineState(1999, EclipseKind::Solar);
-    orvo::FindSolarEclipsesOfYear(s);
+    orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
+    int selected = 0;
     for (int i = 1; i <= s.YearTable.Count; ++i) {
-        if (s.YearTable.Rows[i].TypeCode == orvo::kSolarCentralTotal) s.SelectedIndex = i;
+        if (s.YearTable.Rows[i].TypeCode == orvo::kSolarCentralTotal) selected = i;
     }
-    orvo::ComputeSolarGeneralCircumstances(s);
+    orvo::SelectEclipse(s, selected);
     return s;
 }
 
-// Local circumstances at a point of a curve (degrees), full mode, no report.
+// Local circumstances at a point of a curve (degrees), as the site report
+// computes them, without drawing it.
 struct AtPoint {
     orvo::SolarLocalStatus status;
     double maxJdUt;
@@ -50,20 +51,19 @@ struct AtPoint {
 
 AtPoint localAt(EclipseState s, double lon, double lat)
 {
-    orvo::test::TempDir dir;
-    const orvo::ProgramFiles none{dir / "program", dir / "user"};
     s.SiteLongitude = lon;
     s.SiteLatitude = lat;
     s.SiteHeight = 0.0f;
     orvo::UpdateObserverGeocentric(s);
-    orvo::test::RecordingReportSink sink;
+    const auto local =
+        orvo::ComputeSolarLocalCircumstances(orvo::test::contextOf(s), s.Solar, orvo::SolarLocalMode::Report);
     AtPoint p{};
-    p.status = orvo::ComputeSolarLocalCircumstances(s, none, &sink).Status;
-    p.maxJdUt = s.LocalMaxJd;
-    p.magnitude = s.LocalMagnitude;
-    const int rows = static_cast<int>(sink.rows.size());
-    p.firstUt = s.ListEventJd[1];
-    p.lastUt = s.ListEventJd[rows];
+    p.status = local.Status;
+    p.maxJdUt = local.LocalMaxJd;
+    p.magnitude = local.LocalMagnitude;
+    // The first and last rows of the report.
+    p.firstUt = local.FirstUt;
+    p.lastUt = local.LastUt;
     return p;
 }
 
@@ -79,14 +79,16 @@ TEST(RiseSetCurves, GreatestEclipseAtSunriseAndSunset)
     EclipseState s = eclipseOf1999August11();
     EXPECT_TRUE(orvo::DemandMaximumAtRiseSetCurve(s));
     EXPECT_FALSE(orvo::DemandMaximumAtRiseSetCurve(s));  // once per eclipse
-    const int n = s.MaxRiseSetCount;
+    EXPECT_TRUE(s.MaxRiseSet.Done);
+    const orvo::Curve& curve = s.MaxRiseSet;
+    const int n = curve.count();
     ASSERT_GT(n, 20);
     ASSERT_LE(n, orvo::kRiseSetCurvePoints);
-    for (int k = 1; k < n; ++k) EXPECT_LE(s.MaxRiseSetJdUt[k], s.MaxRiseSetJdUt[k + 1]);
+    for (int k = 1; k < n; ++k) EXPECT_LE(curve[k - 1].JdUt, curve[k].JdUt);
     for (int k = 1; k <= n; k += n / 6) {
         SCOPED_TRACE(k);
-        const AtPoint p = localAt(s, s.MaxRiseSetLon[k], s.MaxRiseSetLat[k]);
-        EXPECT_NEAR((p.maxJdUt - s.MaxRiseSetJdUt[k]) * 1440.0, 0.0, kCurveTimeToleranceMinutes);
+        const AtPoint p = localAt(s, curve[k - 1].Longitude, curve[k - 1].Latitude);
+        EXPECT_NEAR((p.maxJdUt - curve[k - 1].JdUt) * 1440.0, 0.0, kCurveTimeToleranceMinutes);
     }
 }
 
@@ -95,20 +97,22 @@ TEST(RiseSetCurves, BeginningAndEndAtSunriseAndSunset)
     EclipseState s = eclipseOf1999August11();
     EXPECT_TRUE(orvo::DemandBeginEndAtRiseSetCurve(s));
     EXPECT_FALSE(orvo::DemandBeginEndAtRiseSetCurve(s));
-    const int n = s.BeginEndRiseSetCount;
+    EXPECT_TRUE(s.BeginEndRiseSet.Done);
+    const orvo::Curve& curve = s.BeginEndRiseSet;
+    const int n = curve.count();
     ASSERT_GT(n, 20);
     ASSERT_LE(n, orvo::kRiseSetCurvePoints);
     EXPECT_EQ(n % 2, 0);  // pairs of the same instant
     int checked = 0;
-    for (int k = 1; k < n; k += 2) EXPECT_EQ(s.BeginEndRiseSetJdUt[k], s.BeginEndRiseSetJdUt[k + 1]);
+    for (int k = 1; k < n; k += 2) EXPECT_EQ(curve[k - 1].JdUt, curve[k].JdUt);
     for (int k = 1; k <= n; k += n / 6) {
         SCOPED_TRACE(k);
-        const AtPoint p = localAt(s, s.BeginEndRiseSetLon[k], s.BeginEndRiseSetLat[k]);
+        const AtPoint p = localAt(s, curve[k - 1].Longitude, curve[k - 1].Latitude);
         // With the Sun on the horizon at one contact, the other may be below
         // it too (no report), or the site may lie on the edge of the penumbra.
         if (p.status != orvo::SolarLocalStatus::Visible) continue;
         ++checked;
-        const double t = s.BeginEndRiseSetJdUt[k];
+        const double t = curve[k - 1].JdUt;
         const double nearest = std::min(std::fabs(p.firstUt - t), std::fabs(p.lastUt - t)) * 1440.0;
         EXPECT_LT(nearest, kCurveTimeToleranceMinutes);
     }
@@ -120,17 +124,18 @@ TEST(RiseSetCurves, EqualMagnitudeLevels)
     EclipseState s = eclipseOf1999August11();
     for (const int level : {20, 50, 80}) {
         SCOPED_TRACE(level);
-        orvo::ComputeEqualMagnitudeCurve(s, level);
-        ASSERT_GT(s.EqualMagNorthCount, 10);
-        ASSERT_GT(s.EqualMagSouthCount, 10);
-        ASSERT_LE(s.EqualMagNorthCount, orvo::kSolarCurvePoints);
-        ASSERT_LE(s.EqualMagSouthCount, orvo::kSolarCurvePoints);
+        orvo::ComputeEqualMagnitudeLevel(s, level);
+        ASSERT_GT(s.EqualMagNorth.count(), 10);
+        ASSERT_GT(s.EqualMagSouth.count(), 10);
+        ASSERT_LE(s.EqualMagNorth.count(), orvo::kSolarCurvePoints);
+        ASSERT_LE(s.EqualMagSouth.count(), orvo::kSolarCurvePoints);
         for (const bool north : {true, false}) {
-            const int n = north ? s.EqualMagNorthCount : s.EqualMagSouthCount;
+            const orvo::Curve& branch = north ? s.EqualMagNorth : s.EqualMagSouth;
+            const int n = branch.count();
             // The middle of the branch, away from the ends on the limb.
             for (int k = n / 3; k <= 2 * n / 3; k += std::max(1, n / 9)) {
-                const double lon = north ? s.EqualMagNorthLon[k] : s.EqualMagSouthLon[k];
-                const double lat = north ? s.EqualMagNorthLat[k] : s.EqualMagSouthLat[k];
+                const double lon = branch[k - 1].Longitude;
+                const double lat = branch[k - 1].Latitude;
                 const AtPoint p = localAt(s, lon, lat);
                 if (p.status != orvo::SolarLocalStatus::Visible) continue;
                 EXPECT_NEAR(p.magnitude, level / 100.0, kLevelMagnitudeTolerance) << lon << " " << lat;
@@ -145,11 +150,12 @@ TEST(RiseSetCurves, EqualMagnitudeOfAnUnknownTypeFollowsThePenumbraLimits)
     // penumbra's southern limit (the penumbra of 1999 covered the sunlit
     // north pole and had no northern limit).
     EclipseState s = eclipseOf1999August11();
-    s.EclipseType = 2;
-    orvo::ComputeEqualMagnitudeCurve(s, 50);
-    const int n = s.EqualMagSouthCount;
+    s.Solar.EclipseType = 2;
+    orvo::ComputeEqualMagnitudeLevel(s, 50);
+    const orvo::Curve& south = s.EqualMagSouth;
+    const int n = south.count();
     ASSERT_GT(n, 10);
-    const AtPoint p = localAt(s, s.EqualMagSouthLon[n / 2], s.EqualMagSouthLat[n / 2]);
+    const AtPoint p = localAt(s, south[n / 2 - 1].Longitude, south[n / 2 - 1].Latitude);
     EXPECT_NEAR(p.magnitude, 0.0, kLevelMagnitudeTolerance);
 }
 

@@ -13,12 +13,14 @@
 
 #include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/solar_circumstances.hpp"
 #include "eclipse/engine/solar_curves.hpp"
 #include "engine_test_state.hpp"
 
 namespace {
 
+using orvo::CircumstancesMode;
 using orvo::EclipseKind;
 using orvo::EclipseState;
 
@@ -30,9 +32,8 @@ constexpr double kEarthRadiusKm = 6378.14;
 EclipseState computedEclipse(int year, int row)
 {
     EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
-    orvo::FindSolarEclipsesOfYear(s);
-    s.SelectedIndex = row;
-    orvo::ComputeSolarGeneralCircumstances(s);
+    orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
+    orvo::SelectEclipse(s, row);
     return s;
 }
 
@@ -45,20 +46,21 @@ double arcDegrees(double lon1, double lat1, double lon2, double lat2)
 }
 
 // Least distance, degrees of arc, from a place to the broken line through
-// points 1..count (each segment sampled finely).
-double distanceToCurve(const orvo::CurveArray<float>& lon, const orvo::CurveArray<float>& lat, int count,
-                       double pointLon, double pointLat)
+// the points of a curve (each segment sampled finely).
+double distanceToCurve(const orvo::Curve& curve, double pointLon, double pointLat)
 {
     constexpr int kSamples = 50;
     double best = std::numeric_limits<double>::max();
-    for (int i = 1; i < count; ++i) {
-        double dLon = lon[i + 1] - lon[i];
+    for (int i = 0; i + 1 < curve.count(); ++i) {
+        const orvo::CurvePoint& a = curve[i];
+        const orvo::CurvePoint& b = curve[i + 1];
+        double dLon = b.Longitude - a.Longitude;
         if (dLon > 180.0) dLon -= 360.0;
         if (dLon < -180.0) dLon += 360.0;
         for (int k = 0; k <= kSamples; ++k) {
             const double f = static_cast<double>(k) / kSamples;
-            best = std::min(best, arcDegrees(lon[i] + f * dLon, lat[i] + f * (lat[i + 1] - lat[i]), pointLon,
-                                             pointLat));
+            best = std::min(best, arcDegrees(a.Longitude + f * dLon, a.Latitude + f * (b.Latitude - a.Latitude),
+                                             pointLon, pointLat));
         }
     }
     return best;
@@ -85,25 +87,28 @@ constexpr double kOnTheLineDegrees = 0.05;
 
 TEST(SolarCircumstances, TotalEclipseOf1999August11)
 {
-    EclipseState s = orvo::test::makeEngineState(1999, EclipseKind::Solar);
-    orvo::FindSolarEclipsesOfYear(s);
-    const double finderJd = s.YearTable.Rows[2].Jd;
-    s.SelectedIndex = 2;
-    s.MapIndex = 3;
-    const auto outcome = orvo::ComputeSolarGeneralCircumstances(s);
-    EXPECT_TRUE(outcome.Message.empty());
+    EclipseState session = orvo::test::makeEngineState(1999, EclipseKind::Solar);
+    orvo::FindEclipsesOfYear(session, EclipseKind::Solar);
+    const double finderJd = session.YearTable.Rows[2].Jd;
+    session.MapIndex = 3;
+    const std::string message = orvo::SelectEclipse(session, 2);
+    const orvo::SolarGeneralCircumstances& s = session.Solar;
+    EXPECT_TRUE(message.empty());
+    EXPECT_EQ(session.SelectedIndex, 2);
     EXPECT_EQ(s.EclipseType, orvo::kSolarCentralTotal);
-    EXPECT_EQ(s.YearTable.Rows[2].TypeCode, orvo::kSolarCentralTotal);
+    EXPECT_EQ(session.YearTable.Rows[2].TypeCode, orvo::kSolarCentralTotal);
     EXPECT_EQ(s.EclipseTitle, "Eclisse di Sole, Totale Centrale del 11/08/1999   ");
     EXPECT_EQ(s.FirstContactLabel, "Primo  Contatto ");
     EXPECT_EQ(s.CentralPhaseLabel, "Fase   Centrale ");
     EXPECT_EQ(s.LastContactLabel, "Ultimo Contatto ");
 
     // The reference instant is moved to greatest eclipse and kept in the table.
-    EXPECT_NE(s.YearTable.Rows[2].Jd, finderJd);
-    EXPECT_EQ(s.YearTable.Rows[2].Jd, s.EventJd);
+    EXPECT_NE(session.YearTable.Rows[2].Jd, finderJd);
+    EXPECT_EQ(session.YearTable.Rows[2].Jd, s.EventJd);
+    EXPECT_EQ(s.Row.Jd, s.EventJd);
+    EXPECT_EQ(s.Elements.referenceJd(), s.EventJd);
     EXPECT_EQ(s.MaxJd, s.EventJd);
-    EXPECT_DOUBLE_EQ(s.MaxJdUt, s.MaxJd - s.DeltaT);
+    EXPECT_DOUBLE_EQ(s.MaxJdUt, s.MaxJd - session.DeltaT);
 
     EXPECT_EQ(s.SolarMaxDay >= 11.0 && s.SolarMaxDay < 12.0, true);
     EXPECT_EQ(s.SolarMaxMonth, 8);
@@ -121,44 +126,43 @@ TEST(SolarCircumstances, TotalEclipseOf1999August11)
     EXPECT_LT(s.CentralEndJd, s.P4Jd);
     EXPECT_DOUBLE_EQ(s.CentralStep, (s.CentralEndJd - s.CentralBeginJd) / 100.0);
     EXPECT_DOUBLE_EQ(s.GeneralStep, (s.P4Jd - s.P1Jd) / 100.0);
-    EXPECT_DOUBLE_EQ(s.P1JdUt, s.P1Jd - s.DeltaT);
-    EXPECT_DOUBLE_EQ(s.CentralEndJdUt, s.CentralEndJd - s.DeltaT);
+    EXPECT_DOUBLE_EQ(s.P1JdUt, s.P1Jd - session.DeltaT);
+    EXPECT_DOUBLE_EQ(s.CentralEndJdUt, s.CentralEndJd - session.DeltaT);
 
     // The curves a central eclipse has, on the current map level only.
     EXPECT_TRUE(s.HasCentralLine);
     EXPECT_TRUE(s.HasUmbraLimits);
-    EXPECT_TRUE(s.MapStyle.ShowTotalityLine[3]);
-    EXPECT_TRUE(s.MapStyle.ShowUmbraLimits[3]);
-    EXPECT_TRUE(s.MapStyle.ShowPenumbraLimits[3]);
-    EXPECT_TRUE(s.MapStyle.ShowRiseSetCurves[3]);
-    EXPECT_FALSE(s.MapStyle.ShowTotalityLine[0]);
-    EXPECT_FALSE(s.CentralLineDone);
-    EXPECT_FALSE(s.UmbraLimitsDone);
-    EXPECT_FALSE(s.PenumbraLimitsDone);
+    EXPECT_TRUE(session.MapStyle.ShowTotalityLine[3]);
+    EXPECT_TRUE(session.MapStyle.ShowUmbraLimits[3]);
+    EXPECT_TRUE(session.MapStyle.ShowPenumbraLimits[3]);
+    EXPECT_TRUE(session.MapStyle.ShowRiseSetCurves[3]);
+    EXPECT_FALSE(session.MapStyle.ShowTotalityLine[0]);
+    EXPECT_FALSE(session.CentralLine.Done);
+    EXPECT_FALSE(session.UmbraLimit1.Done);
+    EXPECT_FALSE(session.UmbraLimit2.Done);
+    EXPECT_FALSE(session.PenumbraNorth.Done);
+    EXPECT_FALSE(session.PenumbraSouth.Done);
 }
 
-TEST(SolarCircumstances, PartialEclipseLeavesTheCentralFieldsUntouched)
+TEST(SolarCircumstances, PartialEclipseHasNoCentralPhase)
 {
     // NASA catalogue: 2000 February 5, partial, magnitude 0.5795.
     constexpr double kMagnitude = 0.5795;
     constexpr double kMagnitudeTolerance = 0.01;
-    constexpr double kUntouched = 12345.0;
-    EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Solar);
-    orvo::FindSolarEclipsesOfYear(s);
-    const double finderJd = s.YearTable.Rows[1].Jd;
-    s.CentralBeginJd = s.CentralEndJd = s.CentralBeginJdUt = s.CentralEndJdUt = kUntouched;
-    s.CentralBeginPointLon = s.CentralEndPointLat = s.CentralStep = kUntouched;
-    s.SelectedIndex = 1;
-    orvo::ComputeSolarGeneralCircumstances(s);
+    EclipseState session = orvo::test::makeEngineState(2000, EclipseKind::Solar);
+    orvo::FindEclipsesOfYear(session, EclipseKind::Solar);
+    const double finderJd = session.YearTable.Rows[1].Jd;
+    orvo::SelectEclipse(session, 1);
+    const orvo::SolarGeneralCircumstances& s = session.Solar;
     EXPECT_EQ(s.EclipseType, orvo::kSolarPartial);
-    EXPECT_EQ(s.YearTable.Rows[1].Jd, finderJd);
-    EXPECT_EQ(s.CentralBeginJd, kUntouched);
-    EXPECT_EQ(s.CentralEndJd, kUntouched);
-    EXPECT_EQ(s.CentralBeginJdUt, kUntouched);
-    EXPECT_EQ(s.CentralEndJdUt, kUntouched);
-    EXPECT_EQ(s.CentralBeginPointLon, kUntouched);
-    EXPECT_EQ(s.CentralEndPointLat, kUntouched);
-    EXPECT_EQ(s.CentralStep, kUntouched);
+    EXPECT_EQ(session.YearTable.Rows[1].Jd, finderJd);
+    EXPECT_EQ(s.CentralBeginJd, 0.0);
+    EXPECT_EQ(s.CentralEndJd, 0.0);
+    EXPECT_EQ(s.CentralBeginJdUt, 0.0);
+    EXPECT_EQ(s.CentralEndJdUt, 0.0);
+    EXPECT_EQ(s.CentralBeginPointLon, 0.0);
+    EXPECT_EQ(s.CentralEndPointLat, 0.0);
+    EXPECT_EQ(s.CentralStep, 0.0);
     EXPECT_FLOAT_EQ(s.MaxDuration, static_cast<float>((s.P4JdUt - s.P1JdUt) * kMinutesPerDay));
     EXPECT_NEAR(s.Magnitude, kMagnitude, kMagnitudeTolerance);
     EXPECT_LT(s.P1Jd, s.MaxJd);
@@ -166,29 +170,36 @@ TEST(SolarCircumstances, PartialEclipseLeavesTheCentralFieldsUntouched)
     EXPECT_EQ(s.EclipseTitle, "Eclisse di Sole, Parziale del 05/02/2000   ");
     EXPECT_FALSE(s.HasCentralLine);
     EXPECT_FALSE(s.HasUmbraLimits);
-    EXPECT_FALSE(orvo::DemandCentralLine(s));
-    EXPECT_FALSE(orvo::DemandUmbraLimits(s));
-    EXPECT_EQ(s.CentralLineCount, 0);
+    EXPECT_FALSE(orvo::DemandCentralLine(session));
+    EXPECT_FALSE(orvo::DemandUmbraLimits(session));
+    EXPECT_EQ(session.CentralLine.count(), 0);
 }
 
 TEST(SolarCircumstances, NonCentralEclipseTakesItsUmbralPhaseFromTheLongerLimit)
 {
     // NASA catalogue: 2043 April 9, total, not central (T+).
-    EclipseState s = computedEclipse(2043, 1);
+    EclipseState session = computedEclipse(2043, 1);
+    const orvo::SolarGeneralCircumstances& s = session.Solar;
     ASSERT_EQ(s.EclipseType, orvo::kSolarNonCentralTotal);
     EXPECT_FALSE(s.HasCentralLine);
     EXPECT_TRUE(s.HasUmbraLimits);
-    EXPECT_TRUE(s.UmbraLimitsDone);
-    const int n1 = s.UmbraLimit1Count, n2 = s.UmbraLimit2Count;
+    EXPECT_TRUE(s.UmbraLimit1.Done);
+    EXPECT_TRUE(s.UmbraLimit2.Done);
+    // The session keeps them as its umbra limits, computed.
+    EXPECT_TRUE(session.UmbraLimit1.Done);
+    EXPECT_TRUE(session.UmbraLimit2.Done);
+    EXPECT_EQ(session.UmbraLimit1.count(), s.UmbraLimit1.count());
+    EXPECT_EQ(session.UmbraLimit2.count(), s.UmbraLimit2.count());
+    const int n1 = s.UmbraLimit1.count(), n2 = s.UmbraLimit2.count();
     ASSERT_GT(n1 + n2, 0);
     const bool first = n2 == 0 || (n1 > 0 && n2 < n1);
-    const int last = first ? n1 : n2;
-    EXPECT_EQ(s.CentralBeginJdUt, first ? s.UmbraLimit1JdUt[1] : s.UmbraLimit2JdUt[1]);
-    EXPECT_EQ(s.CentralEndJdUt, first ? s.UmbraLimit1JdUt[last] : s.UmbraLimit2JdUt[last]);
-    EXPECT_DOUBLE_EQ(s.CentralBeginJd, s.CentralBeginJdUt + s.DeltaT);
+    const orvo::Curve& limit = first ? s.UmbraLimit1 : s.UmbraLimit2;
+    EXPECT_EQ(s.CentralBeginJdUt, limit.front().JdUt);
+    EXPECT_EQ(s.CentralEndJdUt, limit.back().JdUt);
+    EXPECT_DOUBLE_EQ(s.CentralBeginJd, s.CentralBeginJdUt + session.DeltaT);
     EXPECT_FLOAT_EQ(s.MaxDuration, static_cast<float>((s.P4JdUt - s.P1JdUt) * kMinutesPerDay));
     // Done already: asking for them again computes nothing.
-    EXPECT_FALSE(orvo::DemandUmbraLimits(s));
+    EXPECT_FALSE(orvo::DemandUmbraLimits(session));
 }
 
 TEST(SolarCircumstances, EclipseWithNoSurfacePointNearTheAxisBecomesPartial)
@@ -196,7 +207,7 @@ TEST(SolarCircumstances, EclipseWithNoSurfacePointNearTheAxisBecomesPartial)
     // A new moon far from the node, entered as a central eclipse: the axis
     // passes several Earth radii away.
     EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Solar);
-    orvo::FindSolarEclipsesOfYear(s);
+    orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
     double k = orvo::FirstLunationOfYear(2000, false);
     orvo::LunationArguments lunation = orvo::ComputeLunation(k);
     for (int i = 0; i < 20 && std::fabs(std::sin(lunation.F)) < 0.5; ++i) lunation = orvo::ComputeLunation(++k);
@@ -207,38 +218,42 @@ TEST(SolarCircumstances, EclipseWithNoSurfacePointNearTheAxisBecomesPartial)
         row.TypeCode = orvo::kSolarCentralTotal;
         row.TypeText = orvo::FixedText(orvo::kSolarCentralTotalText, 32);
         s.YearTable.Rows.set(1, row);
-        s.SelectedIndex = 1;
         s.SearchMode = search;
-        const auto outcome = orvo::ComputeSolarGeneralCircumstances(s);
-        EXPECT_EQ(outcome.Message, search ? "" : "Eclisse incerta ... ????");
+        const std::string message = orvo::SelectEclipse(s, 1);
+        EXPECT_EQ(message, search ? "" : "Eclisse incerta ... ????");
         EXPECT_EQ(s.YearTable.Rows[1].TypeCode, orvo::kSolarPartial);
         EXPECT_EQ(s.YearTable.Rows[1].TypeText, std::string("Parziale") + std::string(24, ' '));
-        EXPECT_EQ(s.EclipseType, orvo::kSolarPartial);
+        EXPECT_EQ(s.Solar.EclipseType, orvo::kSolarPartial);
+        // The value the session stored: the row as the circumstances leave it.
+        const auto direct = orvo::ComputeSolarGeneralCircumstances(
+            orvo::test::contextOf(s), row, search ? CircumstancesMode::Search : CircumstancesMode::Full);
+        EXPECT_EQ(direct.Message, message);
+        EXPECT_EQ(direct.Row.TypeCode, orvo::kSolarPartial);
+        EXPECT_EQ(direct.Row.TypeText, s.YearTable.Rows[1].TypeText);
+        EXPECT_EQ(direct.EclipseType, orvo::kSolarPartial);
     }
 }
 
 TEST(SolarCircumstances, SearchModeStopsOnceGreatestEclipseIsKnown)
 {
-    constexpr double kUntouched = -1.0;
+    // What the search does not need stays as a struct of circumstances starts.
+    const orvo::SolarGeneralCircumstances untouched;
     for (const int year : {1999, 2000}) {
         SCOPED_TRACE(year);
-        EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
-        s.SearchMode = true;
-        orvo::FindSolarEclipsesOfYear(s);
-        s.P1Jd = s.P4Jd = s.MaxPointLat = kUntouched;
-        s.Magnitude = static_cast<float>(kUntouched);
-        s.EclipseTitle = "";
-        s.SelectedIndex = 2;
-        const auto outcome = orvo::ComputeSolarGeneralCircumstances(s);
-        EXPECT_TRUE(outcome.Message.empty());
-        EXPECT_GT(s.MaxJd, s.YearTable.Rows[2].Jd - 0.1);
-        EXPECT_LT(s.MaxJd, s.YearTable.Rows[2].Jd + 0.1);
-        EXPECT_EQ(s.P1Jd, kUntouched);
-        EXPECT_EQ(s.P4Jd, kUntouched);
-        EXPECT_EQ(s.MaxPointLat, kUntouched);
-        EXPECT_EQ(s.Magnitude, static_cast<float>(kUntouched));
+        EclipseState session = orvo::test::makeEngineState(year, EclipseKind::Solar);
+        session.SearchMode = true;
+        orvo::FindEclipsesOfYear(session, EclipseKind::Solar);
+        const std::string message = orvo::SelectEclipse(session, 2);
+        const orvo::SolarGeneralCircumstances& s = session.Solar;
+        EXPECT_TRUE(message.empty());
+        EXPECT_GT(s.MaxJd, session.YearTable.Rows[2].Jd - 0.1);
+        EXPECT_LT(s.MaxJd, session.YearTable.Rows[2].Jd + 0.1);
+        EXPECT_EQ(s.P1Jd, untouched.P1Jd);
+        EXPECT_EQ(s.P4Jd, untouched.P4Jd);
+        EXPECT_EQ(s.MaxPointLat, untouched.MaxPointLat);
+        EXPECT_EQ(s.Magnitude, untouched.Magnitude);
         EXPECT_EQ(s.EclipseTitle, "");
-        EXPECT_FALSE(s.MapStyle.ShowPenumbraLimits[0]);
+        EXPECT_FALSE(session.MapStyle.ShowPenumbraLimits[0]);
     }
 }
 
@@ -246,90 +261,100 @@ TEST(SolarCircumstances, TitleOfAnEclipseBeforeYearOne)
 {
     // The eclipse of Thales, -584 May 28 (Julian calendar), total.
     EclipseState s = orvo::test::makeEngineState(-584, EclipseKind::Solar);
-    orvo::FindSolarEclipsesOfYear(s);
+    orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
     int selected = 0;
     for (int i = 1; i <= s.YearTable.Count; ++i) {
         if (s.YearTable.Rows[i].TypeCode == orvo::kSolarCentralTotal) selected = i;
     }
     ASSERT_GT(selected, 0);
-    s.SelectedIndex = selected;
-    orvo::ComputeSolarGeneralCircumstances(s);
-    EXPECT_EQ(s.MaxHistoricalYear, -585);
-    EXPECT_EQ(s.MaxEraText, "AC");
-    EXPECT_EQ(s.EclipseTitle, "Eclisse di Sole, Totale Centrale del 28/05/0585 AC");
+    orvo::SelectEclipse(s, selected);
+    EXPECT_EQ(s.Solar.MaxHistoricalYear, -585);
+    EXPECT_EQ(s.Solar.MaxEraText, "AC");
+    EXPECT_EQ(s.Solar.EclipseTitle, "Eclisse di Sole, Totale Centrale del 28/05/0585 AC");
 }
 
 TEST(SolarCurves, CentralLineCrossesThePlaceOfGreatestEclipse)
 {
-    EclipseState s = computedEclipse(1999, 2);
-    ASSERT_TRUE(orvo::DemandCentralLine(s));
-    EXPECT_TRUE(s.CentralLineDone);
-    EXPECT_FALSE(orvo::DemandCentralLine(s));
-    const int n = s.CentralLineCount;
+    EclipseState session = computedEclipse(1999, 2);
+    const orvo::SolarGeneralCircumstances& s = session.Solar;
+    ASSERT_TRUE(orvo::DemandCentralLine(session));
+    EXPECT_TRUE(session.CentralLine.Done);
+    EXPECT_FALSE(orvo::DemandCentralLine(session));
+    const orvo::Curve& line = session.CentralLine;
+    const int n = line.count();
     EXPECT_GE(n, 102);
     EXPECT_LE(n, 104);
-    EXPECT_LT(distanceToCurve(s.CentralLineLon, s.CentralLineLat, n, s.MaxPointLon, s.MaxPointLat),
-              kOnTheLineDegrees);
+    EXPECT_LT(distanceToCurve(line, s.MaxPointLon, s.MaxPointLat), kOnTheLineDegrees);
     // One step before the central phase to one step after it, in UT.
-    EXPECT_NEAR(s.CentralLineJdUt[1], s.CentralBeginJdUt - s.CentralStep, 1e-9);
-    EXPECT_NEAR(s.CentralLineJdUt[n], s.CentralEndJdUt + s.CentralStep, 1e-9);
+    EXPECT_NEAR(line.front().JdUt, s.CentralBeginJdUt - s.CentralStep, 1e-9);
+    EXPECT_NEAR(line.back().JdUt, s.CentralEndJdUt + s.CentralStep, 1e-9);
     // The ends lie on the limb: they are the ends of the central phase, within
     // the step of the line.
-    const double stepDegrees = arcDegrees(s.CentralLineLon[2], s.CentralLineLat[2], s.CentralLineLon[3],
-                                          s.CentralLineLat[3]);
-    EXPECT_LT(arcDegrees(s.CentralLineLon[1], s.CentralLineLat[1], s.CentralBeginPointLon, s.CentralBeginPointLat),
+    const double stepDegrees = arcDegrees(line[1].Longitude, line[1].Latitude, line[2].Longitude, line[2].Latitude);
+    EXPECT_LT(arcDegrees(line.front().Longitude, line.front().Latitude, s.CentralBeginPointLon,
+                         s.CentralBeginPointLat),
               3.0 * stepDegrees);
-    EXPECT_LT(arcDegrees(s.CentralLineLon[n], s.CentralLineLat[n], s.CentralEndPointLon, s.CentralEndPointLat),
+    EXPECT_LT(arcDegrees(line.back().Longitude, line.back().Latitude, s.CentralEndPointLon, s.CentralEndPointLat),
               3.0 * stepDegrees);
     // Total: the umbra's radius is negative, the ratio of the radii above 1.
-    for (int i = 2; i < n; ++i) EXPECT_GT(s.CentralLineRatio[i], 1.0f) << i;
+    for (int i = 1; i + 1 < n; ++i) EXPECT_GT(line[i].Ratio, 1.0f) << i + 1;
+    // The session's line is the one the eclipse's circumstances give.
+    const orvo::Curve direct = orvo::ComputeCentralLine(s);
+    ASSERT_EQ(direct.count(), n);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(direct[i].Longitude, line[i].Longitude) << i + 1;
 }
 
 TEST(SolarCurves, UmbraLimitsBorderThePathOfTotality)
 {
     EclipseState s = computedEclipse(1999, 2);
     ASSERT_TRUE(orvo::DemandUmbraLimits(s));
-    ASSERT_GT(s.UmbraLimit1Count, 90);
-    ASSERT_GT(s.UmbraLimit2Count, 90);
-    EXPECT_LE(s.UmbraLimit1Count, 108);
-    EXPECT_LE(s.UmbraLimit2Count, 108);
+    EXPECT_TRUE(s.UmbraLimit1.Done);
+    EXPECT_TRUE(s.UmbraLimit2.Done);
+    ASSERT_GT(s.UmbraLimit1.count(), 90);
+    ASSERT_GT(s.UmbraLimit2.count(), 90);
+    EXPECT_LE(s.UmbraLimit1.count(), 108);
+    EXPECT_LE(s.UmbraLimit2.count(), 108);
     ASSERT_TRUE(orvo::DemandCentralLine(s));
     // The first limit of a total path is the northern one; the path's width
     // at greatest eclipse is the catalogue's 112 km.
-    const double toLimit1 =
-        distanceToCurve(s.UmbraLimit1Lon, s.UmbraLimit1Lat, s.UmbraLimit1Count, s.MaxPointLon, s.MaxPointLat);
-    const double toLimit2 =
-        distanceToCurve(s.UmbraLimit2Lon, s.UmbraLimit2Lat, s.UmbraLimit2Count, s.MaxPointLon, s.MaxPointLat);
+    const double toLimit1 = distanceToCurve(s.UmbraLimit1, s.Solar.MaxPointLon, s.Solar.MaxPointLat);
+    const double toLimit2 = distanceToCurve(s.UmbraLimit2, s.Solar.MaxPointLon, s.Solar.MaxPointLat);
     EXPECT_NEAR((toLimit1 + toLimit2) * kDegToRad * kEarthRadiusKm, kWidth1999Km, kWidthToleranceKm);
-    int middle = s.UmbraLimit1Count / 2;
-    EXPECT_GT(s.UmbraLimit1Lat[middle], s.UmbraLimit2Lat[middle]);
+    int middle = s.UmbraLimit1.count() / 2;
+    EXPECT_GT(s.UmbraLimit1[middle - 1].Latitude, s.UmbraLimit2[middle - 1].Latitude);
 }
 
 TEST(SolarCurves, PenumbraLimitsBeginAndEndNearTheFirstAndLastContacts)
 {
     for (const int year : {1999, 2000}) {
         SCOPED_TRACE(year);
-        EclipseState s = computedEclipse(year, 2);
-        ASSERT_TRUE(orvo::DemandPenumbraLimits(s));
-        EXPECT_FALSE(orvo::DemandPenumbraLimits(s));
-        const int nn = s.PenumbraNorthCount, ns = s.PenumbraSouthCount;
+        EclipseState session = computedEclipse(year, 2);
+        const orvo::SolarGeneralCircumstances& s = session.Solar;
+        ASSERT_TRUE(orvo::DemandPenumbraLimits(session));
+        EXPECT_TRUE(session.PenumbraNorth.Done);
+        EXPECT_TRUE(session.PenumbraSouth.Done);
+        EXPECT_FALSE(orvo::DemandPenumbraLimits(session));
+        const orvo::Curve& north = session.PenumbraNorth;
+        const orvo::Curve& south = session.PenumbraSouth;
+        const int nn = north.count(), ns = south.count();
         ASSERT_GT(nn + ns, 0);
         EXPECT_LE(nn, 106);
         EXPECT_LE(ns, 106);
         double first = std::numeric_limits<double>::max(), last = -first;
         if (nn > 0) {
-            first = std::min(first, s.PenumbraNorthJdUt[1]);
-            last = std::max(last, s.PenumbraNorthJdUt[nn]);
+            first = std::min(first, north.front().JdUt);
+            last = std::max(last, north.back().JdUt);
         }
         if (ns > 0) {
-            first = std::min(first, s.PenumbraSouthJdUt[1]);
-            last = std::max(last, s.PenumbraSouthJdUt[ns]);
+            first = std::min(first, south.front().JdUt);
+            last = std::max(last, south.back().JdUt);
         }
         // The instants two steps before P1 and after P4 give no point. A limit
         // starts once the penumbra's edge across its motion reaches the Earth,
         // after P1 by less than the time the shadow takes to move its own
         // radius, and ends as much before P4.
-        const double crossing = s.RefL1 / std::hypot(s.HourlyDx[3], s.HourlyDy[3]) / 24.0;
+        const double crossing =
+            s.Elements.reference().L1 / std::hypot(s.Elements.firstHourDx(), s.Elements.firstHourDy()) / 24.0;
         EXPECT_GE(first, s.P1JdUt - s.GeneralStep);
         EXPECT_LE(first, s.P1JdUt + crossing);
         EXPECT_LE(last, s.P4JdUt + s.GeneralStep);
@@ -341,39 +366,36 @@ TEST(SolarCurves, StepThatDoesNotAdvanceEndsTheCurveAtOnce)
 {
     for (const double step : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(step);
-        EclipseState s = computedEclipse(1999, 2);
+        const EclipseState session = computedEclipse(1999, 2);
+        orvo::SolarGeneralCircumstances s = session.Solar;
         s.CentralStep = step;
         s.GeneralStep = step;
-        orvo::ComputeCentralLine(s, orvo::CentralLineMode::WholeLine);
-        orvo::ComputeUmbraLimits(s);
-        orvo::ComputePenumbraLimits(s);
-        EXPECT_LE(s.CentralLineCount, 1);
-        EXPECT_LE(s.UmbraLimit1Count, 1);
-        EXPECT_LE(s.PenumbraSouthCount, 1);
+        EXPECT_LE(orvo::ComputeCentralLine(s).count(), 1);
+        EXPECT_LE(orvo::ComputeUmbraLimits(s).First.count(), 1);
+        EXPECT_LE(orvo::ComputePenumbraLimits(s).South.count(), 1);
     }
 }
 
 TEST(SolarCurves, TinyStepStopsAtTheCapacityOfTheArrays)
 {
-    EclipseState s = computedEclipse(1999, 2);
+    const EclipseState session = computedEclipse(1999, 2);
+    orvo::SolarGeneralCircumstances s = session.Solar;
     s.CentralStep = 1e-8;
     s.GeneralStep = 1e-8;
-    orvo::ComputeCentralLine(s, orvo::CentralLineMode::WholeLine);
-    orvo::ComputePenumbraLimits(s);
-    EXPECT_LE(s.CentralLineCount, orvo::kSolarCurvePoints);
-    EXPECT_LE(s.PenumbraNorthCount, orvo::kSolarCurvePoints);
-    EXPECT_LE(s.PenumbraSouthCount, orvo::kSolarCurvePoints);
+    const orvo::Curve line = orvo::ComputeCentralLine(s);
+    const orvo::PenumbraLimits limits = orvo::ComputePenumbraLimits(s);
+    EXPECT_LE(line.count(), orvo::kSolarCurvePoints);
+    EXPECT_LE(limits.North.count(), orvo::kSolarCurvePoints);
+    EXPECT_LE(limits.South.count(), orvo::kSolarCurvePoints);
 }
 
 TEST(SolarCurves, SinglePointAtGreatestEclipse)
 {
-    EclipseState s = computedEclipse(1999, 2);
-    s.CentralBeginJd = s.CentralEndJd = s.MaxJd;
-    s.CentralStep = 0.0;
-    orvo::ComputeCentralLine(s, orvo::CentralLineMode::SinglePoint);
-    ASSERT_EQ(s.CentralLineCount, 1);
-    EXPECT_FLOAT_EQ(s.CentralLineLon[1], static_cast<float>(s.MaxPointLon));
-    EXPECT_FLOAT_EQ(s.CentralLineLat[1], static_cast<float>(s.MaxPointLat));
-    EXPECT_FLOAT_EQ(s.CentralLineDuration[1], s.MaxDuration);
-    EXPECT_DOUBLE_EQ(s.CentralLineJdUt[1], s.MaxJdUt);
+    const EclipseState session = computedEclipse(1999, 2);
+    const orvo::SolarGeneralCircumstances& s = session.Solar;
+    const orvo::CurvePoint p = orvo::CentralLinePointAt(s.Elements, s.MaxJd);
+    EXPECT_FLOAT_EQ(p.Longitude, static_cast<float>(s.MaxPointLon));
+    EXPECT_FLOAT_EQ(p.Latitude, static_cast<float>(s.MaxPointLat));
+    EXPECT_FLOAT_EQ(p.Duration, s.MaxDuration);
+    EXPECT_DOUBLE_EQ(p.JdUt, s.MaxJdUt);
 }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <regex>
 #include <string>
 
 #include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_records.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
 #include "eclipse/engine/solar_circumstances.hpp"
 #include "eclipse/engine/solar_local_circumstances.hpp"
@@ -19,6 +21,7 @@ namespace {
 
 using orvo::EclipseKind;
 using orvo::EclipseState;
+using orvo::SolarLocalMode;
 using orvo::SolarLocalStatus;
 
 struct Site {
@@ -41,7 +44,7 @@ void setSite(EclipseState& s, const Site& site)
     s.SiteLongitude = site.longitude;
     s.SiteHeight = site.height;
     s.SiteName = orvo::FixedText(site.name, orvo::kSiteNameLength);
-    s.SiteKind = 0;
+    s.SiteKind = orvo::SiteKind::Primary;
     orvo::UpdateObserverGeocentric(s);
 }
 
@@ -50,21 +53,29 @@ void setSite(EclipseState& s, const Site& site)
 EclipseState solarEclipseAt(int year, int month, const Site& site)
 {
     EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
-    orvo::FindSolarEclipsesOfYear(s);
+    orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
+    int selected = 0;
     for (int i = 1; i <= s.YearTable.Count; ++i) {
         double day = 0.0;
         int m = 0, y = 0;
         orvo::JulianDayToCalendarDate(s.YearTable.Rows[i].Jd, day, m, y);
-        if (m == month) s.SelectedIndex = i;
+        if (m == month) selected = i;
     }
-    EXPECT_GT(s.SelectedIndex, 0) << "no eclipse in " << year << "/" << month;
+    EXPECT_GT(selected, 0) << "no eclipse in " << year << "/" << month;
     setSite(s, site);
-    orvo::ComputeSolarGeneralCircumstances(s);
+    orvo::SelectEclipse(s, selected);
     return s;
 }
 
-// A program folder without settings: the reload at the start of the full
-// mode finds nothing and keeps the fields set here.
+// The local circumstances of the selected eclipse at the session's site, as
+// a value.
+orvo::SolarLocalCircumstances localOf(const EclipseState& s, SolarLocalMode mode)
+{
+    return orvo::ComputeSolarLocalCircumstances(orvo::test::contextOf(s), s.Solar, mode);
+}
+
+// A program folder without settings: the reload at the start of the site
+// report finds nothing and keeps the fields set here.
 struct NoSettings {
     orvo::test::TempDir dir;
     orvo::ProgramFiles files{dir / "program", dir / "user"};
@@ -90,7 +101,7 @@ TEST(SolarLocalCircumstances, InsideTotalityOf1999August11FiveRows)
     EclipseState s = solarEclipseAt(1999, 8, kBucharest);
     NoSettings none;
     orvo::test::RecordingReportSink sink;
-    const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, &sink);
+    const auto out = orvo::ShowSolarLocalCircumstances(s, none.files, &sink);
     ASSERT_EQ(out.Status, SolarLocalStatus::Visible);
     EXPECT_TRUE(out.Message.empty());
     ASSERT_EQ(sink.rows.size(), 5u);
@@ -113,7 +124,7 @@ TEST(SolarLocalCircumstances, InsideTotalityOf1999August11FiveRows)
         EXPECT_EQ(s.ListEventLat[k], kBucharest.latitude);
         EXPECT_EQ(s.ListEventSiteName[k], s.SiteName);
     }
-    EXPECT_EQ(s.ListType, orvo::kListTypeSolarLocal);
+    EXPECT_EQ(s.ListType, orvo::ListType::SolarLocal);
     // Title, site, column header and the plain-text head of the report.
     EXPECT_EQ(sink.printed.substr(0, 20), "CIRCOSTANZE LOCALI\n\n");
     EXPECT_NE(sink.printed.find("\nBUCURESTI\n"), std::string::npos);
@@ -121,11 +132,26 @@ TEST(SolarLocalCircumstances, InsideTotalityOf1999August11FiveRows)
               std::string::npos);
     EXPECT_NE(sink.printed.find("\n\n\n" + std::string(34, ' ') + "Data        Ist.(T.U.) Magnit.          Durata\n"),
               std::string::npos);
-    EXPECT_EQ(s.ReportText, "CIRCOSTANZE LOCALI\r\n\r\n" + s.EclipseTitle +
+    EXPECT_EQ(s.ReportText, "CIRCOSTANZE LOCALI\r\n\r\n" + s.Solar.EclipseTitle +
                                 "\r\n\r\nBUCURESTI\r\nLongit. 026.1025° E   Lat. 44.4268° N  Altezza  00070 m\r\n\r\n" +
                                 std::string(21, ' ') + "Data        Ist.(T.U.) Magnit.          Durata");
     EXPECT_NE(std::find(sink.calls.begin(), sink.calls.end(), "list select 0"), sink.calls.end());
     EXPECT_EQ(sink.calls.back(), "list shown");
+
+    // The report is drawn from the value of the local circumstances: the
+    // same rows and text without the session.
+    const auto local = localOf(s, SolarLocalMode::Report);
+    EXPECT_EQ(local.Status, SolarLocalStatus::Visible);
+    EXPECT_TRUE(local.InsidePath);
+    EXPECT_EQ(local.LocalMagnitude, s.LocalMagnitude);
+    EXPECT_EQ(local.LocalMaxJd, s.LocalMaxJd);
+    orvo::test::RecordingReportSink again;
+    const auto report = orvo::DrawSolarLocalReport(orvo::test::contextOf(s), s.Solar, local, &again);
+    EXPECT_EQ(again.rows, sink.rows);
+    EXPECT_EQ(report.Rows, sink.rows);
+    EXPECT_EQ(report.ReportText, s.ReportText);
+    ASSERT_EQ(report.Entries.size(), 5u);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(report.Entries[static_cast<std::size_t>(k - 1)].Jd, s.ListEventJd[k]);
 }
 
 TEST(SolarLocalCircumstances, JustOutsideThePathThreeRows)
@@ -133,7 +159,7 @@ TEST(SolarLocalCircumstances, JustOutsideThePathThreeRows)
     EclipseState s = solarEclipseAt(1999, 8, kCluj);
     NoSettings none;
     orvo::test::RecordingReportSink sink;
-    const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, &sink);
+    const auto out = orvo::ShowSolarLocalCircumstances(s, none.files, &sink);
     ASSERT_EQ(out.Status, SolarLocalStatus::Visible);
     ASSERT_EQ(sink.rows.size(), 3u);
     EXPECT_TRUE(std::regex_match(sink.rows[0], kOuterRow)) << sink.rows[0];
@@ -150,15 +176,17 @@ TEST(SolarLocalCircumstances, RowDateAndTimeText)
 {
     // 1999 August 11, 9h 40.12m UT; noon of JD 1507901 (29 May of the
     // astronomical year -584, 585 BC in the Julian calendar).
-    EclipseState s;
+    int year = 0;
+    std::string era;
     const double jd = 2451401.5 + (9.0 + 40.12 / 60.0) / 24.0;
-    EXPECT_EQ(std::string("Primo  Contatto ") + " " + orvo::SolarLocalDateTimeText(s, jd, " 00") +
+    EXPECT_EQ(std::string("Primo  Contatto ") + " " + orvo::SolarLocalDateTimeText(jd, " 00", year, era) +
                   std::string(9, ' ') + orvo::kVisibleText,
               "Primo  Contatto   11/08/1999     09h 40.12m         visibile");
-    EXPECT_EQ(s.ListYear, 1999);
-    EXPECT_EQ(s.ListEraText, "  ");
-    EXPECT_EQ(orvo::SolarLocalDateTimeText(s, 1507900.5 + 0.5, "00"), "29/05/0585 AC  12h 00.00m");
-    EXPECT_EQ(s.ListYear, -585);
+    EXPECT_EQ(year, 1999);
+    EXPECT_EQ(era, "  ");
+    EXPECT_EQ(orvo::SolarLocalDateTimeText(1507900.5 + 0.5, "00", year, era), "29/05/0585 AC  12h 00.00m");
+    EXPECT_EQ(year, -585);
+    EXPECT_EQ(era, "AC");
 }
 
 TEST(SolarLocalCircumstances, FarOutsideThePenumbraNotVisible)
@@ -166,7 +194,7 @@ TEST(SolarLocalCircumstances, FarOutsideThePenumbraNotVisible)
     EclipseState s = solarEclipseAt(1999, 8, kSydney);
     NoSettings none;
     orvo::test::RecordingReportSink sink;
-    const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, &sink);
+    const auto out = orvo::ShowSolarLocalCircumstances(s, none.files, &sink);
     EXPECT_EQ(out.Status, SolarLocalStatus::NotVisible);
     EXPECT_EQ(out.MessageTitle, "CIRCOSTANZE LOCALI");
     EXPECT_EQ(out.Message, "Invisibile dalla località\r\n" + s.SiteName +
@@ -174,13 +202,15 @@ TEST(SolarLocalCircumstances, FarOutsideThePenumbraNotVisible)
     EXPECT_EQ(s.SiteName.size(), 42u);
     EXPECT_TRUE(s.ChartAvailable);
     EXPECT_TRUE(sink.calls.empty());
+    EXPECT_EQ(orvo::SolarLocalNotVisibleMessage(orvo::test::contextOf(s).Site), out.Message);
 
-    // The search only sets its verdict.
+    // The search only gives its verdict, without a message.
     EclipseState search = solarEclipseAt(1999, 8, kSydney);
-    search.SearchMode = true;
     search.ChartAvailable = false;
-    EXPECT_EQ(orvo::ComputeSolarLocalCircumstances(search, none.files, nullptr).Status, SolarLocalStatus::NotVisible);
-    EXPECT_TRUE(search.SearchSkip);
+    const auto verdict = localOf(search, SolarLocalMode::Search);
+    EXPECT_EQ(verdict.Status, SolarLocalStatus::NotVisible);
+    EXPECT_TRUE(verdict.SearchSkip);
+    EXPECT_TRUE(verdict.Message.empty());
     EXPECT_FALSE(search.ChartAvailable);
 }
 
@@ -200,13 +230,10 @@ TEST(SolarLocalCircumstances, SearchVerdictWithTotalOnly)
     NoSettings none;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EclipseState s = solarEclipseAt(1999, 8, c.site);
-        s.SearchMode = true;
-        s.SearchSkip = false;
-        s.SearchTotalOnly = c.totalOnly;
-        const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, nullptr);
+        const EclipseState s = solarEclipseAt(1999, 8, c.site);
+        const auto out = localOf(s, c.totalOnly ? SolarLocalMode::SearchTotalOnly : SolarLocalMode::Search);
         EXPECT_EQ(out.Status, SolarLocalStatus::Visible);
-        EXPECT_EQ(s.SearchSkip, c.skipped);
+        EXPECT_EQ(out.SearchSkip, c.skipped);
         EXPECT_TRUE(out.Message.empty());
     }
 }
@@ -215,46 +242,49 @@ TEST(SolarLocalCircumstances, MapPointGivesOnlyTheLocalMaximum)
 {
     NoSettings none;
     EclipseState full = solarEclipseAt(1999, 8, kCluj);
-    orvo::ComputeSolarLocalCircumstances(full, none.files, nullptr);
+    orvo::ShowSolarLocalCircumstances(full, none.files, nullptr);
 
-    EclipseState s = solarEclipseAt(1999, 8, kCluj);
-    s.MagnitudeOnly = true;
-    s.LocalMagnitude = -7.0;
-    orvo::test::RecordingReportSink sink;
-    const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, &sink);
+    const EclipseState s = solarEclipseAt(1999, 8, kCluj);
+    const auto out = localOf(s, SolarLocalMode::MapPoint);
     EXPECT_EQ(out.Status, SolarLocalStatus::MaximumFound);
-    EXPECT_DOUBLE_EQ(s.LocalMaxJd, full.LocalMaxJd);
-    EXPECT_EQ(s.LocalMagnitude, -7.0);
+    EXPECT_DOUBLE_EQ(out.LocalMaxJd, full.LocalMaxJd);
+    // No magnitude: the map's point needs only the instant.
+    EXPECT_EQ(out.LocalMagnitude, 0.0);
     EXPECT_TRUE(out.Message.empty());
-    EXPECT_TRUE(sink.calls.empty());
-    EXPECT_TRUE(s.SkyRecomputeInstant);
 
     // A point outside the penumbra still has its local maximum, without a message.
-    EclipseState far = solarEclipseAt(1999, 8, kSydney);
-    far.MagnitudeOnly = true;
-    EXPECT_EQ(orvo::ComputeSolarLocalCircumstances(far, none.files, nullptr).Status, SolarLocalStatus::MaximumFound);
+    const EclipseState far = solarEclipseAt(1999, 8, kSydney);
+    const auto farOut = localOf(far, SolarLocalMode::MapPoint);
+    EXPECT_EQ(farOut.Status, SolarLocalStatus::MaximumFound);
+    EXPECT_TRUE(farOut.Message.empty());
 }
 
 // Rates of the shadow spoiled so that each correction overshoots: no stage
-// converges, and each stops at its pass limit.
+// converges, and each stops at its pass limit. The eclipse's elements keep
+// the hourly differences they were built with while the Moon of the
+// session's tables is made to run faster (the rate of its mean longitude
+// divided by 0.3, its place at greatest eclipse kept): the differences are
+// then 0.3 of the shadow's true motion.
 void spoilRates(EclipseState& s)
 {
-    for (int i = 1; i <= 5; ++i) {
-        s.HourlyDx.set(i, s.HourlyDx[i] * 0.3);
-        s.HourlyDy.set(i, s.HourlyDy[i] * 0.3);
-    }
+    constexpr double kRateFactor = 0.3;
+    ASSERT_EQ(s.Solar.Elements.context().Ephemeris, &s.Ephemeris);
+    const double T = orvo::test::centuriesOf(s.Solar.MaxJd);
+    auto& meanLongitude = s.Ephemeris.MoonLonDistCoeffs;  // L' = c0 + c1 T + ..., degrees
+    const double rate = meanLongitude[1] / kRateFactor;
+    meanLongitude[0] -= (rate - meanLongitude[1]) * T;
+    meanLongitude[1] = rate;
 }
 
 TEST(SolarLocalCircumstances, MaximumThatDoesNotConvergeLeavesNoStaleInstantForTheMap)
 {
-    NoSettings none;
     EclipseState s = solarEclipseAt(1999, 8, kBucharest);
-    s.MagnitudeOnly = true;
-    s.LocalMaxJd = 2451401.0;
+    ASSERT_EQ(localOf(s, SolarLocalMode::MapPoint).Status, SolarLocalStatus::MaximumFound);
     spoilRates(s);
-    const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, nullptr);
+    const auto out = localOf(s, SolarLocalMode::MapPoint);
     EXPECT_EQ(out.Status, SolarLocalStatus::MaximumFailed);
-    EXPECT_EQ(s.LocalMaxJd, 0.0);
+    EXPECT_EQ(out.LocalMaxJd, 0.0);
+    EXPECT_EQ(out.MessageTitle, "CIRCOSTANZE LOCALI");
     EXPECT_EQ(out.Message.substr(0, 26), "Invisibile dalla località");
 }
 
@@ -264,20 +294,19 @@ TEST(SolarLocalCircumstances, StagesThatDoNotConvergeStopAndCountAsMissing)
     EclipseState s = solarEclipseAt(1999, 8, kBucharest);
     spoilRates(s);
     orvo::test::RecordingReportSink sink;
-    const auto out = orvo::ComputeSolarLocalCircumstances(s, none.files, &sink);
+    const auto out = orvo::ShowSolarLocalCircumstances(s, none.files, &sink);
     EXPECT_EQ(out.Status, SolarLocalStatus::NotVisible);
     EXPECT_FALSE(out.Message.empty());
     EXPECT_TRUE(sink.rows.empty());
 
-    // Rates of zero: the corrections are not numbers; the stages end at once.
+    // An observer whose terms are not numbers: so are the corrections; the
+    // stages end at once.
     EclipseState z = solarEclipseAt(1999, 8, kBucharest);
-    for (int i = 1; i <= 5; ++i) {
-        z.HourlyDx.set(i, 0.0);
-        z.HourlyDy.set(i, 0.0);
-    }
-    z.HourlyDmu = 0.0;
-    z.HourlyDd = 0.0;
-    EXPECT_EQ(orvo::ComputeSolarLocalCircumstances(z, none.files, nullptr).Status, SolarLocalStatus::NotVisible);
+    orvo::EclipseContext context = orvo::test::contextOf(z);
+    context.Site.RhoSinPhi = std::numeric_limits<double>::quiet_NaN();
+    context.Site.RhoCosPhi = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(orvo::ComputeSolarLocalCircumstances(context, z.Solar, SolarLocalMode::Report).Status,
+              SolarLocalStatus::NotVisible);
 }
 
 TEST(SolarLocalCircumstances, SettingsReloadedOutsideTheSearch)
@@ -292,12 +321,10 @@ TEST(SolarLocalCircumstances, SettingsReloadedOutsideTheSearch)
 
     EclipseState s = solarEclipseAt(1999, 8, kSydney);
     s.SiteLongitude = kBucharest.longitude;  // changed, not saved
-    s.SearchMode = true;
-    orvo::ComputeSolarLocalCircumstances(s, files, nullptr);
+    localOf(s, SolarLocalMode::Search);
     EXPECT_EQ(s.SiteLongitude, kBucharest.longitude);
 
-    s.SearchMode = false;
-    orvo::ComputeSolarLocalCircumstances(s, files, nullptr);
+    orvo::ShowSolarLocalCircumstances(s, files, nullptr);
     EXPECT_NEAR(s.SiteLongitude, kSydney.longitude, 1e-4);
 }
 

@@ -17,6 +17,7 @@
 #include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_records.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
 #include "eclipse/engine/solar_circumstances.hpp"
 #include "eclipse/engine/solar_local_circumstances.hpp"
@@ -124,7 +125,7 @@ TEST(SolarLocalReference, RomaMilanoNewYork2000To2100)
         for (int year = 2000; year <= 2100; ++year) {
             orvo::test::setEngineYear(s, year);
             s.DeltaT = deltaTSecondsOfYear(year) / orvo::kSecondsPerDay;
-            orvo::FindSolarEclipsesOfYear(s);
+            orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
             const int count = s.YearTable.Count;
             for (int i = 1; i <= count; ++i) {
                 orvo::test::setEngineYear(s, year);
@@ -134,12 +135,11 @@ TEST(SolarLocalReference, RomaMilanoNewYork2000To2100)
                 s.SiteHeight = 0.0f;
                 s.SiteName = orvo::FixedText(place.name, orvo::kSiteNameLength);
                 orvo::UpdateObserverGeocentric(s);
-                s.SelectedIndex = i;
-                orvo::ComputeSolarGeneralCircumstances(s);
+                orvo::SelectEclipse(s, i);
                 orvo::test::RecordingReportSink sink;
                 Ours o;
-                o.maxJdUt = s.MaxJdUt;
-                o.status = orvo::ComputeSolarLocalCircumstances(s, none, &sink).Status;
+                o.maxJdUt = s.Solar.MaxJdUt;
+                o.status = orvo::ShowSolarLocalCircumstances(s, none, &sink).Status;
                 for (std::size_t k = 1; k <= sink.rows.size(); ++k) o.rows.push_back(s.ListEventJd[static_cast<int>(k)]);
                 o.magnitude = s.LocalMagnitude;
                 ours.push_back(o);

@@ -24,7 +24,7 @@ const EphemerisTables& deliveredTables()
 }
 
 double centuriesOf(double jd) { return (jd - kJ2000) / kDaysPerJulianCentury; }
-double arcseconds(double degrees) { return degrees * kArcsecondsPerDegree; }
+double arcseconds(double degrees) { return degrees * kArcsecPerDegree; }
 
 // An instant typed as in the windows, astronomical year with era "DC".
 CalendarDate at(double year, double month, double day, double hour = 0, double minute = 0)

@@ -1,39 +1,37 @@
 #pragma once
-// The one state the eclipse module shares: the observing site, the year and
-// its era, delta T and the time zone with their modes, the coefficient
-// tables, the year's eclipses, the selected eclipse with its contacts, the
-// curve arrays, the working values of the current step of an engine loop and
-// the flags with which the limits window, the world map and the sky view
-// coordinate. The eclipse main window owns the instance and passes it by
-// reference; the Moon calculators write the program-wide fields (site
-// longitude and latitude, EraText, DeltaT in days).
+// The session the eclipse windows share: the inputs of the engine (the
+// observing site, the year and its era, delta T and the time zone with their
+// modes, the series tables), the year's eclipses, the selected eclipse's
+// results and curves, and the flags with which the limits window, the world
+// map, the sky view, the chart and the search coordinate. The eclipse main
+// window owns the instance; the Moon calculators write the program-wide
+// fields (site longitude and latitude, EraText, DeltaT in days). The engine
+// reads it through an EclipseContext (MakeEclipseContext) and returns values;
+// the routines of eclipse_session.hpp store them here.
 //
 // Conventions: angles in radians unless the name or comment says degrees;
 // longitudes east positive, latitudes north positive; JD is a Julian day, TT
 // dynamical time, UT = TT - DeltaT. Fixed-length texts (SiteName 42, EraText 2,
-// ...) hold exactly their length, blank-padded (FixedText). Flags are bool.
-// Curve arrays count from 1 and their Count fields say how many entries hold
-// data; writers go through set(), which refuses an index beyond the array.
+// ...) hold exactly their length, blank-padded (FixedText).
 
-#include <array>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "eclipse/engine/curve.hpp"
+#include "eclipse/engine/eclipse_context.hpp"
+#include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/eclipse_records.hpp"
 #include "eclipse/engine/indexed_array.hpp"
+#include "eclipse/engine/lunar_circumstances.hpp"
 #include "eclipse/engine/map_records.hpp"
 #include "eclipse/engine/parameter_files.hpp"
+#include "eclipse/engine/solar_circumstances.hpp"
+#include "eclipse/engine/solar_local_circumstances.hpp"
 
 namespace orvo {
 
-// Capacities of the curve arrays of a solar and of a lunar eclipse.
-inline constexpr int kSolarCurvePoints = 130;       // central line, limits, equal magnitude
-inline constexpr int kRiseSetCurvePoints = 220;     // curves at sunrise and sunset
-inline constexpr int kOutlineLonSlots = 380;
-inline constexpr int kOutlinePoints = 370;          // latitude slots: an outline's limit
-inline constexpr int kHorizonCurvePoints = 146;     // element 146 = the sub-lunar point
-inline constexpr int kYearTableRows = 5;
+// Capacity of an outline of the map.
+inline constexpr int kOutlinePoints = 370;
 
 // What the engine asks of the world map when the observing site changes: the
 // map window implements it while it is open and sets EclipseState::Map.
@@ -47,64 +45,14 @@ public:
     virtual void ToggleObserverMark() = 0;
 };
 
-// The kind of eclipse the module works on (the eclipse window's Sun/Moon choice).
-enum class EclipseKind { Solar, Lunar };
-
-// Besselian elements of a solar eclipse at one instant.
-struct BesselianElements {
-    double X = 0.0;      // shadow axis on the fundamental plane, Earth radii
-    double Y = 0.0;
-    double SinD = 0.0;   // declination d of the shadow axis
-    double CosD = 0.0;
-    double D = 0.0;      // radians
-    double Mu = 0.0;     // Greenwich hour angle of the axis, radians 0..2 pi
-    double L1 = 0.0;     // penumbral radius on the fundamental plane, Earth radii
-    double L2 = 0.0;     // umbral radius (negative: the umbra is total there)
-    double TanF1 = 0.0;  // penumbral cone angle
-    double TanF2 = 0.0;  // umbral cone angle
-    double C1 = 0.0;     // penumbral vertex above the fundamental plane, Earth radii
-    double C2 = 0.0;     // umbral vertex
+// What the limits window's list shows (the number its lists are known by).
+enum class ListType : int {
+    None = 0,
+    SolarLocal = 17,  // the rows of the solar local circumstances
 };
 
-// One row of the year's eclipse table.
-struct EclipseYearRow {
-    std::string TypeText = std::string(32, ' ');        // type in words, 32 characters
-    std::string HemisphereText = std::string(12, ' ');  // 12 characters
-    double Jd = 0.0;        // TT
-    int Year = 0;           // the requested astronomical year
-    float Magnitude = 0.0f;
-    int TypeCode = 0;
-    double Gamma = 0.0;     // solar only
-};
-
-// The eclipses of the requested year, rows 1..5 in date order.
-struct EclipseYearTable {
-    IndexedArray<EclipseYearRow, 1, kYearTableRows> Rows;
-    int Count = 0;  // 0..5
-};
-
-// The UT date and time of one lunar contact.
-struct LunarContactTime {
-    double Day = 0.0;         // day of the month with fraction
-    int Month = 0;
-    int Year = 0;             // astronomical
-    int Hour = 0;
-    float Minute = 0.0f;
-    int HistoricalYear = 0;   // Year - 1 when Year <= 0
-    std::string Era = "  ";   // "AC" when HistoricalYear < 0
-};
-
-struct EclipseState {
-    // Constants (set again by the eclipse window at load).
-    double Pi = std::numbers::pi;
-    double TwoPi = 2.0 * std::numbers::pi;
-    double HalfPi = std::numbers::pi / 2.0;
-    double RadToDeg = 180.0 / std::numbers::pi;
-    double DegToRad = std::numbers::pi / 180.0;
-    double ArcsecToRad = std::numbers::pi / 180.0 / 3600.0;
-    double EarthE2 = 0.0;                 // squared eccentricity of the year's ellipsoid
-    double EarthSqrtOneMinusE2 = 0.0;
-    double EarthInvSqrtOneMinusE2 = 0.0;
+// The session's fields; EclipseState adds what keeps a copy whole.
+struct EclipseSessionFields {
     std::string HelpFilePath;
     EclipseEphemerisFiles Ephemeris;
     std::vector<float> CoastlinePoints;   // World.dat: (lat, lon) pairs, degrees
@@ -120,7 +68,7 @@ struct EclipseState {
     float SiteHeight = 0.0f;              // metres
     double HorizonDip = 0.0;              // degrees, negative (0 at height 0)
     std::string SiteName = std::string(kSiteNameLength, ' ');
-    int SiteKind = 0;                     // 0 primary, 1 secondary, 2 place list, 3 occasional
+    orvo::SiteKind SiteKind = orvo::SiteKind::Primary;
     int TimeZone = 0;                     // whole hours, east positive
     bool TimeZoneAuto = false;            // the zone follows the longitude
     bool SiteChanged = false;
@@ -128,12 +76,10 @@ struct EclipseState {
     int AirPressure = 0;                  // millibar
     bool RefractionOn = false;
 
-    // Year, era and calendar instant.
+    // Year, era and the event shown.
     int Year = 0;                         // astronomical year, -4712..6500
     float HistoricalYear = 0.0f;
     std::string EraText = "  ";           // "  " or "AC" ("DC" from the Moon calculators)
-    double Day = 0.0;                     // with fraction
-    int Month = 0;
     double EventJd = 0.0;                 // TT
     double EventDay = 0.0;
     int EventMonth = 0;
@@ -154,240 +100,43 @@ struct EclipseState {
     int DeltaTHours = 0;
     float DeltaTMinutes = 0.0f;
 
-    // Year table and selected eclipse.
+    // The kind of eclipse, the year table and the selected eclipse.
+    EclipseKind Kind = EclipseKind::Solar;  // the eclipse window's Sun/Moon choice
     EclipseYearTable YearTable;
     int SelectedIndex = 0;                // 1-based row of YearTable
-    int EclipseType = 0;
-    float Magnitude = 0.0f;
-    double SelectedGamma = 0.0;
-    std::string EclipseTitle;
-    std::string MaxEraText = "  ";
-    double MaxHistoricalYear = 0.0;
+    SolarGeneralCircumstances Solar;      // of the selected solar eclipse
+    LunarGeneralCircumstances Lunar;      // of the selected lunar eclipse
 
-    // Current step of an engine loop.
-    double StepJd = 0.0;                  // TT
-    double StepT0 = 0.0;                  // Julian centuries of JdAt0h from J2000.0
-    double JdAt0h = 0.0;
-    double SiderealAngle = 0.0;           // Greenwich apparent, radians 0..2 pi
-    int HourIndex = 0;                    // -2..+2
-    bool PositionsOnly = false;
-    bool NoShadowOffsets = false;
-    EclipseKind Kind = EclipseKind::Solar;  // the eclipse window's Sun/Moon choice
-
-    // Sun and Moon at the current step.
-    double SunLongitude = 0.0;            // geometric geocentric
-    double SunLatitude = 0.0;
-    double SunDistance = 0.0;             // AU
-    double SunRa = 0.0;                   // apparent (lunar eclipses: the shadow centre)
-    double SunDec = 0.0;
-    double MoonLongitude = 0.0;           // 0..2 pi (apparent once nutation is added)
-    double MoonLatitude = 0.0;
-    double MoonDistanceKm = 0.0;
-    double MoonRa = 0.0;
-    double MoonDec = 0.0;
-    double NutationLongitude = 0.0;
-    double NutationObliquity = 0.0;
-    double MeanObliquity = 0.0;
-    double SinTrueObliquity = 0.0;
-    double CosTrueObliquity = 0.0;
-    double MoonSinParallax = 0.0;
-    double SunSinParallax = 0.0;
-    double SunParallaxArcsec = 0.0;
-    double SunParallaxRad = 0.0;
-    double SunSemidiameterArcsec = 0.0;
-    double MoonParallaxArcsec = 0.0;
-    double MoonSemidiameterArcsec = 0.0;
-    double EphemerisLongitudeCorrection = 0.0;
-    double TopoMoonRa = 0.0;
-    double TopoMoonDec = 0.0;
-    double TopoSunRa = 0.0;
-    double TopoSunDec = 0.0;
-    double TopoMoonSemidiameter = 0.0;
-
-    // Lunar shadow at the current step, arc-seconds.
-    float PenumbraRadiusPlusMoon = 0.0f;
-    float UmbraRadiusPlusMoon = 0.0f;
-    float UmbraRadiusMinusMoon = 0.0f;
-    float MoonOffsetX = 0.0f;
-    float MoonOffsetY = 0.0f;
-
-    // Besselian elements and their hourly tables.
-    BesselianElements Elements;
-    double RefX = 0.0;
-    double RefY = 0.0;
-    double RefL1 = 0.0;
-    double RefL2 = 0.0;
-    double RefMu = 0.0;
-    double RefD = 0.0;
-    double RefCosD = 0.0;
-    double RefSinD = 0.0;
-    double RefTanF1 = 0.0;
-    double RefTanF2 = 0.0;
-    IndexedArray<double, 0, 6> HourlyDx;  // entries 1..5 used
-    IndexedArray<double, 0, 6> HourlyDy;
-    IndexedArray<double, 0, 4> HourlyDl2;
-    double HourlyDmu = 0.0;
-    double HourlyDd = 0.0;
-    double Rho1 = 0.0;
-    double Rho2 = 0.0;
-    double CosD1MinusD2 = 0.0;
-    double SinD1MinusD2 = 0.0;
-    double SinD1 = 0.0;
-    double CosD1 = 0.0;
-
-    // Solar general circumstances (points in degrees).
-    double MaxJd = 0.0;                   // TT, solar and lunar
-    double MaxJdUt = 0.0;
-    double P1Jd = 0.0;
-    double P4Jd = 0.0;
-    double P1JdUt = 0.0;
-    double P4JdUt = 0.0;
-    double CentralBeginJd = 0.0;
-    double CentralEndJd = 0.0;
-    double CentralBeginJdUt = 0.0;
-    double CentralEndJdUt = 0.0;
-    double GeneralStep = 0.0;             // days
-    double CentralStep = 0.0;             // days
-    double MaxPointLon = 0.0;
-    double MaxPointLat = 0.0;
-    double P1PointLon = 0.0;
-    double P1PointLat = 0.0;
-    double P4PointLon = 0.0;
-    double P4PointLat = 0.0;
-    double CentralBeginPointLon = 0.0;
-    double CentralBeginPointLat = 0.0;
-    double CentralEndPointLon = 0.0;
-    double CentralEndPointLat = 0.0;
-    double SolarMaxDay = 0.0;
-    int SolarMaxMonth = 0;
-    int SolarMaxYear = 0;
-    int SolarMaxHour = 0;
-    float SolarMaxMinute = 0.0f;
-    float MaxDuration = 0.0f;             // minutes
-    bool HasCentralLine = false;
-    bool HasUmbraLimits = false;
-    std::string FirstContactLabel;
-    std::string CentralPhaseLabel;
-    std::string LastContactLabel;
-
-    // Lunar general circumstances (TT Julian days, UT contact times).
-    double P1LunarJd = 0.0;
-    double U1Jd = 0.0;
-    double U2Jd = 0.0;
-    double U3Jd = 0.0;
-    double U4Jd = 0.0;
-    double P4LunarJd = 0.0;
-    LunarContactTime LunarP1;
-    LunarContactTime LunarU1;
-    LunarContactTime LunarU2;
-    LunarContactTime LunarU3;
-    LunarContactTime LunarU4;
-    LunarContactTime LunarP4;
-    double LunarMaxDay = 0.0;
-    int LunarMaxMonth = 0;
-    int LunarMaxYear = 0;
-    int LunarMaxHour = 0;
-    float LunarMaxMinute = 0.0f;
-    float LunarMaxDistance = 0.0f;        // arc-seconds
-    bool HasTotalPhase = false;
-    bool HasUmbralPhase = false;
-    // The lunar hourly table: rows k = -4..+4 at the reference hour + k hours,
-    // the instant, the Moon's offsets from the shadow centre and the three
-    // radius sums (arc-seconds).
-    IndexedArray<double, -4, 4> TabulatedJd;
-    IndexedArray<float, -4, 4> TabulatedOffsetX;
-    IndexedArray<float, -4, 4> TabulatedOffsetY;
-    IndexedArray<float, -4, 4> TabulatedPenumbraRadiusPlusMoon;
-    IndexedArray<float, -4, 4> TabulatedUmbraRadiusPlusMoon;
-    IndexedArray<float, -4, 4> TabulatedUmbraRadiusMinusMoon;
-    bool LunarSearchMode = false;
-    IndexedArray<std::string, 1, 7> LunarEventText;
-    std::string LunarZenithLabel;
-    std::string LunarReportHeader;
-    std::string LunarHorizonCaption;
-
-    // Solar curve arrays (degrees; JdUt in UT), 1..130 or 1..220 for a solar eclipse.
-    CurveArray<float> CentralLineLon;
-    CurveArray<float> CentralLineLat;
-    CurveArray<float> CentralLineDuration;  // minutes
-    CurveArray<double> CentralLineJdUt;
-    CurveArray<float> CentralLineRatio;
-    int CentralLineCount = 0;             // lunar: points of the horizon curve at greatest eclipse
-    bool CentralLineDone = false;
-    CurveArray<float> UmbraLimit1Lon;
-    CurveArray<float> UmbraLimit1Lat;
-    CurveArray<double> UmbraLimit1JdUt;
-    int UmbraLimit1Count = 0;
-    CurveArray<float> UmbraLimit2Lon;
-    CurveArray<float> UmbraLimit2Lat;
-    CurveArray<double> UmbraLimit2JdUt;
-    int UmbraLimit2Count = 0;
-    bool UmbraLimitsDone = false;
-    CurveArray<float> PenumbraNorthLon;
-    CurveArray<float> PenumbraNorthLat;
-    CurveArray<double> PenumbraNorthJdUt;
-    int PenumbraNorthCount = 0;
-    CurveArray<float> PenumbraSouthLon;
-    CurveArray<float> PenumbraSouthLat;
-    CurveArray<double> PenumbraSouthJdUt;
-    int PenumbraSouthCount = 0;
-    bool PenumbraLimitsDone = false;
-    CurveArray<float> EqualMagNorthLon;
-    CurveArray<float> EqualMagNorthLat;
-    int EqualMagNorthCount = 0;
-    CurveArray<float> EqualMagSouthLon;
-    CurveArray<float> EqualMagSouthLat;
-    int EqualMagSouthCount = 0;
-    CurveArray<float> MaxRiseSetLon;
-    CurveArray<float> MaxRiseSetLat;
-    CurveArray<double> MaxRiseSetJdUt;
-    int MaxRiseSetCount = 0;
-    bool MaxRiseSetDone = false;
-    CurveArray<float> BeginEndRiseSetLon;
-    CurveArray<float> BeginEndRiseSetLat;
-    CurveArray<double> BeginEndRiseSetJdUt;
-    int BeginEndRiseSetCount = 0;
-    bool BeginEndRiseSetDone = false;
-    CurveArray<float> OutlineLon;         // 1..380
-    CurveArray<float> OutlineLat;         // 1..370: an outline holds at most 370 points
-    int OutlineCount = 0;
-
-    // Lunar curve arrays (degrees), 1..146 for a lunar eclipse.
-    double HorizonCurveStep = 0.0;        // radians
-    CurveArray<float> HorizonU1Lon;
-    CurveArray<float> HorizonU1Lat;
-    int HorizonU1Count = 0;
-    bool HorizonU1Done = false;
-    CurveArray<float> HorizonU2Lon;
-    CurveArray<float> HorizonU2Lat;
-    int HorizonU2Count = 0;
-    bool HorizonU2Done = false;
-    CurveArray<float> HorizonU3Lon;
-    CurveArray<float> HorizonU3Lat;
-    int HorizonU3Count = 0;
-    bool HorizonU3Done = false;
-    CurveArray<float> HorizonU4Lon;
-    CurveArray<float> HorizonU4Lat;
-    int HorizonU4Count = 0;
-    bool HorizonU4Done = false;
-    CurveArray<float> HorizonMaxLon;
-    CurveArray<float> HorizonMaxLat;
-    bool HorizonMaxDone = false;          // its count is CentralLineCount
+    // Curves of the selected eclipse, each computed once on first demand.
+    Curve CentralLine;
+    Curve UmbraLimit1;
+    Curve UmbraLimit2;
+    Curve PenumbraNorth;
+    Curve PenumbraSouth;
+    Curve EqualMagNorth;
+    Curve EqualMagSouth;
+    Curve MaxRiseSet;
+    Curve BeginEndRiseSet;
+    Curve Outline;
+    MoonHorizonCurve HorizonU1;
+    MoonHorizonCurve HorizonU2;
+    MoonHorizonCurve HorizonMax;
+    MoonHorizonCurve HorizonU3;
+    MoonHorizonCurve HorizonU4;
 
     // Local circumstances.
     double LocalMagnitude = 0.0;
     double LocalMaxJd = 0.0;              // UT
-    bool MagnitudeOnly = false;
     IndexedArray<double, 1, 9> ListEventJd;
     IndexedArray<double, 1, 9> ListEventLon;
     IndexedArray<double, 1, 9> ListEventLat;
     IndexedArray<std::string, 1, 9> ListEventSiteName;
-    IndexedArray<int, 1, 9> ListEventSiteKind;
+    IndexedArray<orvo::SiteKind, 1, 9> ListEventSiteKind;
     bool ChartAvailable = false;
     bool SkyRecomputeInstant = false;
 
     // Limits window list and reports.
-    int ListType = 0;
+    orvo::ListType ListType = orvo::ListType::None;
     int LimitListKind = 0;
     int ListYear = 0;
     std::string ListEraText = "  ";
@@ -452,6 +201,30 @@ struct EclipseState {
     IndexedArray<float, 1, 7> ChartMoonRadius;
     IndexedArray<float, 1, 7> ChartUmbraRadius;
     IndexedArray<float, 1, 7> ChartPenumbraRadius;
+};
+
+// The selected eclipse's results read the series through the session's
+// tables; a copy of a session (or one moved) reads its own.
+struct EclipseState : EclipseSessionFields {
+    EclipseState() = default;
+    EclipseState(const EclipseState& other) : EclipseSessionFields(other) { rebind(); }
+    EclipseState(EclipseState&& other) noexcept : EclipseSessionFields(std::move(other)) { rebind(); }
+    EclipseState& operator=(const EclipseState& other)
+    {
+        EclipseSessionFields::operator=(other);
+        rebind();
+        return *this;
+    }
+    EclipseState& operator=(EclipseState&& other) noexcept
+    {
+        EclipseSessionFields::operator=(std::move(other));
+        rebind();
+        return *this;
+    }
+    ~EclipseState() = default;
+
+private:
+    void rebind() { Solar.Elements.useTables(Ephemeris); }
 };
 
 }  // namespace orvo

@@ -4,6 +4,7 @@
 
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_series.hpp"
+#include "ephemeris/units.hpp"
 
 namespace orvo {
 
@@ -20,23 +21,21 @@ constexpr EclipseYearConstants kConstantsTo1962 = {0.272274f, 0.272274, 0.004664
 // The Sun's semidiameter at 1 AU and its reduction for solar eclipses, arc-seconds.
 constexpr double kSunSemidiameterAt1AuArcsec = 959.63;
 constexpr double kSolarEclipseSunSemidiameterReductionArcsec = 1.55;
-// Earth's equatorial radius and the astronomical unit, km.
-constexpr double kEarthRadiusKm = 6378.14;
+// The astronomical unit, km.
 constexpr double kAstronomicalUnitKm = 149600000.0;
 // Enlargement of the Earth's shadow by the atmosphere and the factor that
 // turns the Moon's equatorial parallax into the parallax of the shadow's edge
 // (Chauvenet; Explanatory Supplement 1961, ch. 9 D).
 constexpr double kShadowEnlargement = 1.02;
 constexpr double kShadowParallaxFactor = 0.99833;
-constexpr double kArcsecPerDegree = 3600.0;
 
-// Sidereal turns per solar turn, degrees of hour angle per hour.
-constexpr double kSiderealPerSolar = 1.002738;
-constexpr double kDegreesPerHour = 15.0;
-constexpr double kHoursPerDay = 24.0;
-constexpr double kSecondsPerHour = 3600.0;
 // Beyond this many turns a reduction by steps would take too long.
 constexpr double kMaxStepTurns = 1.0e4;
+
+// The hours of the hourly differences around the reference instant.
+constexpr int kFirstHour = -2;
+constexpr int kLastHour = 2;
+constexpr double kOneHourDays = 1.0 / kHoursPerDay;
 
 }  // namespace
 
@@ -47,46 +46,57 @@ EclipseYearConstants SelectEclipseYearConstants(float historicalYear)
     return kConstantsTo1962;
 }
 
-void ComputeSunMoonEphemeris(EclipseState& s, double T)
+SunMoonAtInstant ComputeSunMoonEphemeris(const EclipseContext& context, double T, EphemerisDetail detail)
 {
+    const EclipseEphemerisFiles& eph = context.ephemeris();
+    SunMoonAtInstant s;
     // Obliquity and nutation.
-    s.MeanObliquity = ComputeMeanObliquity(T);
-    ComputeNutation(s.Ephemeris, T, s.NutationLongitude, s.NutationObliquity);
+    const ObliquityAndNutation o = ComputeObliquityAndNutation(eph, T);
+    s.MeanObliquity = o.MeanObliquity;
+    s.NutationLongitude = o.NutationLongitude;
+    s.NutationObliquity = o.NutationObliquity;
+    s.SinTrueObliquity = o.SinTrueObliquity;
+    s.CosTrueObliquity = o.CosTrueObliquity;
     const double eps = s.MeanObliquity + s.NutationObliquity;
-    s.SinTrueObliquity = std::sin(eps);
-    s.CosTrueObliquity = std::cos(eps);
 
     // Sun and Moon; the Moon's apparent longitude and its equatorial place.
-    ComputeSunApparentPosition(s, T);
-    ComputeMoonPosition(s, T);
-    s.MoonLongitude = ReduceAngle2Pi(s.MoonLongitude + s.NutationLongitude);
+    const SunPlace sun = ComputeSunApparentPosition(eph, T, o);
+    s.SunLongitude = sun.Geometric.Longitude;
+    s.SunLatitude = sun.Geometric.Latitude;
+    s.SunDistance = sun.Geometric.Distance;
+    s.SunRa = sun.Ra;
+    s.SunDec = sun.Dec;
+    const EclipticPlace moon = ComputeMoonPosition(eph, T);
+    s.MoonLongitude = ReduceAngle2Pi(moon.Longitude + s.NutationLongitude);
+    s.MoonLatitude = moon.Latitude;
+    s.MoonDistanceKm = moon.Distance;
     EclipticToEquatorial(s.MoonLongitude, s.MoonLatitude, eps, s.MoonRa, s.MoonDec);
-    if (s.PositionsOnly) return;
+    if (detail == EphemerisDetail::PositionsOnly) return s;
 
     // Parallaxes and semidiameters.
-    const EclipseYearConstants c = SelectEclipseYearConstants(s.HistoricalYear);
+    const EclipseYearConstants c = SelectEclipseYearConstants(context.HistoricalYear);
     s.SunParallaxArcsec = c.P0 / s.SunDistance;
-    s.SunParallaxRad = s.SunParallaxArcsec * s.ArcsecToRad;
+    s.SunParallaxRad = s.SunParallaxArcsec * kArcsecToRad;
     s.SunSemidiameterArcsec = kSunSemidiameterAt1AuArcsec / s.SunDistance;
-    if (s.Kind == EclipseKind::Solar) s.SunSemidiameterArcsec -= kSolarEclipseSunSemidiameterReductionArcsec;
-    s.SunSinParallax = std::sin(s.SunParallaxArcsec / kArcsecPerDegree * s.DegToRad);
+    if (context.Kind == EclipseKind::Solar) s.SunSemidiameterArcsec -= kSolarEclipseSunSemidiameterReductionArcsec;
+    s.SunSinParallax = std::sin(s.SunParallaxArcsec / kArcsecPerDegree * kDegToRad);
     const double p = ArcSin(kEarthRadiusKm / s.MoonDistanceKm);
-    s.MoonParallaxArcsec = p * s.RadToDeg * kArcsecPerDegree;
+    s.MoonParallaxArcsec = p * kRadToDeg * kArcsecPerDegree;
     s.MoonSinParallax = std::sin(p);
     s.MoonSemidiameterArcsec =
-        ArcSin(static_cast<double>(c.KSemidiameter) * s.MoonSinParallax) * s.RadToDeg * kArcsecPerDegree;
-    if (s.Kind != EclipseKind::Lunar) return;
+        ArcSin(static_cast<double>(c.KSemidiameter) * s.MoonSinParallax) * kRadToDeg * kArcsecPerDegree;
+    if (context.Kind != EclipseKind::Lunar) return s;
 
     // The centre of the Earth's shadow at the Moon's distance.
-    s.SunParallaxRad = c.P0 / (s.MoonDistanceKm / kAstronomicalUnitKm) * s.ArcsecToRad;
+    s.SunParallaxRad = c.P0 / (s.MoonDistanceKm / kAstronomicalUnitKm) * kArcsecToRad;
     s.SunSinParallax = std::sin(s.SunParallaxRad);
-    s.SunRa = ReduceAngle2Pi(s.SunRa + s.Pi);
+    s.SunRa = ReduceAngle2Pi(s.SunRa + kPi);
     s.SunDec = -s.SunDec;
-    if (s.NoShadowOffsets) return;
+    if (detail != EphemerisDetail::WithShadowOffsets) return s;
 
     // The Moon's offset from the shadow centre and the shadow's radii.
     const double A = ReduceAngle2Pi(s.MoonRa - s.SunRa);
-    const double toArcsec = s.RadToDeg * kArcsecPerDegree;
+    const double toArcsec = kRadToDeg * kArcsecPerDegree;
     s.MoonOffsetX = static_cast<float>(std::cos(s.MoonDec) * std::sin(A) * toArcsec);
     s.MoonOffsetY = static_cast<float>((std::cos(s.SunDec) * std::sin(s.MoonDec) -
                                         std::cos(s.MoonDec) * std::sin(s.SunDec) * std::cos(A)) *
@@ -98,11 +108,13 @@ void ComputeSunMoonEphemeris(EclipseState& s, double T)
     s.PenumbraRadiusPlusMoon = static_cast<float>(static_cast<double>(penumbra) + s.MoonSemidiameterArcsec);
     s.UmbraRadiusPlusMoon = static_cast<float>(static_cast<double>(umbra) + s.MoonSemidiameterArcsec);
     s.UmbraRadiusMinusMoon = static_cast<float>(static_cast<double>(umbra) - s.MoonSemidiameterArcsec);
+    return s;
 }
 
-void ComputeBesselianElements(const EclipseState& s, BesselianElements& e)
+BesselianElements ComputeBesselianElements(float historicalYear, const SunMoonAtInstant& s, double siderealAngle)
 {
-    const EclipseYearConstants c = SelectEclipseYearConstants(s.HistoricalYear);
+    BesselianElements e;
+    const EclipseYearConstants c = SelectEclipseYearConstants(historicalYear);
     // Ratio of the Moon's to the Sun's distance.
     const double b = s.SunSinParallax / s.MoonSinParallax;
     const double cosSunDec = std::cos(s.SunDec);
@@ -116,9 +128,9 @@ void ComputeBesselianElements(const EclipseState& s, BesselianElements& e)
     double a;
     if (xg != 0.0) {
         a = std::atan2(yg, xg);
-        if (a < 0.0) a += s.TwoPi;
+        if (a < 0.0) a += kTwoPi;
     } else {
-        a = yg >= 0.0 ? s.HalfPi : 3.0 * s.HalfPi;
+        a = yg >= 0.0 ? kHalfPi : 3.0 * kHalfPi;
     }
     // g cos d from whichever of x and y the axis's right ascension leaves larger.
     const double gCosD = std::fabs(std::cos(a)) >= std::fabs(std::sin(a)) ? xg / std::cos(a) : yg / std::sin(a);
@@ -140,75 +152,60 @@ void ComputeBesselianElements(const EclipseState& s, BesselianElements& e)
     e.TanF2 = sinF2 / std::cos(ArcSin(sinF2));
     e.L1 = e.C1 * e.TanF1;
     e.L2 = e.C2 * e.TanF2;
-    e.Mu = ReduceAngle2Pi(s.SiderealAngle - a);
+    e.Mu = ReduceAngle2Pi(siderealAngle - a);
     e.D = std::atan(e.SinD / e.CosD);
+    return e;
 }
 
-double HourAngleToLongitude(const EclipseState& s, double mu, double H)
+double HourAngleToLongitude(double deltaT, double mu, double H)
 {
-    double lon = (mu - H) - s.DeltaT * kHoursPerDay * kDegreesPerHour * s.DegToRad * kSiderealPerSolar;
+    double lon = (mu - H) - deltaT * kHoursPerDay * kDegreesPerHour * kDegToRad * kSiderealPerSolar;
     if (!std::isfinite(lon)) return 0.0;
-    if (std::fabs(lon) > kMaxStepTurns * s.TwoPi) lon = std::remainder(lon, s.TwoPi);
-    while (lon > s.Pi) lon -= s.TwoPi;
-    while (lon < -s.Pi) lon += s.TwoPi;
-    return lon * s.RadToDeg;
+    if (std::fabs(lon) > kMaxStepTurns * kTwoPi) lon = std::remainder(lon, kTwoPi);
+    while (lon > kPi) lon -= kTwoPi;
+    while (lon < -kPi) lon += kTwoPi;
+    return lon * kRadToDeg;
 }
 
-void ComputeShadowRateTerms(const EclipseState& s, double x, double y, double xRate, double yRate, double l2Rate,
-                            double sinD, double cosD, double l1, double l2, double& a, double& b, double& c1,
-                            double& c2)
+ShadowRateTerms ComputeShadowRateTerms(double x, double y, double xRate, double yRate, double l2Rate, double sinD,
+                                       double cosD, double l1, double l2, double mu, double tanF1, double tanF2)
 {
-    const double mu = s.HourlyDmu;
-    a = -l2Rate - mu * x * s.RefTanF2 * cosD;
-    b = -yRate + mu * x * sinD;
-    c1 = xRate + mu * y * sinD + mu * l1 * s.RefTanF1 * cosD;
-    c2 = xRate + mu * y * sinD + mu * l2 * s.RefTanF2 * cosD;
+    ShadowRateTerms t;
+    t.A = -l2Rate - mu * x * tanF2 * cosD;
+    t.B = -yRate + mu * x * sinD;
+    t.C1 = xRate + mu * y * sinD + mu * l1 * tanF1 * cosD;
+    t.C2 = xRate + mu * y * sinD + mu * l2 * tanF2 * cosD;
+    return t;
 }
 
-void ComputeAuxiliaryDeclination(const EclipseState& s, double sinD, double cosD, double& sinD1, double& cosD1)
+AuxiliaryDeclination ComputeAuxiliaryDeclination(const EarthEllipsoid& earth, double rho1, double sinD, double cosD)
 {
-    double rho1 = s.Rho1;
-    if (!(rho1 > 0.0)) rho1 = std::sqrt(1.0 - s.EarthE2 * cosD * cosD);
-    sinD1 = sinD / rho1;
-    cosD1 = s.EarthSqrtOneMinusE2 * cosD / rho1;
+    if (!(rho1 > 0.0)) rho1 = std::sqrt(1.0 - earth.E2 * cosD * cosD);
+    AuxiliaryDeclination d;
+    d.SinD1 = sinD / rho1;
+    d.CosD1 = earth.SqrtOneMinusE2 * cosD / rho1;
+    return d;
 }
 
-void ApplyTopocentricMoonCorrection(double sinParallax, double theta, double rhoCosPhi, double rhoSinPhi, double ra,
-                                    double dec, double semidiameter, double& topoRa, double& topoDec,
-                                    double& topoSemidiameter)
+TopocentricPlace ApplyTopocentricMoonCorrection(double sinParallax, double theta, double rhoCosPhi, double rhoSinPhi,
+                                                double ra, double dec, double semidiameter)
 {
-    // Meeus, Astronomical Algorithms, ch. 39 and 40 (rigorous form).
     const double H = theta - ra;
     const double A = std::cos(dec) * std::sin(H);
     const double B = std::cos(dec) * std::cos(H) - rhoCosPhi * sinParallax;
     const double C = std::sin(dec) - rhoSinPhi * sinParallax;
     const double q = std::sqrt(A * A + B * B + C * C);
+    TopocentricPlace place;
     if (!(q > 0.0)) {
-        topoRa = ReduceAngle2Pi(ra);
-        topoDec = dec;
-        topoSemidiameter = semidiameter;
-        return;
+        place.Ra = ReduceAngle2Pi(ra);
+        place.Dec = dec;
+        place.Semidiameter = semidiameter;
+        return place;
     }
-    topoRa = ReduceAngle2Pi(theta - Atan2(A, B));
-    topoDec = ArcSin(C / q);
-    topoSemidiameter = semidiameter / q;
-}
-
-void InterpolateShadowOffsets(const EclipseState& s, int I, int J, double jd, double jdJ, float radiusI,
-                              float radiusJ, float& x, float& y, float& xRate, float& yRate, float& radius)
-{
-    const double seconds = (jd - jdJ) * kHoursPerDay * kSecondsPerHour;
-    const double xJ = s.TabulatedOffsetX[J], xI = s.TabulatedOffsetX[I], xNext = s.TabulatedOffsetX[I + 1];
-    const double yJ = s.TabulatedOffsetY[J], yI = s.TabulatedOffsetY[I], yNext = s.TabulatedOffsetY[I + 1];
-    const double xJNext = s.TabulatedOffsetX[J + 1], yJNext = s.TabulatedOffsetY[J + 1];
-    const double dx = xI - xJ, dy = yI - yJ;
-    x = static_cast<float>(xJ + dx / kSecondsPerHour * seconds);
-    y = static_cast<float>(yJ + dy / kSecondsPerHour * seconds);
-    // The hourly rate, between the intervals J..I and I..I+1.
-    xRate = static_cast<float>(dx + ((xNext - xJNext) - dx) / kSecondsPerHour * seconds);
-    yRate = static_cast<float>(dy + ((yNext - yJNext) - dy) / kSecondsPerHour * seconds);
-    radius = static_cast<float>(static_cast<double>(radiusJ) +
-                                static_cast<double>(radiusI - radiusJ) / kSecondsPerHour * seconds);
+    place.Ra = ReduceAngle2Pi(theta - Atan2(A, B));
+    place.Dec = ArcSin(C / q);
+    place.Semidiameter = semidiameter / q;
+    return place;
 }
 
 double JdAtZeroHours(double jd)
@@ -217,62 +214,141 @@ double JdAtZeroHours(double jd)
     return jd - whole >= 0.5 ? whole + 0.5 : whole - 0.5;
 }
 
-void ComputeElementsAtStep(EclipseState& s, double jd, StepWork work)
+EclipseStep ComputeEclipseStep(const EclipseContext& context, double jd, StepWork work, EphemerisDetail detail)
 {
+    EclipseStep step;
     // The step's date and the 0h before it.
-    s.StepJd = jd;
-    JulianDayToCalendarDate(s.StepJd, s.Day, s.Month, s.Year);
-    s.JdAt0h = JdAtZeroHours(s.StepJd);
+    step.Jd = jd;
+    JulianDayToCalendarDate(step.Jd, step.Day, step.Month, step.Year);
+    step.JdAt0h = JdAtZeroHours(step.Jd);
     const double elapsed =
-        (s.Day - std::trunc(s.Day)) * kHoursPerDay * kSiderealPerSolar * kDegreesPerHour * s.DegToRad;
-    const double T = (s.StepJd - kJ2000) / kDaysPerJulianCentury;
-    s.StepT0 = (s.JdAt0h - kJ2000) / kDaysPerJulianCentury;
-    ComputeSunMoonEphemeris(s, T);
-    if (work == StepWork::Positions) return;
+        (step.Day - std::trunc(step.Day)) * kHoursPerDay * kSiderealPerSolar * kDegreesPerHour * kDegToRad;
+    const double T = (step.Jd - kJ2000) / kDaysPerJulianCentury;
+    step.T0 = (step.JdAt0h - kJ2000) / kDaysPerJulianCentury;
+    step.Bodies = ComputeSunMoonEphemeris(context, T, detail);
+    if (work == StepWork::Positions) return step;
 
     // Greenwich apparent sidereal angle of the instant.
-    s.SiderealAngle = ReduceAngle2Pi(ComputeGreenwichSiderealTime(s.StepT0) + elapsed +
-                                     s.NutationLongitude * s.CosTrueObliquity);
-    if (work == StepWork::Sidereal) return;
+    step.SiderealAngle = ReduceAngle2Pi(ComputeGreenwichSiderealTime(step.T0) + elapsed +
+                                        step.Bodies.NutationLongitude * step.Bodies.CosTrueObliquity);
+    if (work == StepWork::Sidereal) return step;
 
-    ComputeBesselianElements(s, s.Elements);
-    if (work == StepWork::Elements) return;
-
-    // Whole hours from the reference instant, for the hourly differences.
-    constexpr int kLastHour = 2;
-    const double hours = std::trunc((s.StepJd - s.EventJd) * kHoursPerDay);
-    if (hours > kLastHour) {
-        s.HourIndex = kLastHour;
-    } else if (hours < -kLastHour) {
-        s.HourIndex = -kLastHour;
-    } else {
-        s.HourIndex = static_cast<int>(hours);
-    }
+    step.Elements = ComputeBesselianElements(context.HistoricalYear, step.Bodies, step.SiderealAngle);
+    return step;
 }
 
-void FundamentalPlaneToGeographic(EclipseState& s, double xi, double eta1, double zeta1, double& longitude,
-                                  double& latitude)
+SolarEclipseElements::SolarEclipseElements(const EclipseContext& context, double referenceJd, Span span)
+    : m_context(context), m_referenceJd(referenceJd)
 {
-    ComputeAuxiliaryDeclination(s, s.Elements.SinD, s.Elements.CosD, s.SinD1, s.CosD1);
+    // Elements at the reference instant, and their change over the next hour.
+    m_reference = at(referenceJd).E;
+    const BesselianElements next = at(referenceJd + kOneHourDays).E;
+    m_dx[kHourSlot] = next.X - m_reference.X;
+    m_dy[kHourSlot] = next.Y - m_reference.Y;
+    m_dl2[kHourSlot] = next.L2 - m_reference.L2;
+    double dmu = next.Mu - m_reference.Mu;
+    if (dmu > 1.0) dmu -= kTwoPi;
+    if (dmu < -1.0) dmu += kTwoPi;
+    m_muRate = dmu;
+    m_dRate = next.D - m_reference.D;
+    if (span == Span::FirstHour) return;
+
+    // The hourly differences of the other four hours.
+    double x = m_reference.X + m_dx[kHourSlot];
+    double y = m_reference.Y + m_dy[kHourSlot];
+    double l2 = m_reference.L2 + m_dl2[kHourSlot];
+    for (int hour = 1; hour <= kLastHour; ++hour) {
+        const BesselianElements e = at(referenceJd + (hour + 1) * kOneHourDays).E;
+        const auto slot = static_cast<std::size_t>(hour + 2);
+        m_dx[slot] = e.X - x;
+        m_dy[slot] = e.Y - y;
+        m_dl2[slot] = e.L2 - l2;
+        x = e.X;
+        y = e.Y;
+        l2 = e.L2;
+    }
+    x = m_reference.X;
+    y = m_reference.Y;
+    l2 = m_reference.L2;
+    for (int hour = -1; hour >= kFirstHour; --hour) {
+        const BesselianElements e = at(referenceJd + hour * kOneHourDays).E;
+        const auto slot = static_cast<std::size_t>(hour + 2);
+        m_dx[slot] = x - e.X;
+        m_dy[slot] = y - e.Y;
+        m_dl2[slot] = l2 - e.L2;
+        x = e.X;
+        y = e.Y;
+        l2 = e.L2;
+    }
+
+    // The flattened Earth at the reference declination.
+    const double e2 = context.Earth.E2;
+    m_rho1 = std::sqrt(1.0 - e2 * m_reference.CosD * m_reference.CosD);
+    m_rho2 = std::sqrt(1.0 - e2 * m_reference.SinD * m_reference.SinD);
+    m_sinD1MinusD2 = e2 * m_reference.SinD * m_reference.CosD / (m_rho1 * m_rho2);
+    m_cosD1MinusD2 = context.Earth.SqrtOneMinusE2 / (m_rho1 * m_rho2);
+}
+
+ElementsAtInstant SolarEclipseElements::at(double jd) const
+{
+    ElementsAtInstant out;
+    out.Jd = jd;
+    out.E = ComputeEclipseStep(m_context, jd, StepWork::Elements, EphemerisDetail::WithParallaxes).Elements;
+    // Whole hours from the reference instant, for the hourly differences.
+    const double hours = std::trunc((jd - m_referenceJd) * kHoursPerDay);
+    if (hours > kLastHour) {
+        out.HourIndex = kLastHour;
+    } else if (hours < kFirstHour) {
+        out.HourIndex = kFirstHour;
+    } else {
+        out.HourIndex = static_cast<int>(hours);
+    }
+    return out;
+}
+
+StepRates SolarEclipseElements::rates(int hourIndex) const
+{
+    StepRates r;
+    if (hourIndex < kFirstHour || hourIndex > kLastHour) return r;
+    const auto slot = static_cast<std::size_t>(hourIndex + 2);
+    r.X = m_dx[slot];
+    r.Y = m_dy[slot];
+    r.L2 = m_dl2[slot];
+    r.Mu = m_muRate;
+    r.D = m_dRate;
+    return r;
+}
+
+double SolarEclipseElements::hoursToLeastDistance() const
+{
+    const double dx = m_dx[kHourSlot], dy = m_dy[kHourSlot];
+    return -Ratio(m_reference.X * dx + m_reference.Y * dy, dx * dx + dy * dy);
+}
+
+GeoPoint SolarEclipseElements::toGeographic(const BesselianElements& e, double xi, double eta1, double zeta1) const
+{
+    const AuxiliaryDeclination d = ComputeAuxiliaryDeclination(m_context.Earth, m_rho1, e.SinD, e.CosD);
     // Local hour angle on the shadow axis.
-    const double Q = zeta1 * s.CosD1 - eta1 * s.SinD1;
+    const double Q = zeta1 * d.CosD1 - eta1 * d.SinD1;
     double H;
     if (Q != 0.0) {
         H = std::atan2(xi, Q);
-        if (H < 0.0) H += s.TwoPi;
+        if (H < 0.0) H += kTwoPi;
     } else {
-        H = xi >= 0.0 ? s.HalfPi : 3.0 * s.HalfPi;
+        H = xi >= 0.0 ? kHalfPi : 3.0 * kHalfPi;
     }
-    longitude = -HourAngleToLongitude(s, s.Elements.Mu, H);
+    GeoPoint point;
+    point.Longitude = -HourAngleToLongitude(m_context.DeltaT, e.Mu, H);
     // Geocentric latitude on the flattened Earth: cos phi1 = xi / sin H =
     // sqrt(xi^2 + Q^2), which stays defined when xi is 0.
-    const double numerator = eta1 * s.CosD1 + zeta1 * s.SinD1;
+    const double numerator = eta1 * d.CosD1 + zeta1 * d.SinD1;
     const double cosPhi1 = std::sqrt(xi * xi + Q * Q);
     if (cosPhi1 > 0.0) {
-        latitude = std::atan(s.EarthInvSqrtOneMinusE2 * numerator / cosPhi1) * s.RadToDeg;
+        point.Latitude = std::atan(m_context.Earth.InvSqrtOneMinusE2 * numerator / cosPhi1) * kRadToDeg;
     } else {
-        latitude = numerator >= 0.0 ? 90.0 : -90.0;
+        point.Latitude = numerator >= 0.0 ? 90.0 : -90.0;
     }
+    return point;
 }
 
 }  // namespace orvo

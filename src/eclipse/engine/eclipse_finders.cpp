@@ -10,10 +10,6 @@ namespace orvo {
 
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
-constexpr double kHoursPerDay = 24.0;
-constexpr double kMinutesPerHour = 60.0;
-
 // Mean lunations per year from 1900 and lunations per century of the series.
 constexpr double kLunationsPerYear = 12.3685;
 constexpr double kLunationsPerCentury = 1236.85;
@@ -52,12 +48,10 @@ bool AddRow(EclipseYearTable& table, const EclipseYearRow& row)
     return true;
 }
 
-FinderOutcome Outcome(const EclipseState& s, int year)
+void Conclude(FinderOutcome& outcome, int year, CircumstancesMode mode)
 {
-    FinderOutcome outcome;
-    outcome.Count = s.YearTable.Count;
-    if (!s.SearchMode && s.YearTable.Count == 0) outcome.Message = NoEclipseFoundMessage(year);
-    return outcome;
+    outcome.Count = outcome.Table.Count;
+    if (mode != CircumstancesMode::Search && outcome.Count == 0) outcome.Message = NoEclipseFoundMessage(year);
 }
 
 }  // namespace
@@ -105,18 +99,17 @@ double FirstLunationOfYear(int year, bool fullMoons)
 }
 
 // Runs examine(l) for each new or full moon of year that falls near a node,
-// in order, with s.EventJd and the event's date set to it.
+// in order.
 template <class Examine>
-void ForEachLunationNearNodeOfYear(EclipseState& s, int year, bool fullMoons, Examine&& examine)
+void ForEachLunationNearNodeOfYear(int year, bool fullMoons, Examine&& examine)
 {
     double k = FirstLunationOfYear(year, fullMoons);
     for (int i = 0; i < kMaxLunationsPerWalk; ++i, k += 1.0) {
         const LunationArguments l = ComputeLunation(k);
         if (!LunationNearNode(l.F)) continue;
-        s.EventJd = l.Jde;
-        JulianDayToCalendarDate(s.EventJd, s.EventDay, s.EventMonth, s.EventYear);
-        if (s.EventYear < year) continue;
-        if (s.EventYear > year) break;
+        const int eventYear = CalendarYearOf(l.Jde);
+        if (eventYear < year) continue;
+        if (eventYear > year) break;
         examine(l);
     }
 }
@@ -178,58 +171,41 @@ bool ClassifySolarEclipse(double gamma, double u, EclipseYearRow& row)
     return true;
 }
 
-FinderOutcome FindSolarEclipsesOfYear(EclipseState& s)
+FinderOutcome FindSolarEclipsesOfYear(const EclipseContext& context, CircumstancesMode mode)
 {
-    const int Y = s.Year;
-    s.Kind = EclipseKind::Solar;
-    s.YearTable.Count = 0;
-
-    // Delta T of the year, when it follows the year.
-    if (s.DeltaTAuto) {
-        const auto T = static_cast<float>((Y - 2000) / 100.0);
-        s.DeltaT = ComputeDeltaT(s.Ephemeris, static_cast<double>(T));
-        const double hours = s.DeltaT * kHoursPerDay;
-        s.DeltaTHours = static_cast<int>(std::trunc(hours));
-        s.DeltaTMinutes = static_cast<float>(std::fabs((hours - s.DeltaTHours) * kMinutesPerHour));
-        s.DeltaTSignText = s.DeltaT >= 0.0 ? "-" : "+";
-    }
-
-    ForEachLunationNearNodeOfYear(s, Y, false, [&s, Y](const LunationArguments& l) {
+    const int Y = context.Year;
+    FinderOutcome outcome;
+    ForEachLunationNearNodeOfYear(Y, false, [&outcome, Y](const LunationArguments& l) {
         const SolarEclipseCriteria c = ComputeSolarCriteria(l);
         EclipseYearRow row;
         if (!ClassifySolarEclipse(c.Gamma, c.U, row)) return;
-        row.Jd = s.EventJd;
+        row.Jd = l.Jde;
         row.Year = Y;
-        AddRow(s.YearTable, row);
+        AddRow(outcome.Table, row);
     });
-    return Outcome(s, Y);
+    Conclude(outcome, Y, mode);
+    return outcome;
 }
 
-FinderOutcome FindLunarEclipsesOfYear(EclipseState& s)
+FinderOutcome FindLunarEclipsesOfYear(const EclipseContext& context, CircumstancesMode mode)
 {
-    const int Y = s.Year;
-    s.Kind = EclipseKind::Lunar;
-    s.YearTable.Count = 0;
-
-    ForEachLunationNearNodeOfYear(s, Y, true, [&s, Y](const LunationArguments&) {
-        // The candidate examined by the lunar circumstances.
-        s.LunarSearchMode = true;
-        ComputeLunarGeneralCircumstances(s);
-        if (s.EclipseType == kLunarNoEclipse) return;
-        const float radius = s.EclipseType == kLunarPenumbral ? s.PenumbraRadiusPlusMoon : s.UmbraRadiusPlusMoon;
-        s.Magnitude = static_cast<float>((static_cast<double>(radius) - s.LunarMaxDistance) /
-                                         (2.0 * s.MoonSemidiameterArcsec));
+    const int Y = context.Year;
+    FinderOutcome outcome;
+    ForEachLunationNearNodeOfYear(Y, true, [&](const LunationArguments& l) {
+        // The candidate examined from two hourly rows.
+        const LunarCandidate c = ClassifyLunarCandidate(context, l.Jde);
+        if (c.EclipseType == kLunarNoEclipse) return;
         EclipseYearRow row;
-        row.TypeText = FixedText(kLunarTypeTexts[s.EclipseType], 32);
+        row.TypeText = FixedText(kLunarTypeTexts[c.EclipseType], 32);
         row.HemisphereText = FixedText(kLunarHemisphereText, 12);
-        row.Jd = s.EventJd;
+        row.Jd = c.MaxJd;
         row.Year = Y;
-        row.Magnitude = s.Magnitude;
-        row.TypeCode = s.EclipseType;
-        AddRow(s.YearTable, row);
+        row.Magnitude = c.Magnitude;
+        row.TypeCode = c.EclipseType;
+        AddRow(outcome.Table, row);
     });
-    s.LunarSearchMode = false;
-    return Outcome(s, Y);
+    Conclude(outcome, Y, mode);
+    return outcome;
 }
 
 }  // namespace orvo

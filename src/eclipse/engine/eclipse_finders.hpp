@@ -2,12 +2,14 @@
 // The solar and lunar eclipses of a year: the new or full moons of the year by
 // the mean-lunation series of epoch 1900 with their periodic terms, and the
 // eclipse criteria of J. Meeus, Astronomical Formulae for Calculators (4th ed.,
-// ch. 32 and 33). Each finder fills state.YearTable (at most five rows, in
+// ch. 32 and 33). Each finder returns the year's table (at most five rows, in
 // date order).
 
 #include <string>
 
-#include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/engine/eclipse_context.hpp"
+#include "eclipse/engine/eclipse_records.hpp"
+#include "eclipse/engine/indexed_array.hpp"
 
 namespace orvo {
 
@@ -30,9 +32,29 @@ inline constexpr const char* kNorthText = "        NORD";
 inline constexpr const char* kSouthText = "         SUD";
 inline constexpr const char* kLunarHemisphereText = "        N,S";
 
-// What the window shows after a finder: when Message is not empty it beeps and
-// shows it in a message box with an OK button and no title of its own.
+inline constexpr int kYearTableRows = 5;
+
+// One row of the year's eclipse table.
+struct EclipseYearRow {
+    std::string TypeText = std::string(32, ' ');        // type in words, 32 characters
+    std::string HemisphereText = std::string(12, ' ');  // 12 characters
+    double Jd = 0.0;        // TT
+    int Year = 0;           // the requested astronomical year
+    float Magnitude = 0.0f;
+    int TypeCode = 0;
+    double Gamma = 0.0;     // solar only
+};
+
+// The eclipses of the requested year, rows 1..5 in date order.
+struct EclipseYearTable {
+    IndexedArray<EclipseYearRow, 1, kYearTableRows> Rows;
+    int Count = 0;  // 0..5
+};
+
+// What a finder found. When Message is not empty the window beeps and shows
+// it in a message box with an OK button and no title of its own.
 struct FinderOutcome {
+    EclipseYearTable Table;
     int Count = 0;        // rows found
     std::string Message;  // empty unless nothing was found outside the search
 };
@@ -40,19 +62,16 @@ struct FinderOutcome {
 // The message for a year without eclipses (astronomical year, e.g. -584).
 std::string NoEclipseFoundMessage(int year);
 
-// The solar eclipses of the astronomical year state.Year (-4712..6500). Rows
-// hold the true new moon (TT), gamma, the type code and text, the hemisphere
-// of gamma and the magnitude of the criteria. With state.DeltaTAuto it sets
-// state.DeltaT (days) and its display fields for the year. Sets state.Kind to
-// Solar. Silent while state.SearchMode.
-FinderOutcome FindSolarEclipsesOfYear(EclipseState& state);
+// The solar eclipses of the astronomical year context.Year (-4712..6500).
+// Rows hold the true new moon (TT), gamma, the type code and text, the
+// hemisphere of gamma and the magnitude of the criteria. Silent in the search.
+FinderOutcome FindSolarEclipsesOfYear(const EclipseContext& context, CircumstancesMode mode);
 
-// The lunar eclipses of state.Year: each candidate full moon is examined by
-// ComputeLunarGeneralCircumstances in classification mode; rows hold greatest
-// eclipse (TT, first estimate), the type and the magnitude (penumbral for a
-// penumbral eclipse, umbral otherwise). Uses state.DeltaT as it is. Sets
-// state.Kind to Lunar. Silent while state.SearchMode.
-FinderOutcome FindLunarEclipsesOfYear(EclipseState& state);
+// The lunar eclipses of context.Year: each candidate full moon is examined by
+// ClassifyLunarCandidate; rows hold greatest eclipse (TT, first estimate), the
+// type and the magnitude (penumbral for a penumbral eclipse, umbral
+// otherwise). Silent in the search.
+FinderOutcome FindLunarEclipsesOfYear(const EclipseContext& context, CircumstancesMode mode);
 
 // The lunation number at which the walk of a year begins: a whole number for
 // new moons, a half for full moons, always a lunation that falls before the

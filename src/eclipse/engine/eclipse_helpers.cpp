@@ -2,38 +2,18 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
+
+#include "ephemeris/calendar.hpp"
 
 namespace orvo {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kHalfPi = std::numbers::pi / 2.0;
-constexpr double kRadToDeg = 180.0 / std::numbers::pi;
-
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kHoursPerDay = 24.0;
-
-// Ellipsoids: IAU 1964 (a = 6378160 m) after 1967, Hayford (6378388 m) before.
-constexpr double kIau1964E2 = 0.00669454;
-constexpr double kHayfordE2 = 0.00672267;
-constexpr double kIau1964EarthRadiiPerMetre = 1.56785e-7;
-constexpr double kHayfordEarthRadiiPerMetre = 1.567794e-7;
-constexpr float kLastHayfordYear = 1967.0f;
-
-// Dip of the horizon: 19.3 arc-minutes per square root of 100 m.
-constexpr double kDipArcminPerRootHectometre = 19.3;
 
 // Delta T table: first year and spacing.
 constexpr float kDeltaTFirstYear = 1620.0f;
 constexpr float kDeltaTLastYear = 2000.0f;
 constexpr float kMedievalFirstYear = 948.0f;
 constexpr int kDeltaTLastInterval = kDeltaTTableCount - 2;
-
-// Gregorian calendar from JD 2299160.5 (integer day 2299161).
-constexpr double kFirstGregorianDay = 2299161.0;
 
 // A whole-minute guard of 0.005 s, and the same part of a degree for hour angles.
 constexpr double kTimeRoundingHours = 1.0 / 720000.0;
@@ -70,29 +50,6 @@ double ComputeDeltaT(const EclipseEphemerisFiles& ephemeris, double T)
     return static_cast<double>(static_cast<float>(static_cast<double>(secondsSingle) / kSecondsPerHour / kHoursPerDay));
 }
 
-void SelectEarthEllipsoid(EclipseState& state)
-{
-    state.EarthE2 = state.HistoricalYear > kLastHayfordYear ? kIau1964E2 : kHayfordE2;
-    state.EarthSqrtOneMinusE2 = std::sqrt(1.0 - state.EarthE2);
-    state.EarthInvSqrtOneMinusE2 = 1.0 / state.EarthSqrtOneMinusE2;
-}
-
-void ComputeObserverGeocentric(EclipseState& state, double latitude, float height, double& rhoSinPhi,
-                               double& rhoCosPhi)
-{
-    // Height in Earth radii of the year's ellipsoid.
-    const double k = state.HistoricalYear > kLastHayfordYear ? kIau1964EarthRadiiPerMetre : kHayfordEarthRadiiPerMetre;
-    const double h = static_cast<double>(height) * k;
-    // Meeus, Astronomical Algorithms, ch. 10, in the form with e^2.
-    const double s = std::sin(latitude);
-    const double c = 1.0 / std::sqrt(1.0 - state.EarthE2 * s * s);
-    rhoSinPhi = s * ((1.0 - state.EarthE2) * c + h);
-    rhoCosPhi = (c + h) * std::cos(latitude);
-    // Dip of the horizon; a negative height has no dip.
-    state.HorizonDip = height > 0.0f ? -(kDipArcminPerRootHectometre / 60.0) * std::sqrt(static_cast<double>(height) / 100.0)
-                                     : 0.0;
-}
-
 double TimeZoneFromLongitude(double longitude)
 {
     const double q = std::fabs(longitude) / 15.0;
@@ -104,21 +61,10 @@ double TimeZoneFromLongitude(double longitude)
 
 void JulianDayToCalendarDate(double jd, double& day, int& month, int& year)
 {
-    if (!std::isfinite(jd)) jd = 0.0;
-    const double z = std::floor(jd + 0.5);
-    const double f = jd + 0.5 - z;
-    double a = z;
-    if (z >= kFirstGregorianDay) {
-        const double alpha = std::floor((z - 1867216.25) / 36524.25);
-        a = z + 1.0 + alpha - std::floor(alpha / 4.0);
-    }
-    const double b = a + 1524.0;
-    const double c = std::floor((b - 122.1) / 365.25);
-    const double d = std::floor(365.25 * c);
-    const double e = std::floor((b - d) / 30.6001);
-    day = b - d - std::floor(30.6001 * e) + f;
-    month = static_cast<int>(e < 14.0 ? e - 1.0 : e - 13.0);
-    year = static_cast<int>(month > 2 ? c - 4716.0 : c - 4715.0);
+    const CalendarDay date = JulianDayToCalendarDay(jd);
+    day = date.Day;
+    month = static_cast<int>(date.Month);
+    year = static_cast<int>(date.Year);
 }
 
 void JulianDayToDateAndTime(double jd, double& day, int& month, int& year, int& hour, float& minutes)
@@ -129,10 +75,11 @@ void JulianDayToDateAndTime(double jd, double& day, int& month, int& year, int& 
     minutes = static_cast<float>((a - hour) * 60.0);
 }
 
-void FormatEraYear(int year, int& historicalYear, std::string& eraText)
+void FormatEraYear(int year, int& historical, std::string& eraText)
 {
-    historicalYear = year <= 0 ? year - 1 : year;
-    eraText = historicalYear < 0 ? "AC" : "  ";
+    const auto unsignedYear = static_cast<int>(historicalYear(year));
+    historical = eraOfYear(year) == CalendarEra::AC ? -unsignedYear : unsignedYear;
+    eraText = historical < 0 ? "AC" : "  ";
 }
 
 double ArcSin(double x)

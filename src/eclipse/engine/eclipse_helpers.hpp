@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "eclipse/engine/EclipseState.hpp"
-#include "ephemeris/time_constants.hpp"
+#include "eclipse/engine/parameter_files.hpp"
+#include "ephemeris/units.hpp"
 
 namespace orvo {
 
@@ -23,23 +23,16 @@ namespace orvo {
 // from 1900 (Meeus, Astronomical Algorithms, ch. 9).
 double ComputeDeltaT(const EclipseEphemerisFiles& ephemeris, double T);
 
-// Ellipsoid of state.HistoricalYear: IAU 1964 (e^2 = 0.00669454) after 1967,
-// Hayford (0.00672267) otherwise; sets EarthE2 and its two square roots.
-void SelectEarthEllipsoid(EclipseState& state);
-
-// rho sin phi' and rho cos phi' (Earth radii) of a site at geodetic latitude
-// (radians) and height (metres, >= 0) on the ellipsoid of state (EarthE2,
-// HistoricalYear); also sets state.HorizonDip (degrees, negative, 0 at height 0).
-void ComputeObserverGeocentric(EclipseState& state, double latitude, float height, double& rhoSinPhi,
-                               double& rhoCosPhi);
+// a / b, 0 when b is 0: the guarded division of the engine's formulae,
+// whose callers take 0 where the geometry leaves a quotient undefined.
+inline double Ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
 // Whole hours of the zone of a longitude (degrees, east positive): |lon| / 15
 // rounded, halves away from zero, with the longitude's sign.
 double TimeZoneFromLongitude(double longitude);
 
-// Calendar date of a Julian day: day with fraction, month, astronomical year;
-// Julian calendar before JD 2299160.5 (1582 October 15), Gregorian from it
-// (Meeus, Astronomical Algorithms, ch. 7). Valid for the years -4712..6500.
+// Calendar date of a Julian day (the calendar's JulianDayToCalendarDay):
+// day with fraction, month, astronomical year.
 void JulianDayToCalendarDate(double jd, double& day, int& month, int& year);
 
 // The date as above and the time: hour and minutes (single precision) of the
@@ -47,8 +40,9 @@ void JulianDayToCalendarDate(double jd, double& day, int& month, int& year);
 // as the minute before.
 void JulianDayToDateAndTime(double jd, double& day, int& month, int& year, int& hour, float& minutes);
 
-// Historical year (astronomical year, less 1 when <= 0) and its era text,
-// "AC" when negative, two blanks otherwise.
+// Historical year, signed (the calendar's historicalYear, negative before
+// Christ: the astronomical year less 1 when <= 0), and its era text, "AC"
+// when negative, two blanks otherwise.
 void FormatEraYear(int year, int& historicalYear, std::string& eraText);
 
 // Arcsine and arccosine in radians; arguments beyond +-1 are taken as +-1.

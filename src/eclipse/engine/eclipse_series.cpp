@@ -2,19 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 #include "eclipse/engine/eclipse_helpers.hpp"
 
 namespace orvo {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kDegToRad = std::numbers::pi / 180.0;
-constexpr double kRadToDeg = 180.0 / std::numbers::pi;
-constexpr double kArcsecToRad = kDegToRad / 3600.0;
 
 // Mean arguments of the Moon, degrees, T^0..T^4 (Meeus, 1st ed., 45.2-45.5).
 constexpr std::array<double, 5> kMoonElongation = {297.8502042, 445267.1115168, -0.00163, 1.0 / 545868.0,
@@ -112,9 +105,8 @@ void ComputeMoonArguments(double T, double& D, double& M, double& Mp, double& F,
     E = EvaluatePolynomial(kEccentricityFactor, 2, T);
 }
 
-void ComputeMoonPosition(EclipseState& state, double T)
+EclipticPlace ComputeMoonPosition(const EclipseEphemerisFiles& eph, double T)
 {
-    const EclipseEphemerisFiles& eph = state.Ephemeris;
     // Moon's mean longitude L'.
     const double Lp = ReduceAngle2Pi(EvaluatePolynomial(eph.MoonLonDistCoeffs, 4, T) * kDegToRad);
     double D, M, Mp, F, E;
@@ -157,9 +149,11 @@ void ComputeMoonPosition(EclipseState& state, double T)
 
     double longitude = Lp + sumL * kMoonAngleUnitDegrees * kDegToRad;
     if (longitude < 0.0) longitude += kTwoPi;
-    state.MoonLongitude = longitude;
-    state.MoonLatitude = sumB * kMoonAngleUnitDegrees * kDegToRad;
-    state.MoonDistanceKm = kMoonMeanDistanceKm + sumR * kMoonDistanceUnitKm;
+    EclipticPlace moon;
+    moon.Longitude = longitude;
+    moon.Latitude = sumB * kMoonAngleUnitDegrees * kDegToRad;
+    moon.Distance = kMoonMeanDistanceKm + sumR * kMoonDistanceUnitKm;
+    return moon;
 }
 
 void ComputeNutation(const EclipseEphemerisFiles& ephemeris, double T, double& nutationLongitude,
@@ -216,9 +210,19 @@ void ComputeSunTrueLongitudeLowPrecision(double T, double& trueLongitude, double
     eccentricity = e;
 }
 
-void ComputeSunApparentPosition(EclipseState& state, double T)
+ObliquityAndNutation ComputeObliquityAndNutation(const EclipseEphemerisFiles& ephemeris, double T)
 {
-    const EclipseEphemerisFiles& eph = state.Ephemeris;
+    ObliquityAndNutation o;
+    o.MeanObliquity = ComputeMeanObliquity(T);
+    ComputeNutation(ephemeris, T, o.NutationLongitude, o.NutationObliquity);
+    const double eps = o.MeanObliquity + o.NutationObliquity;
+    o.SinTrueObliquity = std::sin(eps);
+    o.CosTrueObliquity = std::cos(eps);
+    return o;
+}
+
+SunPlace ComputeSunApparentPosition(const EclipseEphemerisFiles& eph, double T, const ObliquityAndNutation& o)
+{
     const double tau = T / 10.0;
     // Heliocentric L, B, R of the Earth: per power of tau the sum of A cos(B + C tau).
     std::array<double, kEarthCoordinates> coordinate{};
@@ -237,26 +241,28 @@ void ComputeSunApparentPosition(EclipseState& state, double T)
         coordinate[c] = value;
     }
     // Geocentric geometric place.
-    state.SunLongitude = ReduceAngle2Pi(ReduceAngle2Pi(coordinate[0]) + kPi);
-    state.SunLatitude = -coordinate[1];
-    state.SunDistance = coordinate[2];
+    SunPlace sun;
+    sun.Geometric.Longitude = ReduceAngle2Pi(ReduceAngle2Pi(coordinate[0]) + kPi);
+    sun.Geometric.Latitude = -coordinate[1];
+    sun.Geometric.Distance = coordinate[2];
 
     // Apparent place: nutation, then annual aberration with the eccentricity terms.
     double alpha0, delta0;
-    EclipticToEquatorial(state.SunLongitude + state.NutationLongitude, state.SunLatitude,
-                         state.MeanObliquity + state.NutationObliquity, alpha0, delta0);
+    EclipticToEquatorial(sun.Geometric.Longitude + o.NutationLongitude, sun.Geometric.Latitude,
+                         o.MeanObliquity + o.NutationObliquity, alpha0, delta0);
     const double kappa = kAberrationArcsec * kArcsecToRad;
     double trueLongitude, e;
     ComputeSunTrueLongitudeLowPrecision(T, trueLongitude, e);
     const double perihelion = EvaluatePolynomial(kPerihelionLongitude, 2, T) * kDegToRad;
     const double X = std::cos(trueLongitude) - e * std::cos(perihelion);
     const double Y = std::sin(trueLongitude) - e * std::sin(perihelion);
-    const double sinEps = state.SinTrueObliquity;
-    const double cosEps = state.CosTrueObliquity;
+    const double sinEps = o.SinTrueObliquity;
+    const double cosEps = o.CosTrueObliquity;
     const double sinA = std::sin(alpha0), cosA = std::cos(alpha0);
     const double sinD = std::sin(delta0), cosD = std::cos(delta0);
-    state.SunRa = alpha0 - kappa * (cosA * X * cosEps + sinA * Y) / cosD;
-    state.SunDec = delta0 - kappa * ((cosD * sinEps - sinA * sinD * cosEps) * X + sinD * cosA * Y);
+    sun.Ra = alpha0 - kappa * (cosA * X * cosEps + sinA * Y) / cosD;
+    sun.Dec = delta0 - kappa * ((cosD * sinEps - sinA * sinD * cosEps) * X + sinD * cosA * Y);
+    return sun;
 }
 
 double Atan2(double y, double x)

@@ -4,8 +4,7 @@
 // place from its periodic terms, the 1980 nutation, the mean obliquity, the
 // Greenwich mean sidereal time, coordinate conversions and refraction
 // (J. Meeus, Astronomical Algorithms, 1st ed., chs. 11, 21, 22, 24, 45).
-// The coefficients of the periodic terms come from the parameter files held
-// in EclipseState::Ephemeris.
+// The coefficients of the periodic terms come from the parameter files.
 //
 // T is Julian centuries of 36525 days from J2000.0 in dynamical time (TT);
 // angles are radians.
@@ -13,7 +12,7 @@
 #include <array>
 #include <span>
 
-#include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/engine/parameter_files.hpp"
 
 namespace orvo {
 
@@ -36,11 +35,17 @@ void FillMultipleAngleSinCos(double x, int count, MultipleAngles& table);
 // factor E (Meeus, 1st ed., formulae 45.2-45.6).
 void ComputeMoonArguments(double T, double& D, double& M, double& Mp, double& F, double& E);
 
+// A geocentric ecliptic place: longitude and latitude (radians), distance.
+struct EclipticPlace {
+    double Longitude = 0.0;
+    double Latitude = 0.0;
+    double Distance = 0.0;
+};
+
 // The Moon's geocentric longitude (radians, 0.. about 2 pi, without nutation),
-// latitude (radians) and distance (km) into state.MoonLongitude,
-// MoonLatitude and MoonDistanceKm, from the 60 + 60 periodic terms of the
+// latitude (radians) and distance (km), from the 60 + 60 periodic terms of the
 // parameter files and the additive terms of Meeus ch. 45.
-void ComputeMoonPosition(EclipseState& state, double T);
+EclipticPlace ComputeMoonPosition(const EclipseEphemerisFiles& ephemeris, double T);
 
 // Nutation in longitude and in obliquity, radians: the main term in Omega and
 // the 62 terms of the abridged IAU 1980 series (Meeus, 1st ed., Table 21.A).
@@ -59,12 +64,26 @@ double ComputeGreenwichSiderealTime(double T);
 // Earth's orbit, to the precision the aberration needs (Meeus ch. 24).
 void ComputeSunTrueLongitudeLowPrecision(double T, double& trueLongitude, double& eccentricity);
 
-// The Sun's geometric geocentric longitude, latitude (radians) and distance
-// (AU) into state.SunLongitude, SunLatitude, SunDistance, and its apparent
-// right ascension and declination with nutation and annual aberration into
-// SunRa, SunDec. The caller sets MeanObliquity, NutationLongitude,
-// NutationObliquity, SinTrueObliquity and CosTrueObliquity first.
-void ComputeSunApparentPosition(EclipseState& state, double T);
+// The obliquity of the ecliptic and the nutation at an instant, radians.
+struct ObliquityAndNutation {
+    double MeanObliquity = 0.0;
+    double NutationLongitude = 0.0;
+    double NutationObliquity = 0.0;
+    double SinTrueObliquity = 0.0;
+    double CosTrueObliquity = 0.0;
+};
+ObliquityAndNutation ComputeObliquityAndNutation(const EclipseEphemerisFiles& ephemeris, double T);
+
+// The Sun's geometric geocentric place (radians, distance in AU) and its
+// apparent right ascension and declination with nutation and annual
+// aberration.
+struct SunPlace {
+    EclipticPlace Geometric;
+    double Ra = 0.0;
+    double Dec = 0.0;
+};
+SunPlace ComputeSunApparentPosition(const EclipseEphemerisFiles& ephemeris, double T,
+                                    const ObliquityAndNutation& obliquity);
 
 // The angle of (x, y), -pi..pi; 0 when both are 0; y = 0 with x < 0 gives -pi.
 double Atan2(double y, double x);

@@ -26,56 +26,6 @@ std::int16_t toInt16(double v)
 
 std::string fileNameOf(const char* relative) { return std::filesystem::path(relative).filename().string(); }
 
-template <class T>
-void allocate(std::initializer_list<CurveArray<T>*> arrays, int capacity)
-{
-    for (auto* a : arrays) a->allocate(capacity);
-}
-
-template <class T>
-void release(std::initializer_list<CurveArray<T>*> arrays)
-{
-    for (auto* a : arrays) a->release();
-}
-
-void sizeSolarArrays(EclipseState& s, bool solar)
-{
-    const auto size = [solar](auto list, int capacity) {
-        if (solar) {
-            allocate(list, capacity);
-        } else {
-            release(list);
-        }
-    };
-    size(std::initializer_list<CurveArray<float>*>{
-             &s.CentralLineLon, &s.CentralLineLat, &s.CentralLineDuration, &s.CentralLineRatio, &s.UmbraLimit1Lon,
-             &s.UmbraLimit1Lat, &s.UmbraLimit2Lon, &s.UmbraLimit2Lat, &s.PenumbraNorthLon, &s.PenumbraNorthLat,
-             &s.PenumbraSouthLon, &s.PenumbraSouthLat, &s.EqualMagNorthLon, &s.EqualMagNorthLat,
-             &s.EqualMagSouthLon, &s.EqualMagSouthLat},
-         kSolarCurvePoints);
-    size(std::initializer_list<CurveArray<double>*>{&s.CentralLineJdUt, &s.UmbraLimit1JdUt, &s.UmbraLimit2JdUt,
-                                                    &s.PenumbraNorthJdUt, &s.PenumbraSouthJdUt},
-         kSolarCurvePoints);
-    size(std::initializer_list<CurveArray<float>*>{&s.MaxRiseSetLon, &s.MaxRiseSetLat, &s.BeginEndRiseSetLon,
-                                                   &s.BeginEndRiseSetLat},
-         kRiseSetCurvePoints);
-    size(std::initializer_list<CurveArray<double>*>{&s.MaxRiseSetJdUt, &s.BeginEndRiseSetJdUt}, kRiseSetCurvePoints);
-    size(std::initializer_list<CurveArray<float>*>{&s.OutlineLon}, kOutlineLonSlots);
-    size(std::initializer_list<CurveArray<float>*>{&s.OutlineLat}, kOutlinePoints);
-}
-
-void sizeLunarArrays(EclipseState& s, bool lunar)
-{
-    const std::initializer_list<CurveArray<float>*> arrays = {
-        &s.HorizonU1Lon, &s.HorizonU1Lat, &s.HorizonU4Lon, &s.HorizonU4Lat, &s.HorizonU2Lon,
-        &s.HorizonU2Lat, &s.HorizonU3Lon, &s.HorizonU3Lat, &s.HorizonMaxLon, &s.HorizonMaxLat};
-    if (lunar) {
-        allocate(arrays, kHorizonCurvePoints);
-    } else {
-        release(arrays);
-    }
-}
-
 Status loadSite(EclipseState& state, const ProgramFiles& files, const char* relative)
 {
     const std::string name = fileNameOf(relative);
@@ -125,7 +75,7 @@ Status LoadEclipseSettings(EclipseState& state, const ProgramFiles& files)
     state.SiteLatitude = r.SiteLatitude;
     state.SiteHeight = r.SiteHeight;
     state.SiteName = r.SiteName;
-    state.SiteKind = r.SiteKind;
+    state.SiteKind = static_cast<SiteKind>(r.SiteKind);
     state.DeltaT = r.DeltaT;
     state.DeltaTAuto = r.DeltaTAuto != kFlagNo;
     state.TimeZoneAuto = r.TimeZoneAuto != kFlagNo;
@@ -153,7 +103,7 @@ Status SaveEclipseSettings(EclipseState& state, const ProgramFiles& files)
     r.SiteLatitude = state.SiteLatitude;
     r.SiteHeight = state.SiteHeight;
     r.SiteName = FixedText(state.SiteName, kSiteNameLength);
-    r.SiteKind = toInt16(state.SiteKind);
+    r.SiteKind = static_cast<std::int16_t>(state.SiteKind);
     r.DeltaT = state.DeltaT;
     r.DeltaTAuto = toFlag(state.DeltaTAuto);
     r.TimeZoneAuto = toFlag(state.TimeZoneAuto);
@@ -162,18 +112,6 @@ Status SaveEclipseSettings(EclipseState& state, const ProgramFiles& files)
     if (auto check = DecodeEclipseSettings(bytes, fileNameOf(kEclipseSettingsFile)); !check) return check.error();
     state.Settings = r;
     return writeFileAtomic(files.writePath(kEclipseSettingsFile), bytes + tail);
-}
-
-void AllocateSolarCurveArrays(EclipseState& state)
-{
-    sizeSolarArrays(state, true);
-    sizeLunarArrays(state, false);
-}
-
-void AllocateLunarCurveArrays(EclipseState& state)
-{
-    sizeSolarArrays(state, false);
-    sizeLunarArrays(state, true);
 }
 
 Status LoadPrimarySite(EclipseState& state, const ProgramFiles& files)
@@ -188,9 +126,12 @@ Status LoadSecondarySite(EclipseState& state, const ProgramFiles& files)
 
 void UpdateObserverGeocentric(EclipseState& state)
 {
-    state.SiteLatitudeRad = state.SiteLatitude * state.DegToRad;
-    ComputeObserverGeocentric(state, state.SiteLatitudeRad, state.SiteHeight, state.SiteRhoSinPhi,
-                              state.SiteRhoCosPhi);
+    state.SiteLatitudeRad = state.SiteLatitude * kDegToRad;
+    const ObserverGeocentric o = ComputeObserverGeocentric(
+        state.HistoricalYear, EarthEllipsoidOfYear(state.HistoricalYear), state.SiteLatitudeRad, state.SiteHeight);
+    state.SiteRhoSinPhi = o.RhoSinPhi;
+    state.SiteRhoCosPhi = o.RhoCosPhi;
+    state.HorizonDip = o.HorizonDip;
 }
 
 }  // namespace orvo

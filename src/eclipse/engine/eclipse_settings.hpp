@@ -1,7 +1,6 @@
 #pragma once
-// The persistent part of the eclipse state (Eclipse.cfg), the primary and
-// secondary observing places, the site's geocentric terms and the sizing of
-// the curve arrays.
+// The persistent part of the eclipse session (Eclipse.cfg), the primary and
+// secondary observing places and the site's geocentric terms.
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "platform/files.hpp"
@@ -26,13 +25,6 @@ Status LoadEclipseSettings(EclipseState& state, const ProgramFiles& files);
 // written.
 Status SaveEclipseSettings(EclipseState& state, const ProgramFiles& files);
 
-// Sizes the curve arrays for a solar eclipse (1..130, 1..220, 1..380 and
-// 1..370, all zero) and reduces the lunar ones to a single element 0.
-void AllocateSolarCurveArrays(EclipseState& state);
-// Sizes the lunar horizon arrays 1..146 (all zero) and reduces the solar
-// ones to a single element 0.
-void AllocateLunarCurveArrays(EclipseState& state);
-
 // Makes the place of record 1 of parametri/Coordpri.dat (primary) or
 // Coordsec.dat (secondary) the observing site: SiteLongitude, SiteLatitude,
 // SiteHeight, SiteName, TimeZone when TimeZoneAuto, the geocentric terms, and
@@ -42,7 +34,8 @@ Status LoadPrimarySite(EclipseState& state, const ProgramFiles& files);
 Status LoadSecondarySite(EclipseState& state, const ProgramFiles& files);
 
 // SiteLatitudeRad from SiteLatitude, then SiteRhoSinPhi, SiteRhoCosPhi and
-// HorizonDip from it and SiteHeight; called after every change of the site.
+// HorizonDip from it and SiteHeight on the ellipsoid of HistoricalYear;
+// called after every change of the site or of the year.
 void UpdateObserverGeocentric(EclipseState& state);
 
 }  // namespace orvo

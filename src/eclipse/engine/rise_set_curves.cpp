@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "eclipse/engine/besselian.hpp"
 #include "eclipse/engine/curve_steps.hpp"
-#include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_series.hpp"
 
@@ -18,22 +16,23 @@ constexpr int kPercent = 100;
 constexpr float kLimbTolerance = -0.015f;
 
 // Longitude and latitude (degrees) of the point (sin g, cos g) of the limb of
-// the fundamental plane on a spherical Earth, with the current elements.
-void LimbPoint(const EclipseState& s, double g, double& longitude, double& latitude)
+// the fundamental plane on a spherical Earth, with the elements e of deltaT.
+GeoPoint LimbPoint(double deltaT, const BesselianElements& e, double g)
 {
-    const BesselianElements& e = s.Elements;
     const double xi = std::sin(g);
     const double eta = std::cos(g);
     const double c = -eta * e.SinD;
     double theta;
     if (c != 0.0) {
         theta = Atan2(xi, c);
-        if (theta < 0.0) theta += s.TwoPi;
+        if (theta < 0.0) theta += kTwoPi;
     } else {
-        theta = xi >= 0.0 ? s.HalfPi : 3.0 * s.HalfPi;
+        theta = xi >= 0.0 ? kHalfPi : 3.0 * kHalfPi;
     }
-    longitude = -HourAngleToLongitude(s, e.Mu, theta);
-    ArcSinDegrees(eta * e.CosD, latitude);
+    GeoPoint p;
+    p.Longitude = -HourAngleToLongitude(deltaT, e.Mu, theta);
+    ArcSinDegrees(eta * e.CosD, p.Latitude);
+    return p;
 }
 
 // The factor K of l2 in the radius of a level of equal magnitude, and whether
@@ -57,44 +56,44 @@ bool LevelFactor(int type, int level, int& factor, bool& doubleL2)
 
 }  // namespace
 
-void ComputeMaximumAtRiseSetCurve(EclipseState& s)
+Curve ComputeMaximumAtRiseSetCurve(const SolarGeneralCircumstances& g)
 {
-    s.MaxRiseSetCount = 0;
-    s.PositionsOnly = false;
-    s.NoShadowOffsets = true;
-    const double step = s.GeneralStep;
-    StepThrough(s, s.P1Jd - step, s.P4Jd + step, step, EndRule::Past, kCurveInstantLimit, [&s](double t) {
-        ComputeElementsAtStep(s, t, StepWork::ElementsAndHour);
-        const BesselianElements& e = s.Elements;
-        const StepRates r = RatesOfStep(s);
+    Curve curve(kRiseSetCurvePoints);
+    const SolarEclipseElements& elements = g.Elements;
+    const double deltaT = elements.context().DeltaT;
+    const double tanF1 = elements.reference().TanF1;
+    const double step = g.GeneralStep;
+    StepThrough(deltaT, g.P1Jd - step, g.P4Jd + step, step, EndRule::Past, kCurveInstantLimit, [&](double t) {
+        const ElementsAtInstant at = elements.at(t);
+        const BesselianElements& e = at.E;
+        const StepRates r = elements.rates(at.HourIndex);
         // Direction perpendicular to the shadow's motion.
-        const double c = r.X + r.Mu * e.Y * e.SinD + r.Mu * e.L1 * s.RefTanF1 * e.CosD;
+        const double c = r.X + r.Mu * e.Y * e.SinD + r.Mu * e.L1 * tanF1 * e.CosD;
         const double b = r.Mu * e.X * e.SinD - r.Y;
         const double Q = ReduceAngle2Pi(Atan2(b, c));
-        for (const double q : {Q, ReduceAngle2Pi(Q + s.Pi)}) {
+        for (const double q : {Q, ReduceAngle2Pi(Q + kPi)}) {
             const double S = e.X * std::cos(q) - e.Y * std::sin(q);
             if (std::fabs(S) > 1.0) continue;
-            const double g = ReduceAngle2Pi(ArcSin(S) + q);
-            const double dx = e.X - std::sin(g);
-            const double dy = e.Y - std::cos(g);
+            const double gq = ReduceAngle2Pi(ArcSin(S) + q);
+            const double dx = e.X - std::sin(gq);
+            const double dy = e.Y - std::cos(gq);
             if (dx * dx + dy * dy > e.L1 * e.L1) continue;
-            double lon = 0.0, lat = 0.0;
-            LimbPoint(s, g, lon, lat);
-            StorePoint(s.MaxRiseSetLon, s.MaxRiseSetLat, &s.MaxRiseSetJdUt, s.MaxRiseSetCount, lon, lat,
-                        s.StepJd - s.DeltaT);
+            const GeoPoint p = LimbPoint(deltaT, e, gq);
+            curve.add(p.Longitude, p.Latitude, t - deltaT);
         }
     });
+    return curve;
 }
 
-void ComputeBeginEndAtRiseSetCurve(EclipseState& s)
+Curve ComputeBeginEndAtRiseSetCurve(const SolarGeneralCircumstances& g)
 {
-    s.BeginEndRiseSetCount = 0;
-    s.PositionsOnly = false;
-    s.NoShadowOffsets = true;
-    const double step = s.GeneralStep;
-    StepThrough(s, s.P1Jd - step, s.P4Jd + step, step, EndRule::Past, kCurveInstantLimit, [&s](double t) {
-        ComputeElementsAtStep(s, t, StepWork::Elements);
-        const BesselianElements& e = s.Elements;
+    Curve curve(kRiseSetCurvePoints);
+    const EclipseContext& context = g.Elements.context();
+    const double deltaT = context.DeltaT;
+    const double step = g.GeneralStep;
+    StepThrough(deltaT, g.P1Jd - step, g.P4Jd + step, step, EndRule::Past, kCurveInstantLimit, [&](double t) {
+        const BesselianElements e =
+            ComputeEclipseStep(context, t, StepWork::Elements, EphemerisDetail::WithParallaxes).Elements;
         const double m = std::sqrt(e.X * e.X + e.Y * e.Y);
         // The axis through the Earth's centre: no penumbral edge on the limb
         // to speak of, and J would divide by 0.
@@ -103,64 +102,48 @@ void ComputeBeginEndAtRiseSetCurve(EclipseState& s)
         const double J = (m * m + 1.0 - e.L1 * e.L1) / (2.0 * m);
         if (std::fabs(J) > 1.0) return;
         const double a = ReduceAngle2Pi(ArcCos(J));
-        const double timeUt = s.StepJd - s.DeltaT;
-        for (const double g : {ReduceAngle2Pi(a + M), ReduceAngle2Pi(s.TwoPi - a + M)}) {
-            double lon = 0.0, lat = 0.0;
-            LimbPoint(s, g, lon, lat);
-            StorePoint(s.BeginEndRiseSetLon, s.BeginEndRiseSetLat, &s.BeginEndRiseSetJdUt, s.BeginEndRiseSetCount,
-                        lon, lat, timeUt);
+        for (const double gq : {ReduceAngle2Pi(a + M), ReduceAngle2Pi(kTwoPi - a + M)}) {
+            const GeoPoint p = LimbPoint(deltaT, e, gq);
+            curve.add(p.Longitude, p.Latitude, t - deltaT);
         }
     });
+    return curve;
 }
 
-void ComputeEqualMagnitudeCurve(EclipseState& s, int level)
+EqualMagnitudeCurve ComputeEqualMagnitudeCurve(const SolarGeneralCircumstances& g, int level)
 {
-    s.EqualMagNorthCount = 0;
-    s.EqualMagSouthCount = 0;
-    s.PositionsOnly = false;
-    s.NoShadowOffsets = true;
-    const double step = s.GeneralStep;
+    EqualMagnitudeCurve curve{Curve(kSolarCurvePoints), Curve(kSolarCurvePoints)};
+    const SolarEclipseElements& elements = g.Elements;
+    const double tanF1 = elements.reference().TanF1;
+    const double step = g.GeneralStep;
     int factor = 0;
     bool doubleL2 = false;
-    const bool scaled = LevelFactor(s.EclipseType, level, factor, doubleL2);
-    StepThrough(s, s.P1Jd - 3.0 * step, s.P4Jd + 3.0 * step, step, EndRule::Reached, kCurveInstantLimit, [&](double t) {
-        ComputeElementsAtStep(s, t, StepWork::ElementsAndHour);
-        BesselianElements& e = s.Elements;
-        const StepRates r = RatesOfStep(s);
-        // The radius of the level in place of the penumbra's.
-        if (scaled) {
-            const double l2 = doubleL2 ? 2.0 * e.L2 : e.L2;
-            e.L1 = e.L1 - static_cast<double>(factor) * l2 / kPercent - static_cast<double>(level) * e.L1 / kPercent;
-        }
-        const double c = r.X + r.Mu * e.Y * e.SinD + r.Mu * e.L1 * s.RefTanF1 * e.CosD;
-        const double b = r.Mu * e.X * e.SinD - r.Y;
-        // With c' = 0 the starting direction is undefined: no point now.
-        if (c == 0.0) return;
-        const double Q0 = std::atan(b / c);
-        double lon = 0.0, lat = 0.0;
-        if (ShadowEdgePoint(s, r, b, c, -std::sin(Q0), -std::cos(Q0), -1.0, kLimbTolerance, lon, lat)) {
-            StorePoint(s.EqualMagNorthLon, s.EqualMagNorthLat, nullptr, s.EqualMagNorthCount, lon, lat, 0.0);
-        }
-        if (ShadowEdgePoint(s, r, b, c, std::sin(Q0), std::cos(Q0), 1.0, kLimbTolerance, lon, lat)) {
-            StorePoint(s.EqualMagSouthLon, s.EqualMagSouthLat, nullptr, s.EqualMagSouthCount, lon, lat, 0.0);
-        }
-    });
-}
-
-bool DemandMaximumAtRiseSetCurve(EclipseState& s)
-{
-    if (s.MaxRiseSetDone) return false;
-    s.MaxRiseSetDone = true;
-    ComputeMaximumAtRiseSetCurve(s);
-    return true;
-}
-
-bool DemandBeginEndAtRiseSetCurve(EclipseState& s)
-{
-    if (s.BeginEndRiseSetDone) return false;
-    s.BeginEndRiseSetDone = true;
-    ComputeBeginEndAtRiseSetCurve(s);
-    return true;
+    const bool scaled = LevelFactor(g.EclipseType, level, factor, doubleL2);
+    StepThrough(elements.context().DeltaT, g.P1Jd - 3.0 * step, g.P4Jd + 3.0 * step, step, EndRule::Reached,
+                kCurveInstantLimit, [&](double t) {
+                    const ElementsAtInstant at = elements.at(t);
+                    BesselianElements e = at.E;
+                    const StepRates r = elements.rates(at.HourIndex);
+                    // The radius of the level in place of the penumbra's.
+                    if (scaled) {
+                        const double l2 = doubleL2 ? 2.0 * e.L2 : e.L2;
+                        e.L1 = e.L1 - static_cast<double>(factor) * l2 / kPercent -
+                               static_cast<double>(level) * e.L1 / kPercent;
+                    }
+                    const double c = r.X + r.Mu * e.Y * e.SinD + r.Mu * e.L1 * tanF1 * e.CosD;
+                    const double b = r.Mu * e.X * e.SinD - r.Y;
+                    // With c' = 0 the starting direction is undefined: no point now.
+                    if (c == 0.0) return;
+                    const double Q0 = std::atan(b / c);
+                    GeoPoint p;
+                    if (ShadowEdgePoint(elements, e, r, b, c, -std::sin(Q0), -std::cos(Q0), -1.0, kLimbTolerance, p)) {
+                        curve.North.add(p.Longitude, p.Latitude);
+                    }
+                    if (ShadowEdgePoint(elements, e, r, b, c, std::sin(Q0), std::cos(Q0), 1.0, kLimbTolerance, p)) {
+                        curve.South.add(p.Longitude, p.Latitude);
+                    }
+                });
+    return curve;
 }
 
 }  // namespace orvo

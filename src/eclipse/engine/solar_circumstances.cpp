@@ -4,10 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "eclipse/engine/besselian.hpp"
-#include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
-#include "eclipse/engine/eclipse_records.hpp"
 #include "eclipse/engine/eclipse_series.hpp"
 #include "eclipse/engine/solar_curves.hpp"
 
@@ -15,8 +12,6 @@ namespace orvo {
 
 namespace {
 
-constexpr double kHoursPerDay = 24.0;
-constexpr double kMinutesPerHour = 60.0;
 constexpr double kOneHourDays = 1.0 / kHoursPerDay;
 constexpr int kTypeTextLength = 32;
 // l1 - l2 in the magnitude of a partial eclipse, by the constants of the year.
@@ -38,140 +33,11 @@ constexpr int kCentralPhaseCorrections = 2;
 // The steps of the curves never fall below this, days, so that their loops advance.
 constexpr double kMinGeneralStep = 0.00000001;
 constexpr double kCurveSteps = 100.0;
-// The hourly differences: indexes of x, y (hour + 3) and of l2 (hour + 2).
-constexpr int kDxOffset = 3;
-constexpr int kDl2Offset = 2;
-constexpr int kFirstHour = -2;
-constexpr int kLastHour = 2;
 
-// a / b, 0 when b is 0.
-double Ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
-
-void ElementsAt(EclipseState& s, double t)
-{
-    s.PositionsOnly = false;
-    s.NoShadowOffsets = true;
-    ComputeElementsAtStep(s, t, StepWork::ElementsAndHour);
-}
-
-bool IsUmbralType(int type) { return type >= kSolarNonCentralTotal && type <= kSolarAnnularTotal; }
-bool IsNonCentralType(int type) { return type == kSolarNonCentralTotal || type == kSolarNonCentralAnnular; }
-bool IsCentralType(int type) { return type >= kSolarCentralTotal && type <= kSolarAnnularTotal; }
-
-// Which curves the eclipse has, and which the map shows on its current level.
-void SetCurveFlags(EclipseState& s)
-{
-    const bool umbral = IsUmbralType(s.EclipseType);
-    const bool central = IsCentralType(s.EclipseType);
-    s.HasCentralLine = central;
-    s.HasUmbraLimits = umbral;
-    if (s.MapIndex < 0 || s.MapIndex >= kMapLevels) return;
-    const auto level = static_cast<std::size_t>(s.MapIndex);
-    s.MapStyle.ShowTotalityLine[level] = central;
-    s.MapStyle.ShowUmbraLimits[level] = umbral;
-    s.MapStyle.ShowPenumbraLimits[level] = true;
-    s.MapStyle.ShowRiseSetCurves[level] = true;
-}
-
-// The curves of the previous eclipse are void.
-void ClearCurves(EclipseState& s)
-{
-    s.CentralLineDone = false;
-    s.UmbraLimitsDone = false;
-    s.PenumbraLimitsDone = false;
-    s.MaxRiseSetDone = false;
-    s.BeginEndRiseSetDone = false;
-    s.CentralLineCount = 0;
-    s.UmbraLimit1Count = 0;
-    s.UmbraLimit2Count = 0;
-    s.PenumbraNorthCount = 0;
-    s.PenumbraSouthCount = 0;
-    s.MaxRiseSetCount = 0;
-    s.BeginEndRiseSetCount = 0;
-}
-
-// Elements at t0 as the reference, and their change over the next hour.
-void TakeReference(EclipseState& s, double t0)
-{
-    ElementsAt(s, t0);
-    const BesselianElements& e = s.Elements;
-    s.RefSinD = e.SinD;
-    s.RefCosD = e.CosD;
-    s.RefX = e.X;
-    s.RefY = e.Y;
-    s.RefL1 = e.L1;
-    s.RefL2 = e.L2;
-    s.RefTanF1 = e.TanF1;
-    s.RefTanF2 = e.TanF2;
-    s.RefMu = e.Mu;
-    s.RefD = e.D;
-    ElementsAt(s, t0 + kOneHourDays);
-    s.HourlyDx.set(kDxOffset, e.X - s.RefX);
-    s.HourlyDy.set(kDxOffset, e.Y - s.RefY);
-    s.HourlyDl2.set(kDl2Offset, e.L2 - s.RefL2);
-    double dmu = e.Mu - s.RefMu;
-    if (dmu > 1.0) dmu -= s.TwoPi;
-    if (dmu < -1.0) dmu += s.TwoPi;
-    s.HourlyDmu = dmu;
-    s.HourlyDd = e.D - s.RefD;
-}
-
-// Hours from t0 to the least distance of the shadow axis from the Earth's
-// centre, on the motion of the first hour.
-double HoursToLeastDistance(const EclipseState& s)
-{
-    const double dx = s.HourlyDx[kDxOffset], dy = s.HourlyDy[kDxOffset];
-    return -Ratio(s.RefX * dx + s.RefY * dy, dx * dx + dy * dy);
-}
-
-// The hourly differences of the other four hours (t0 + 1 h is taken).
-void TakeHourlyDifferences(EclipseState& s, double t0)
-{
-    const BesselianElements& e = s.Elements;
-    double x = s.RefX + s.HourlyDx[kDxOffset];
-    double y = s.RefY + s.HourlyDy[kDxOffset];
-    double l2 = s.RefL2 + s.HourlyDl2[kDl2Offset];
-    for (int hour = 1; hour <= kLastHour; ++hour) {
-        ElementsAt(s, t0 + (hour + 1) * kOneHourDays);
-        s.HourIndex = hour;
-        s.HourlyDx.set(hour + kDxOffset, e.X - x);
-        s.HourlyDy.set(hour + kDxOffset, e.Y - y);
-        s.HourlyDl2.set(hour + kDl2Offset, e.L2 - l2);
-        x = e.X;
-        y = e.Y;
-        l2 = e.L2;
-    }
-    x = s.RefX;
-    y = s.RefY;
-    l2 = s.RefL2;
-    for (int hour = -1; hour >= kFirstHour; --hour) {
-        ElementsAt(s, t0 + hour * kOneHourDays);
-        s.HourIndex = hour;
-        s.HourlyDx.set(hour + kDxOffset, x - e.X);
-        s.HourlyDy.set(hour + kDxOffset, y - e.Y);
-        s.HourlyDl2.set(hour + kDl2Offset, l2 - e.L2);
-        x = e.X;
-        y = e.Y;
-        l2 = e.L2;
-    }
-}
-
-// The flattened Earth at the reference declination.
-void TakeEarthTerms(EclipseState& s)
-{
-    const double e2 = s.EarthE2;
-    s.Rho1 = std::sqrt(1.0 - e2 * s.RefCosD * s.RefCosD);
-    s.Rho2 = std::sqrt(1.0 - e2 * s.RefSinD * s.RefSinD);
-    s.SinD1MinusD2 = e2 * s.RefSinD * s.RefCosD / (s.Rho1 * s.Rho2);
-    s.CosD1MinusD2 = s.EarthSqrtOneMinusE2 / (s.Rho1 * s.Rho2);
-    ComputeAuxiliaryDeclination(s, s.RefSinD, s.RefCosD, s.SinD1, s.CosD1);
-}
-
-// A place on the Earth's limb (zeta1 = 0) from the last elements.
+// A place on the Earth's limb (zeta1 = 0) at an instant.
 struct LimbPlace {
     double Jd = 0.0;
-    double Longitude = 0.0;
-    double Latitude = 0.0;
+    GeoPoint Point;
 };
 
 enum class ContactKind {
@@ -180,17 +46,18 @@ enum class ContactKind {
 };
 
 // The contact iteration from start, backward (before the start) or forward.
-LimbPlace IterateContact(EclipseState& s, double start, bool backward, ContactKind kind)
+LimbPlace IterateContact(const SolarEclipseElements& elements, double start, bool backward, ContactKind kind)
 {
     const int corrections = kind == ContactKind::PenumbraEdge ? kContactCorrections : kCentralPhaseCorrections;
     const double sign = backward ? -1.0 : 1.0;
-    const double rho1 = s.Rho1 > 0.0 ? s.Rho1 : 1.0;
+    const double rho1 = elements.rho1() > 0.0 ? elements.rho1() : 1.0;
     double t = start;
     for (int correction = 0;; ++correction) {
-        ElementsAt(s, t);
-        const BesselianElements& e = s.Elements;
-        const double xr = s.HourlyDx[s.HourIndex + kDxOffset];
-        const double yr = s.HourlyDy[s.HourIndex + kDxOffset];
+        const ElementsAtInstant at = elements.at(t);
+        const BesselianElements& e = at.E;
+        const StepRates r = elements.rates(at.HourIndex);
+        const double xr = r.X;
+        const double yr = r.Y;
         const double y1 = e.Y / rho1;
         const double y1r = yr / rho1;
         const double m1 = std::hypot(e.X, y1);
@@ -202,7 +69,7 @@ LimbPlace IterateContact(EclipseState& s, double start, bool backward, ContactKi
                 xi = e.X / m1;
                 eta1 = y1 / m1;
             }
-            FundamentalPlaneToGeographic(s, xi, eta1, 0.0, place.Longitude, place.Latitude);
+            place.Point = elements.toGeographic(e, xi, eta1, 0.0);
             return place;
         }
         const double P = e.X * xr + y1 * y1r;
@@ -214,7 +81,7 @@ LimbPlace IterateContact(EclipseState& s, double start, bool backward, ContactKi
             const double n2 = xr * xr + yr * yr;
             const double n = std::sqrt(n2);
             const double sinPsi = Ratio(U, n * L);
-            const double psi = std::fabs(sinPsi) > 1.0 ? std::copysign(s.HalfPi, sinPsi) : std::asin(sinPsi);
+            const double psi = std::fabs(sinPsi) > 1.0 ? std::copysign(kHalfPi, sinPsi) : std::asin(sinPsi);
             dt = -Ratio(P, n2) + sign * Ratio(L * std::cos(psi), n);
         } else {
             const double w2 = xr * xr + y1r * y1r;
@@ -240,26 +107,27 @@ struct SearchPoints {
     double L2z = 0.0;
 };
 
-SearchPoints EvaluateSearch(const EclipseState& s, double b, double c1, double& zeta, bool& final)
+SearchPoints EvaluateSearch(const SolarEclipseElements& elements, double b, double c1, double& zeta, bool& final)
 {
+    const BesselianElements& ref = elements.reference();
     for (;;) {
         SearchPoints p;
         const double r2 = 1.0 - zeta * zeta;
         const double r = r2 > 0.0 ? std::sqrt(r2) : 0.0;
-        p.L1z = s.RefL1 - zeta * s.RefTanF1;
-        p.L2z = s.RefL2 - zeta * s.RefTanF2;
-        const double c = c1 - zeta * s.HourlyDmu * s.RefCosD;
+        p.L1z = ref.L1 - zeta * ref.TanF1;
+        p.L2z = ref.L2 - zeta * ref.TanF2;
+        const double c = c1 - zeta * elements.muRate() * ref.CosD;
         double Q;
         if (c != 0.0) {
             Q = ReduceAngle2Pi(Atan2(b, c));
         } else {
-            Q = b >= 0.0 ? s.HalfPi : 3.0 * s.HalfPi;
+            Q = b >= 0.0 ? kHalfPi : 3.0 * kHalfPi;
         }
         double xi[2] = {0.0, 0.0};
         if (r == 0.0) {
             final = true;
         } else {
-            const double sv = (s.RefX * std::cos(Q) - s.RefY * std::sin(Q)) / r;
+            const double sv = (ref.X * std::cos(Q) - ref.Y * std::sin(Q)) / r;
             if (!(std::fabs(sv) < 1.0 && zeta < kTopHeight)) {
                 // The line misses this circle: the top of the Earth closes the search.
                 zeta = 1.0;
@@ -267,14 +135,14 @@ SearchPoints EvaluateSearch(const EclipseState& s, double b, double c1, double& 
                 continue;
             }
             const double A1 = ReduceAngle2Pi(std::asin(sv)) + Q;
-            const double A2 = ReduceAngle2Pi(std::asin(-sv)) + Q + s.Pi;
+            const double A2 = ReduceAngle2Pi(std::asin(-sv)) + Q + kPi;
             xi[0] = r * std::sin(A1);
             p.Eta[0] = r * std::cos(A1);
             xi[1] = r * std::sin(A2);
             p.Eta[1] = r * std::cos(A2);
         }
         for (int i = 0; i < 2; ++i) {
-            const double dx = s.RefX - xi[i], dy = s.RefY - p.Eta[i];
+            const double dx = ref.X - xi[i], dy = ref.Y - p.Eta[i];
             p.D[i] = dx * dx + dy * dy;
         }
         return p;
@@ -291,7 +159,7 @@ struct SearchResult {
 // The surface point nearest the shadow axis, stepping the height zeta from 0
 // up and, failing that, from the top down. A pass that does not settle
 // within its evaluations finds nothing.
-SearchResult SearchGreatestEclipse(const EclipseState& s, double b, double c1)
+SearchResult SearchGreatestEclipse(const SolarEclipseElements& elements, double b, double c1)
 {
     SearchResult result;
     double zeta = 0.0, up = kSearchHeightStep, down = -kSearchHeightStep;
@@ -307,7 +175,7 @@ SearchResult SearchGreatestEclipse(const EclipseState& s, double b, double c1)
         bool settled = false;
         SearchPoints p;
         for (int evaluation = 0; evaluation < kMaxSearchEvaluationsPerPass; ++evaluation) {
-            p = EvaluateSearch(s, b, c1, zeta, final);
+            p = EvaluateSearch(elements, b, c1, zeta, final);
             if (final || p.D[0] == p.D[1]) {
                 settled = true;
                 break;
@@ -341,197 +209,203 @@ SearchResult SearchGreatestEclipse(const EclipseState& s, double b, double c1)
     return result;
 }
 
-// Half the duration of the partial phase at the point found, hours; the
+// Half the duration of the partial phase at the point found, hours, and the
 // magnitude there.
-double HalfDurationAtPoint(EclipseState& s, const SearchResult& found)
+struct PointPhase {
+    double HalfHours = 0.0;
+    float Magnitude = 0.0f;
+};
+
+PointPhase HalfDurationAtPoint(const SolarEclipseElements& elements, const SearchResult& found)
 {
+    const BesselianElements& ref = elements.reference();
     const SearchPoints& p = found.Points;
     const int nearer = p.D[0] <= p.D[1] ? 0 : 1;
     const double eta = p.Eta[nearer];
     const double distance = std::sqrt(p.D[nearer]);
     const double zeta = found.Zeta;
-    s.Magnitude = static_cast<float>(Ratio(p.L1z - p.L2z, p.L1z + p.L2z));
+    PointPhase phase;
+    phase.Magnitude = static_cast<float>(Ratio(p.L1z - p.L2z, p.L1z + p.L2z));
     const double sinTheta = Ratio(distance, p.L1z);
-    const double theta = std::fabs(sinTheta) > 1.0 ? std::copysign(s.HalfPi, sinTheta) : std::asin(sinTheta);
+    const double theta = std::fabs(sinTheta) > 1.0 ? std::copysign(kHalfPi, sinTheta) : std::asin(sinTheta);
     const double halfChord = p.L1z * std::cos(theta);
-    const double mu = s.HourlyDmu;
-    const double u = s.HourlyDx[kDxOffset] - mu * (-eta * s.RefSinD + zeta * s.RefCosD);
-    const double v = s.HourlyDy[kDxOffset] - mu * zeta * s.RefSinD;
-    return Ratio(halfChord, std::hypot(u, v));
+    const double mu = elements.muRate();
+    const double u = elements.firstHourDx() - mu * (-eta * ref.SinD + zeta * ref.CosD);
+    const double v = elements.firstHourDy() - mu * zeta * ref.SinD;
+    phase.HalfHours = Ratio(halfChord, std::hypot(u, v));
+    return phase;
 }
 
 // The umbral phase of a non-central eclipse from the longer of its umbra
-// limits (the second on a tie).
-void TakeUmbralPhase(EclipseState& s, double semiHours)
+// limits (the second on a tie), which are kept with the circumstances.
+void TakeUmbralPhase(SolarGeneralCircumstances& g, double semiHours)
 {
-    s.CentralBeginJd = s.MaxJd - semiHours / kHoursPerDay;
-    s.CentralEndJd = s.MaxJd + semiHours / kHoursPerDay;
-    s.CentralStep = (s.CentralEndJd - s.CentralBeginJd) / kCurveSteps;
-    ComputeUmbraLimits(s);
-    s.UmbraLimitsDone = true;
-    const int n1 = s.UmbraLimit1Count, n2 = s.UmbraLimit2Count;
+    g.CentralBeginJd = g.MaxJd - semiHours / kHoursPerDay;
+    g.CentralEndJd = g.MaxJd + semiHours / kHoursPerDay;
+    g.CentralStep = (g.CentralEndJd - g.CentralBeginJd) / kCurveSteps;
+    UmbraLimits limits = ComputeUmbraLimits(g);
+    g.UmbraLimit1 = std::move(limits.First);
+    g.UmbraLimit2 = std::move(limits.Second);
+    g.UmbraLimit1.Done = true;
+    g.UmbraLimit2.Done = true;
+    const int n1 = g.UmbraLimit1.count(), n2 = g.UmbraLimit2.count();
     if (n1 == 0 && n2 == 0) return;
     const bool first = (n1 > 0 && n2 == 0) || (n1 > 0 && n2 > 0 && n2 < n1);
-    const CurveArray<float>& lon = first ? s.UmbraLimit1Lon : s.UmbraLimit2Lon;
-    const CurveArray<float>& lat = first ? s.UmbraLimit1Lat : s.UmbraLimit2Lat;
-    const CurveArray<double>& jdUt = first ? s.UmbraLimit1JdUt : s.UmbraLimit2JdUt;
-    const int last = first ? n1 : n2;
-    s.CentralBeginJdUt = jdUt[1];
-    s.CentralBeginJd = s.CentralBeginJdUt + s.DeltaT;
-    s.CentralBeginPointLon = lon[1];
-    s.CentralBeginPointLat = lat[1];
-    s.CentralEndJdUt = jdUt[last];
-    s.CentralEndJd = s.CentralEndJdUt + s.DeltaT;
-    s.CentralEndPointLon = lon[last];
-    s.CentralEndPointLat = lat[last];
+    const Curve& limit = first ? g.UmbraLimit1 : g.UmbraLimit2;
+    const double deltaT = g.Elements.context().DeltaT;
+    g.CentralBeginJdUt = limit.front().JdUt;
+    g.CentralBeginJd = g.CentralBeginJdUt + deltaT;
+    g.CentralBeginPointLon = limit.front().Longitude;
+    g.CentralBeginPointLat = limit.front().Latitude;
+    g.CentralEndJdUt = limit.back().JdUt;
+    g.CentralEndJd = g.CentralEndJdUt + deltaT;
+    g.CentralEndPointLon = limit.back().Longitude;
+    g.CentralEndPointLat = limit.back().Latitude;
 }
 
 // The central phase: the shadow axis on the limb before and after t0.
-void TakeCentralPhase(EclipseState& s, double t0, double semiHours)
+void TakeCentralPhase(SolarGeneralCircumstances& g, double t0, double semiHours)
 {
-    const LimbPlace begin = IterateContact(s, t0 - semiHours / kHoursPerDay, true, ContactKind::ShadowAxis);
-    const LimbPlace end = IterateContact(s, t0 + semiHours / kHoursPerDay, false, ContactKind::ShadowAxis);
-    s.CentralBeginJd = begin.Jd;
-    s.CentralBeginJdUt = begin.Jd - s.DeltaT;
-    s.CentralBeginPointLon = begin.Longitude;
-    s.CentralBeginPointLat = begin.Latitude;
-    s.CentralEndJd = end.Jd;
-    s.CentralEndJdUt = end.Jd - s.DeltaT;
-    s.CentralEndPointLon = end.Longitude;
-    s.CentralEndPointLat = end.Latitude;
-    s.CentralStep = (s.CentralEndJd - s.CentralBeginJd) / kCurveSteps;
+    const double deltaT = g.Elements.context().DeltaT;
+    const LimbPlace begin = IterateContact(g.Elements, t0 - semiHours / kHoursPerDay, true, ContactKind::ShadowAxis);
+    const LimbPlace end = IterateContact(g.Elements, t0 + semiHours / kHoursPerDay, false, ContactKind::ShadowAxis);
+    g.CentralBeginJd = begin.Jd;
+    g.CentralBeginJdUt = begin.Jd - deltaT;
+    g.CentralBeginPointLon = begin.Point.Longitude;
+    g.CentralBeginPointLat = begin.Point.Latitude;
+    g.CentralEndJd = end.Jd;
+    g.CentralEndJdUt = end.Jd - deltaT;
+    g.CentralEndPointLon = end.Point.Longitude;
+    g.CentralEndPointLat = end.Point.Latitude;
+    g.CentralStep = (g.CentralEndJd - g.CentralBeginJd) / kCurveSteps;
 }
 
-void MakeTitle(EclipseState& s, const EclipseYearRow& row)
+void MakeTitle(SolarGeneralCircumstances& g)
 {
-    JulianDayToDateAndTime(s.MaxJdUt, s.SolarMaxDay, s.SolarMaxMonth, s.SolarMaxYear, s.SolarMaxHour,
-                           s.SolarMaxMinute);
+    JulianDayToDateAndTime(g.MaxJdUt, g.SolarMaxDay, g.SolarMaxMonth, g.SolarMaxYear, g.SolarMaxHour,
+                           g.SolarMaxMinute);
     int historical = 0;
-    FormatEraYear(s.SolarMaxYear, historical, s.MaxEraText);
-    s.MaxHistoricalYear = historical;
-    std::string type = row.TypeText;
+    FormatEraYear(g.SolarMaxYear, historical, g.MaxEraText);
+    g.MaxHistoricalYear = historical;
+    std::string type = g.Row.TypeText;
     type.erase(type.find_last_not_of(' ') + 1);
     char date[40];
-    std::snprintf(date, sizeof date, "%02d/%02d/%04d ", static_cast<int>(std::trunc(s.SolarMaxDay)),
-                  s.SolarMaxMonth, std::abs(historical));
-    s.EclipseTitle = "Eclisse di Sole, " + type + " del " + date + s.MaxEraText;
+    std::snprintf(date, sizeof date, "%02d/%02d/%04d ", static_cast<int>(std::trunc(g.SolarMaxDay)),
+                  g.SolarMaxMonth, std::abs(historical));
+    g.EclipseTitle = "Eclisse di Sole, " + type + " del " + date + g.MaxEraText;
 }
 
 }  // namespace
 
-SolarCircumstancesOutcome ComputeSolarGeneralCircumstances(EclipseState& s)
-{
-    SolarCircumstancesOutcome outcome;
-    const int index = s.SelectedIndex;
-    if (index < 1 || index > s.YearTable.Count || !s.YearTable.Rows.contains(index)) return outcome;
+bool IsUmbralType(int type) { return type >= kSolarNonCentralTotal && type <= kSolarAnnularTotal; }
+bool IsNonCentralType(int type) { return type == kSolarNonCentralTotal || type == kSolarNonCentralAnnular; }
+bool IsCentralType(int type) { return type >= kSolarCentralTotal && type <= kSolarAnnularTotal; }
 
-    // Preparation.
-    const float kp = s.HistoricalYear > kLastYearOfOldConstants ? kPartialMagnitudeBaseFrom1963
-                                                                : kPartialMagnitudeBaseTo1962;
-    s.FirstContactLabel = kFirstContactLabel;
-    s.CentralPhaseLabel = kCentralPhaseLabel;
-    s.LastContactLabel = kLastContactLabel;
-    SelectEarthEllipsoid(s);
+SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext& context, const EclipseYearRow& row,
+                                                           CircumstancesMode mode)
+{
+    const bool search = mode == CircumstancesMode::Search;
+    const float kp = context.HistoricalYear > kLastYearOfOldConstants ? kPartialMagnitudeBaseFrom1963
+                                                                      : kPartialMagnitudeBaseTo1962;
+    std::string message;
+    EclipseYearRow current = row;
 
     // An eclipse that proves partial is computed again as partial, once.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        EclipseYearRow row = s.YearTable.Rows[index];
-        s.EclipseType = row.TypeCode;
-        ClearCurves(s);
-        s.PositionsOnly = false;
-        s.NoShadowOffsets = true;
-        if (!s.SearchMode) SetCurveFlags(s);
-        double t0 = row.Jd;
-        s.SelectedGamma = row.Gamma;
-        const bool umbral = IsUmbralType(s.EclipseType);
+    for (int attempt = 0;; ++attempt) {
+        SolarGeneralCircumstances g;
+        g.Message = message;
+        g.Row = current;
+        g.EclipseType = current.TypeCode;
+        g.HasCentralLine = IsCentralType(g.EclipseType);
+        g.HasUmbraLimits = IsUmbralType(g.EclipseType);
+        g.SelectedGamma = current.Gamma;
+        double t0 = current.Jd;
+        const bool umbral = IsUmbralType(g.EclipseType);
 
         // Reference instant, moved once to the least distance of the axis
         // from the Earth's centre for the eclipses with an umbral phase.
-        s.EventJd = t0;
-        TakeReference(s, t0);
         if (umbral) {
-            t0 += HoursToLeastDistance(s) / kHoursPerDay;
-            row.Jd = t0;
-            s.YearTable.Rows.set(index, row);
-            s.EventJd = t0;
-            TakeReference(s, t0);
+            t0 += SolarEclipseElements(context, t0, SolarEclipseElements::Span::FirstHour).hoursToLeastDistance() /
+                  kHoursPerDay;
+            g.Row.Jd = t0;
         }
-        TakeHourlyDifferences(s, t0);
+        g.Elements = SolarEclipseElements(context, t0);
+        g.EventJd = t0;
+        const SolarEclipseElements& elements = g.Elements;
+        const BesselianElements& ref = elements.reference();
 
-        // Flattened Earth and rate terms at t0.
-        TakeEarthTerms(s);
-        double a = 0.0, b = 0.0, c1 = 0.0, c2 = 0.0;
-        ComputeShadowRateTerms(s, s.RefX, s.RefY, s.HourlyDx[kDxOffset], s.HourlyDy[kDxOffset],
-                               s.HourlyDl2[kDl2Offset], s.RefSinD, s.RefCosD, s.RefL1, s.RefL2, a, b, c1, c2);
-        s.MaxJd = t0;
-        s.MaxJdUt = s.MaxJd - s.DeltaT;
+        // Rate terms at t0.
+        const ShadowRateTerms terms =
+            ComputeShadowRateTerms(ref.X, ref.Y, elements.firstHourDx(), elements.firstHourDy(),
+                                   elements.firstHourDl2(), ref.SinD, ref.CosD, ref.L1, ref.L2, elements.muRate(),
+                                   ref.TanF1, ref.TanF2);
+        g.MaxJd = t0;
+        g.MaxJdUt = g.MaxJd - context.DeltaT;
 
         double semi = 0.0;
         double firstContactStart = 0.0;
         if (!umbral) {
             // Greatest eclipse of a partial eclipse: the least distance, on the limb.
-            s.MaxJd = t0 + HoursToLeastDistance(s) / kHoursPerDay;
-            if (s.SearchMode) return outcome;
-            ElementsAt(s, s.MaxJd);
-            const BesselianElements& e = s.Elements;
-            const double y1 = e.Y / s.Rho1;
+            g.MaxJd = t0 + elements.hoursToLeastDistance() / kHoursPerDay;
+            if (search) return g;
+            const BesselianElements e = elements.at(g.MaxJd).E;
+            const double y1 = e.Y / elements.rho1();
             const double m = std::hypot(e.X, e.Y);
             const double m1 = std::hypot(e.X, y1);
-            double lon = 0.0, lat = 0.0;
-            FundamentalPlaneToGeographic(s, Ratio(e.X, m1), Ratio(y1, m1), 0.0, lon, lat);
-            s.MaxPointLon = lon;
-            s.MaxPointLat = lat;
-            s.Magnitude = static_cast<float>(Ratio(e.L1 - (m - Ratio(m, m1)), 2.0 * e.L1 - kp));
-            s.MaxJdUt = s.MaxJd - s.DeltaT;
-            firstContactStart = s.MaxJd;
+            const GeoPoint place = elements.toGeographic(e, Ratio(e.X, m1), Ratio(y1, m1), 0.0);
+            g.MaxPointLon = place.Longitude;
+            g.MaxPointLat = place.Latitude;
+            g.Magnitude = static_cast<float>(Ratio(e.L1 - (m - Ratio(m, m1)), 2.0 * e.L1 - kp));
+            g.MaxJdUt = g.MaxJd - context.DeltaT;
+            firstContactStart = g.MaxJd;
         } else {
-            const SearchResult found = SearchGreatestEclipse(s, b, c1);
-            if (!found.Found) {
-                row.TypeCode = kSolarPartial;
-                row.TypeText = FixedText(kSolarPartialText, kTypeTextLength);
-                s.YearTable.Rows.set(index, row);
-                if (!s.SearchMode) outcome.Message = kUncertainEclipseMessage;
+            const SearchResult found = SearchGreatestEclipse(elements, terms.B, terms.C1);
+            if (!found.Found && attempt == 0) {
+                current = g.Row;
+                current.TypeCode = kSolarPartial;
+                current.TypeText = FixedText(kSolarPartialText, kTypeTextLength);
+                if (!search) message = kUncertainEclipseMessage;
                 continue;
             }
-            if (s.SearchMode) return outcome;
-            semi = HalfDurationAtPoint(s, found);
+            if (search) return g;
+            if (found.Found) {
+                const PointPhase phase = HalfDurationAtPoint(elements, found);
+                semi = phase.HalfHours;
+                g.Magnitude = phase.Magnitude;
+            }
 
             // The point of greatest eclipse and the central or umbral phase.
-            s.CentralStep = 0.0;
-            s.CentralBeginJd = t0;
-            s.CentralEndJd = t0;
-            ComputeCentralLine(s, CentralLineMode::SinglePoint);
-            s.MaxPointLon = s.CentralLineLon[1];
-            s.MaxPointLat = s.CentralLineLat[1];
-            s.MaxDuration = s.CentralLineDuration[1];
-            if (IsNonCentralType(s.EclipseType)) {
-                TakeUmbralPhase(s, semi);
+            const CurvePoint max = CentralLinePointAt(elements, t0);
+            g.MaxPointLon = max.Longitude;
+            g.MaxPointLat = max.Latitude;
+            g.MaxDuration = max.Duration;
+            if (IsNonCentralType(g.EclipseType)) {
+                TakeUmbralPhase(g, semi);
             } else {
-                TakeCentralPhase(s, t0, semi);
+                TakeCentralPhase(g, t0, semi);
             }
             firstContactStart = t0 - semi / kHoursPerDay;
         }
 
-        MakeTitle(s, row);
+        MakeTitle(g);
 
         // First and last contacts of the penumbra with the Earth.
-        const LimbPlace p1 = IterateContact(s, firstContactStart, true, ContactKind::PenumbraEdge);
-        const LimbPlace p4 = IterateContact(s, t0 + semi / kHoursPerDay, false, ContactKind::PenumbraEdge);
-        s.P1Jd = p1.Jd;
-        s.P1JdUt = p1.Jd - s.DeltaT;
-        s.P1PointLon = p1.Longitude;
-        s.P1PointLat = p1.Latitude;
-        s.P4Jd = p4.Jd;
-        s.P4JdUt = p4.Jd - s.DeltaT;
-        s.P4PointLon = p4.Longitude;
-        s.P4PointLat = p4.Latitude;
-        s.GeneralStep = std::max((s.P4Jd - s.P1Jd) / kCurveSteps, kMinGeneralStep);
-        if (!IsCentralType(s.EclipseType)) {
-            s.MaxDuration = static_cast<float>((s.P4JdUt - s.P1JdUt) * kHoursPerDay * kMinutesPerHour);
+        const LimbPlace p1 = IterateContact(elements, firstContactStart, true, ContactKind::PenumbraEdge);
+        const LimbPlace p4 = IterateContact(elements, t0 + semi / kHoursPerDay, false, ContactKind::PenumbraEdge);
+        g.P1Jd = p1.Jd;
+        g.P1JdUt = p1.Jd - context.DeltaT;
+        g.P1PointLon = p1.Point.Longitude;
+        g.P1PointLat = p1.Point.Latitude;
+        g.P4Jd = p4.Jd;
+        g.P4JdUt = p4.Jd - context.DeltaT;
+        g.P4PointLon = p4.Point.Longitude;
+        g.P4PointLat = p4.Point.Latitude;
+        g.GeneralStep = std::max((g.P4Jd - g.P1Jd) / kCurveSteps, kMinGeneralStep);
+        if (!IsCentralType(g.EclipseType)) {
+            g.MaxDuration = static_cast<float>((g.P4JdUt - g.P1JdUt) * kHoursPerDay * kMinutesPerHour);
         }
-        return outcome;
+        return g;
     }
-    return outcome;
 }
 
 }  // namespace orvo

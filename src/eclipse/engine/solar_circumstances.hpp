@@ -3,15 +3,17 @@
 // (Explanatory Supplement to the Astronomical Ephemeris, 1961, ch. 9):
 // greatest eclipse with its place, magnitude and central duration, the first
 // and last contacts of the penumbra with the Earth (P1, P4), the beginning and
-// end of the central or umbral phase (U1..U4 on the Earth), the title, and
-// the tables every later solar computation uses: the elements at the
-// reference instant, their hourly differences over five hours, the rate terms
-// and the flattened-Earth factors, with the time steps of the curves.
-// Instants are Julian days of dynamical time (TT) unless a name ends in Ut.
+// end of the central or umbral phase, the title, and the eclipse's elements
+// (the reference instant, the hourly differences over five hours and the
+// flattened-Earth terms) with the time steps of the curves, which every later
+// solar computation reads. Instants are Julian days of dynamical time (TT)
+// unless a name ends in Ut; points are degrees, longitude east positive.
 
 #include <string>
 
-#include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/engine/besselian.hpp"
+#include "eclipse/engine/curve.hpp"
+#include "eclipse/engine/eclipse_finders.hpp"
 
 namespace orvo {
 
@@ -23,27 +25,79 @@ inline constexpr const char* kLastContactLabel = "Ultimo Contatto ";
 // partial.
 inline constexpr const char* kUncertainEclipseMessage = "Eclisse incerta ... ????";
 
-// What the window shows after the general circumstances: when Message is not
-// empty, a message box with an OK button and no title of its own.
-struct SolarCircumstancesOutcome {
+// Capacities of the solar curves.
+inline constexpr int kSolarCurvePoints = 130;    // central line, limits, equal magnitude
+inline constexpr int kRiseSetCurvePoints = 220;  // curves at sunrise and sunset
+
+// Kinds of solar eclipse by their type code.
+bool IsUmbralType(int type);      // 3 to 7: an umbral or antumbral phase
+bool IsNonCentralType(int type);  // 3 and 4
+bool IsCentralType(int type);     // 5 to 7
+
+struct SolarGeneralCircumstances {
+    // When not empty, a message box with an OK button and no title of its own.
     std::string Message;
+    // The year's row as the circumstances leave it: greatest eclipse moved to
+    // the least distance of the axis, the type settled as partial when no
+    // point of the Earth comes near the axis.
+    EclipseYearRow Row;
+    int EclipseType = 0;
+    float Magnitude = 0.0f;
+    double SelectedGamma = 0.0;
+    SolarEclipseElements Elements;  // at the reference instant EventJd
+    double EventJd = 0.0;
+
+    double MaxJd = 0.0;
+    double MaxJdUt = 0.0;
+    double MaxPointLon = 0.0;
+    double MaxPointLat = 0.0;
+    float MaxDuration = 0.0f;  // minutes: the central duration for types 5 to 7, P1 to P4 otherwise
+    double P1Jd = 0.0;
+    double P4Jd = 0.0;
+    double P1JdUt = 0.0;
+    double P4JdUt = 0.0;
+    double P1PointLon = 0.0;
+    double P1PointLat = 0.0;
+    double P4PointLon = 0.0;
+    double P4PointLat = 0.0;
+    // The central (types 5 to 7) or umbral (3, 4) phase; 0 for a partial eclipse.
+    double CentralBeginJd = 0.0;
+    double CentralEndJd = 0.0;
+    double CentralBeginJdUt = 0.0;
+    double CentralEndJdUt = 0.0;
+    double CentralBeginPointLon = 0.0;
+    double CentralBeginPointLat = 0.0;
+    double CentralEndPointLon = 0.0;
+    double CentralEndPointLat = 0.0;
+    double GeneralStep = 0.0;  // days, the step of the curves between P1 and P4
+    double CentralStep = 0.0;  // days, the step of the central curves
+
+    double SolarMaxDay = 0.0;  // greatest eclipse, UT
+    int SolarMaxMonth = 0;
+    int SolarMaxYear = 0;
+    int SolarMaxHour = 0;
+    float SolarMaxMinute = 0.0f;
+    bool HasCentralLine = false;
+    bool HasUmbraLimits = false;
+    std::string FirstContactLabel = kFirstContactLabel;
+    std::string CentralPhaseLabel = kCentralPhaseLabel;
+    std::string LastContactLabel = kLastContactLabel;
+    std::string EclipseTitle;
+    std::string MaxEraText = "  ";
+    double MaxHistoricalYear = 0.0;
+
+    // The umbra limits of a non-central eclipse, which its umbral phase is
+    // read from (marked done); empty otherwise.
+    Curve UmbraLimit1;
+    Curve UmbraLimit2;
 };
 
-// The general circumstances of row state.SelectedIndex of state.YearTable
-// (the solar curve arrays sized, AllocateSolarCurveArrays). It clears the
-// curves' done flags, sets HasCentralLine and HasUmbraLimits and the map's
-// four show flags of level state.MapIndex by the type, refines the row's
-// instant to the least distance of the shadow axis from the Earth's centre
-// (state.EventJd keeps it), and writes greatest eclipse (MaxJd, MaxJdUt,
-// MaxPointLon/Lat in degrees east positive, Magnitude, MaxDuration in
-// minutes: the central duration for types 5 to 7, P1 to P4 for types 1, 3, 4),
-// the central or umbral phase (not for type 1, whose central fields keep
-// their values), P1 and P4, CentralStep, GeneralStep and the title.
+// The general circumstances of row (a solar row of context.Year's table).
 // An eclipse for which no point of the Earth comes near the shadow axis
-// becomes partial in the table ("Parziale", code 1) and the message is
-// returned. In the visible-eclipse search (state.SearchMode) it is silent
-// and stops once greatest eclipse is known. A selected index outside the
-// table computes nothing.
-SolarCircumstancesOutcome ComputeSolarGeneralCircumstances(EclipseState& state);
+// becomes partial ("Parziale", code 1) and the message is given. In the
+// search it is silent and stops once greatest eclipse is known (MaxJd and
+// the elements, enough for the local circumstances).
+SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext& context, const EclipseYearRow& row,
+                                                           CircumstancesMode mode);
 
 }  // namespace orvo

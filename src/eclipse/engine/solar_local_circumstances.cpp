@@ -4,19 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "eclipse/engine/besselian.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
-#include "eclipse/engine/eclipse_settings.hpp"
 #include "platform/angle_format.hpp"
 
 namespace orvo {
 
 namespace {
 
-constexpr double kHoursPerDay = 24.0;
-constexpr double kDegreesPerHour = 15.0;
-constexpr double kSiderealPerSolar = 1.002738;
-constexpr double kMinutesPerDay = 1440.0;
 // A stage has converged when its correction moves the instant by no more
 // than this (about 0.09 s).
 constexpr double kConvergenceDays = 0.000001;
@@ -68,10 +62,12 @@ struct PassValues {
     double S = 0.0;
 };
 
-PassValues EvaluatePass(EclipseState& s, const Observer& o, double t, Stage stage)
+PassValues EvaluatePass(const SolarEclipseElements& elements, const Observer& o, double t, Stage stage)
 {
-    ComputeElementsAtStep(s, t, StepWork::ElementsAndHour);
-    const BesselianElements& e = s.Elements;
+    const ElementsAtInstant at = elements.at(t);
+    const BesselianElements& e = at.E;
+    const BesselianElements& ref = elements.reference();
+    const StepRates r = elements.rates(at.HourIndex);
     PassValues p;
     // Observer on the fundamental plane.
     const double H = e.Mu - o.Lambda;
@@ -85,18 +81,18 @@ PassValues EvaluatePass(EclipseState& s, const Observer& o, double t, Stage stag
     // Radii of the shadows at the observer's height.
     double L = 0.0;
     if (stage == Stage::Maximum) {
-        p.L1 = e.L1 - p.Zeta * s.RefTanF1;
-        p.L2 = e.L2 - p.Zeta * s.RefTanF2;
+        p.L1 = e.L1 - p.Zeta * ref.TanF1;
+        p.L2 = e.L2 - p.Zeta * ref.TanF2;
         L = p.L2;
     } else {
         p.L1 = e.L1 - p.Zeta * e.TanF1;
         L = p.L1;
     }
     // Hourly motion of the shadow relative to the observer.
-    const double xiRate = s.HourlyDmu * o.RhoCosPhi * cosH;
-    const double etaRate = s.HourlyDmu * xi * e.SinD - p.Zeta * s.HourlyDd;
-    p.A = s.HourlyDx[s.HourIndex + 3] - xiRate;
-    p.B = s.HourlyDy[s.HourIndex + 3] - etaRate;
+    const double xiRate = r.Mu * o.RhoCosPhi * cosH;
+    const double etaRate = r.Mu * xi * e.SinD - p.Zeta * r.D;
+    p.A = r.X - xiRate;
+    p.B = r.Y - etaRate;
     p.N2 = p.A * p.A + p.B * p.B;
     p.N = std::sqrt(p.N2);
     p.S = (p.U * p.B - p.A * p.V) / (p.N * L);
@@ -114,12 +110,12 @@ struct StageResult {
 // kConvergenceDays. A first or last contact whose |S| exceeds 1 is missing;
 // so is any stage that has not converged within kLocalStagePassLimit passes
 // or whose correction is not a number.
-StageResult RunStage(EclipseState& s, const Observer& o, Stage stage)
+StageResult RunStage(const SolarGeneralCircumstances& eclipse, const Observer& o, Stage stage)
 {
     StageResult r;
-    double t = s.MaxJd;
+    double t = eclipse.MaxJd;
     for (int pass = 1; pass <= kLocalStagePassLimit; ++pass) {
-        const PassValues p = EvaluatePass(s, o, t, stage);
+        const PassValues p = EvaluatePass(eclipse.Elements, o, t, stage);
         r.Last = p;
         double tau = -(p.U * p.A + p.V * p.B) / p.N2;
         if (stage == Stage::Maximum) {
@@ -131,7 +127,7 @@ StageResult RunStage(EclipseState& s, const Observer& o, Stage stage)
         }
         const double next = t + tau / kHoursPerDay;
         if (!std::isfinite(next)) return r;
-        if (std::fabs(next - s.StepJd) <= kConvergenceDays) {
+        if (std::fabs(next - t) <= kConvergenceDays) {
             r.Found = true;
             r.T = next;
             return r;
@@ -187,33 +183,36 @@ private:
     double m_y = 0.0;
 };
 
-// The local circumstances as the report shows them.
-struct LocalEvents {
-    double FirstUt = 0.0;
-    bool FirstBelow = false;
-    double SecondUt = 0.0;
-    double ThirdUt = 0.0;
-    bool InsidePath = false;
-    bool MaxBelow = false;
-    double LastUt = 0.0;
-    bool LastBelow = false;
-};
+}  // namespace
 
-void StoreRow(EclipseState& s, int k, double jdUt)
+std::string SolarLocalNotVisibleMessage(const EclipseSite& site)
 {
-    s.ListEventJd.set(k, jdUt);
-    s.ListEventLon.set(k, s.SiteLongitude);
-    s.ListEventLat.set(k, s.SiteLatitude);
-    s.ListEventSiteName.set(k, s.SiteName);
-    s.ListEventSiteKind.set(k, s.SiteKind);
+    return std::string(kSolarLocalNotVisible) + kLineBreak + site.Name + kLineBreak + "Longit. " +
+           LongitudeText(site.Longitude) + "  Lat. " + LatitudeText(site.Latitude);
 }
 
-void DrawReport(EclipseState& s, const LocalEvents& ev, ReportSink* sink)
+std::string SolarLocalDateTimeText(double jdUt, const char* dayPattern, int& year, std::string& era)
 {
-    const std::string siteName = Trim(s.SiteName);
-    const std::string lonText = LongitudeText(s.SiteLongitude);
-    const std::string latText = LatitudeText(s.SiteLatitude);
-    const std::string heightText = formatPattern(s.SiteHeight, "00000", '.') + " m";
+    double day = 0.0;
+    int month = 0;
+    int astronomicalYear = 0;
+    int hour = 0;
+    float minutes = 0.0f;
+    JulianDayToDateAndTime(jdUt, day, month, astronomicalYear, hour, minutes);
+    FormatEraYear(astronomicalYear, year, era);
+    return formatPattern(std::trunc(day), dayPattern, '.') + "/" + formatPattern(month, "00", '.') + "/" +
+           formatPattern(std::abs(year), "0000 ", '.') + era + "  " + formatPattern(hour, "00", '.') + "h " +
+           formatPattern(minutes, "00.00", '.') + "m";
+}
+
+SolarLocalReport DrawSolarLocalReport(const EclipseContext& context, const SolarGeneralCircumstances& eclipse,
+                                      const SolarLocalCircumstances& ev, ReportSink* sink)
+{
+    const EclipseSite& site = context.Site;
+    const std::string siteName = Trim(site.Name);
+    const std::string lonText = LongitudeText(site.Longitude);
+    const std::string latText = LatitudeText(site.Latitude);
+    const std::string heightText = formatPattern(site.Height, "00000", '.') + " m";
     const std::string header = std::string(kHeaderIndent, ' ') + kSolarLocalHeader;
 
     if (sink != nullptr) {
@@ -226,9 +225,9 @@ void DrawReport(EclipseState& s, const LocalEvents& ev, ReportSink* sink)
         w.line(kSolarLocalTitle);
         w.size(kReportTextPoints);
         w.line("");
-        w.centred(s.EclipseTitle);
+        w.centred(eclipse.EclipseTitle);
         w.colour(kPaletteBlack);
-        w.line(s.EclipseTitle);
+        w.line(eclipse.EclipseTitle);
         w.line("");
         w.centred(siteName);
         w.colour(kPaletteRed);
@@ -251,119 +250,93 @@ void DrawReport(EclipseState& s, const LocalEvents& ev, ReportSink* sink)
         w.line(header);
     }
 
-    s.ReportText = std::string(kSolarLocalTitle) + kLineBreak + kLineBreak + s.EclipseTitle + kLineBreak +
-                   kLineBreak + siteName + kLineBreak + "Longit. " + lonText + "   Lat. " + latText +
-                   "  Altezza  " + heightText + kLineBreak + kLineBreak + header.substr(kHeaderReportStart);
+    SolarLocalReport report;
+    report.ReportText = std::string(kSolarLocalTitle) + kLineBreak + kLineBreak + eclipse.EclipseTitle + kLineBreak +
+                        kLineBreak + siteName + kLineBreak + "Longit. " + lonText + "   Lat. " + latText +
+                        "  Altezza  " + heightText + kLineBreak + kLineBreak + header.substr(kHeaderReportStart);
 
     // The rows, with the instant and the site of each.
+    const auto row = [&](const std::string& text, double jdUt) {
+        report.Rows.push_back(text);
+        report.Entries.push_back(LocalListEntry{jdUt, site.Longitude, site.Latitude, site.Name, site.Kind});
+    };
+    const auto when = [&](double jdUt, const char* dayPattern) {
+        return SolarLocalDateTimeText(jdUt, dayPattern, report.ListYear, report.ListEraText);
+    };
     const std::string gap(kOuterRowGap, ' ');
     const float duration = static_cast<float>(
         (ev.InsidePath ? ev.ThirdUt - ev.SecondUt : ev.LastUt - ev.FirstUt) * kMinutesPerDay);
-    std::vector<std::string> rows;
-    rows.push_back(s.FirstContactLabel + " " + SolarLocalDateTimeText(s, ev.FirstUt, " 00") + gap +
-                   (ev.FirstBelow ? kBelowHorizonShortText : kVisibleText));
-    StoreRow(s, static_cast<int>(rows.size()), ev.FirstUt);
-    if (ev.InsidePath) {
-        rows.push_back(std::string(kSecondContactLabel) + " " + SolarLocalDateTimeText(s, ev.SecondUt, "00"));
-        StoreRow(s, static_cast<int>(rows.size()), ev.SecondUt);
-    }
-    rows.push_back(s.CentralPhaseLabel + " " + SolarLocalDateTimeText(s, s.LocalMaxJd, " 00") +
-                   formatPattern(s.LocalMagnitude, "  0.000", '.') + "  " +
-                   (ev.MaxBelow ? kBelowHorizonShortText : kVisibleText) + formatPattern(duration, " 00.00", '.') +
-                   "m");
-    StoreRow(s, static_cast<int>(rows.size()), s.LocalMaxJd);
-    if (ev.InsidePath) {
-        rows.push_back(std::string(kThirdContactLabel) + " " + SolarLocalDateTimeText(s, ev.ThirdUt, "00"));
-        StoreRow(s, static_cast<int>(rows.size()), ev.ThirdUt);
-    }
-    rows.push_back(s.LastContactLabel + " " + SolarLocalDateTimeText(s, ev.LastUt, " 00") + gap +
-                   (ev.LastBelow ? kBelowHorizonLastText : kVisibleText));
-    StoreRow(s, static_cast<int>(rows.size()), ev.LastUt);
+    row(eclipse.FirstContactLabel + " " + when(ev.FirstUt, " 00") + gap +
+            (ev.FirstBelow ? kBelowHorizonShortText : kVisibleText),
+        ev.FirstUt);
+    if (ev.InsidePath) row(std::string(kSecondContactLabel) + " " + when(ev.SecondUt, "00"), ev.SecondUt);
+    row(eclipse.CentralPhaseLabel + " " + when(ev.LocalMaxJd, " 00") +
+            formatPattern(ev.LocalMagnitude, "  0.000", '.') + "  " +
+            (ev.MaxBelow ? kBelowHorizonShortText : kVisibleText) + formatPattern(duration, " 00.00", '.') + "m",
+        ev.LocalMaxJd);
+    if (ev.InsidePath) row(std::string(kThirdContactLabel) + " " + when(ev.ThirdUt, "00"), ev.ThirdUt);
+    row(eclipse.LastContactLabel + " " + when(ev.LastUt, " 00") + gap +
+            (ev.LastBelow ? kBelowHorizonLastText : kVisibleText),
+        ev.LastUt);
 
-    s.ListType = kListTypeSolarLocal;
-    if (sink == nullptr) return;
+    if (sink == nullptr) return report;
     sink->setListFont(kListFontName, true);
     sink->clearList();
-    for (const std::string& row : rows) sink->addListRow(row);
+    for (const std::string& text : report.Rows) sink->addListRow(text);
     sink->selectListRow(0);
-    const double height = static_cast<double>(rows.size() + 1) * sink->textHeight(rows.back());
+    const double height = static_cast<double>(report.Rows.size() + 1) * sink->textHeight(report.Rows.back());
     sink->setListGeometry(kListWidthTwips, height, sink->toolbarHeight() + kListTopTwips,
                           (sink->width() - kListWidthTwips) / 2.0);
     sink->showList(true);
+    return report;
 }
 
-}  // namespace
-
-std::string SolarLocalNotVisibleMessage(const EclipseState& s)
+SolarLocalCircumstances ComputeSolarLocalCircumstances(const EclipseContext& context,
+                                                       const SolarGeneralCircumstances& eclipse, SolarLocalMode mode)
 {
-    return std::string(kSolarLocalNotVisible) + kLineBreak + s.SiteName + kLineBreak + "Longit. " +
-           LongitudeText(s.SiteLongitude) + "  Lat. " + LatitudeText(s.SiteLatitude);
-}
-
-std::string SolarLocalDateTimeText(EclipseState& s, double jdUt, const char* dayPattern)
-{
-    double day = 0.0;
-    int month = 0;
-    int year = 0;
-    int hour = 0;
-    float minutes = 0.0f;
-    JulianDayToDateAndTime(jdUt, day, month, year, hour, minutes);
-    FormatEraYear(year, s.ListYear, s.ListEraText);
-    return formatPattern(std::trunc(day), dayPattern, '.') + "/" + formatPattern(month, "00", '.') + "/" +
-           formatPattern(std::abs(s.ListYear), "0000 ", '.') + s.ListEraText + "  " +
-           formatPattern(hour, "00", '.') + "h " + formatPattern(minutes, "00.00", '.') + "m";
-}
-
-SolarLocalOutcome ComputeSolarLocalCircumstances(EclipseState& s, const ProgramFiles& files, ReportSink* sink)
-{
-    SolarLocalOutcome out;
-    const bool fullMode = !s.SearchMode && !s.MagnitudeOnly;
-    s.SkyRecomputeInstant = true;
-    // Outside the search the saved settings are the ones in force; a file that
-    // cannot be read leaves the current fields.
-    if (!s.SearchMode) (void)LoadEclipseSettings(s, files);
-    if (s.DeltaTAuto) s.DeltaT = ComputeDeltaT(s.Ephemeris, (s.Year - 2000) / 100.0);
+    SolarLocalCircumstances out;
+    const bool search = mode == SolarLocalMode::Search || mode == SolarLocalMode::SearchTotalOnly;
+    const bool mapPoint = mode == SolarLocalMode::MapPoint;
+    const double deltaT =
+        context.DeltaTAuto ? ComputeDeltaT(context.ephemeris(), (context.Year - 2000) / 100.0) : context.DeltaT;
 
     Observer o;
-    o.Lambda = (s.DeltaT * kHoursPerDay * kDegreesPerHour * kSiderealPerSolar - s.SiteLongitude) * s.DegToRad;
+    o.Lambda = (deltaT * kHoursPerDay * kDegreesPerHour * kSiderealPerSolar - context.Site.Longitude) * kDegToRad;
     ReduceAngleSigned(o.Lambda);
-    o.RhoSinPhi = s.SiteRhoSinPhi;
-    o.RhoCosPhi = s.SiteRhoCosPhi;
+    o.RhoSinPhi = context.Site.RhoSinPhi;
+    o.RhoCosPhi = context.Site.RhoCosPhi;
     const float coneDifference =
-        s.HistoricalYear > kLastYearOfOldConstants ? kConeDifferenceFrom1963 : kConeDifferenceBefore1963;
+        context.HistoricalYear > kLastYearOfOldConstants ? kConeDifferenceFrom1963 : kConeDifferenceBefore1963;
 
-    s.PositionsOnly = false;
-    s.NoShadowOffsets = true;
-    LocalEvents ev;
     bool firstFound = false;
     bool failed = false;
 
-    const StageResult first = RunStage(s, o, Stage::FirstContact);
+    const StageResult first = RunStage(eclipse, o, Stage::FirstContact);
     if (first.Found) {
         firstFound = true;
-        ev.FirstBelow = first.Last.Zeta < kBelowHorizonZeta;
-        ev.FirstUt = first.T - s.DeltaT;
+        out.FirstBelow = first.Last.Zeta < kBelowHorizonZeta;
+        out.FirstUt = first.T - deltaT;
     }
 
-    const StageResult maximum = RunStage(s, o, Stage::Maximum);
+    const StageResult maximum = RunStage(eclipse, o, Stage::Maximum);
     if (!maximum.Found) {
         // Given up: neither contact counts.
         firstFound = false;
-        ev.FirstBelow = true;
-        ev.LastBelow = true;
+        out.FirstBelow = true;
+        out.LastBelow = true;
         failed = true;
-        if (s.MagnitudeOnly) {
-            s.LocalMaxJd = 0.0;
+        if (mapPoint) {
+            out.LocalMaxJd = 0.0;
             out.Status = SolarLocalStatus::MaximumFailed;
             out.MessageTitle = kSolarLocalTitle;
-            out.Message = SolarLocalNotVisibleMessage(s);
+            out.Message = SolarLocalNotVisibleMessage(context.Site);
             return out;
         }
     } else {
         const PassValues& p = maximum.Last;
-        ev.MaxBelow = p.Zeta < kBelowHorizonZeta;
-        s.LocalMaxJd = maximum.T - s.DeltaT;
-        if (s.MagnitudeOnly) {
+        out.MaxBelow = p.Zeta < kBelowHorizonZeta;
+        out.LocalMaxJd = maximum.T - deltaT;
+        if (mapPoint) {
             out.Status = SolarLocalStatus::MaximumFound;
             return out;
         }
@@ -371,42 +344,37 @@ SolarLocalOutcome ComputeSolarLocalCircumstances(EclipseState& s, const ProgramF
         // internal contacts.
         const double m = std::sqrt(p.U * p.U + p.V * p.V);
         if (std::fabs(p.L2) >= m) {
-            ev.InsidePath = true;
-            s.LocalMagnitude = (p.L1 - p.L2) / (p.L1 + p.L2);
+            out.InsidePath = true;
+            out.LocalMagnitude = (p.L1 - p.L2) / (p.L1 + p.L2);
             const double halfHours = std::fabs(p.L2) * maximum.CosPsi / p.N;
-            ev.SecondUt = maximum.T - halfHours / kHoursPerDay - s.DeltaT;
-            ev.ThirdUt = maximum.T + halfHours / kHoursPerDay - s.DeltaT;
+            out.SecondUt = maximum.T - halfHours / kHoursPerDay - deltaT;
+            out.ThirdUt = maximum.T + halfHours / kHoursPerDay - deltaT;
         } else {
-            s.LocalMagnitude = (p.L1 - m) / (2.0 * p.L1 - static_cast<double>(coneDifference));
+            out.LocalMagnitude = (p.L1 - m) / (2.0 * p.L1 - static_cast<double>(coneDifference));
         }
-        const StageResult last = RunStage(s, o, Stage::LastContact);
+        const StageResult last = RunStage(eclipse, o, Stage::LastContact);
         if (last.Found) {
-            ev.LastBelow = last.Last.Zeta < kBelowHorizonZeta;
-            ev.LastUt = last.T - s.DeltaT;
+            out.LastBelow = last.Last.Zeta < kBelowHorizonZeta;
+            out.LastUt = last.T - deltaT;
         } else {
             failed = true;
         }
     }
 
     // Verdict.
-    const bool visible = firstFound && !failed && !(ev.FirstBelow && ev.LastBelow);
+    const bool visible = firstFound && !failed && !(out.FirstBelow && out.LastBelow);
     if (!visible) {
         out.Status = SolarLocalStatus::NotVisible;
-        if (s.SearchMode) {
-            s.SearchSkip = true;
+        if (search) {
+            out.SearchSkip = true;
             return out;
         }
         out.MessageTitle = kSolarLocalTitle;
-        out.Message = SolarLocalNotVisibleMessage(s);
-        s.ChartAvailable = true;
+        out.Message = SolarLocalNotVisibleMessage(context.Site);
         return out;
     }
     out.Status = SolarLocalStatus::Visible;
-    if (s.SearchMode) {
-        if (s.LocalMagnitude < 1.0 && s.SearchTotalOnly) s.SearchSkip = true;
-        return out;
-    }
-    if (fullMode) DrawReport(s, ev, sink);
+    if (mode == SolarLocalMode::SearchTotalOnly && out.LocalMagnitude < 1.0) out.SearchSkip = true;
     return out;
 }
 

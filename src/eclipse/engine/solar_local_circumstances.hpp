@@ -8,10 +8,10 @@
 // Instants are Julian days of dynamical time (TT) unless marked UT.
 
 #include <string>
+#include <vector>
 
-#include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/ReportSink.hpp"
-#include "platform/files.hpp"
+#include "eclipse/engine/solar_circumstances.hpp"
 
 namespace orvo {
 
@@ -24,59 +24,85 @@ inline constexpr const char* kThirdContactLabel = "Terzo   contatto ";
 inline constexpr const char* kVisibleText = "visibile";
 inline constexpr const char* kBelowHorizonShortText = "invisib.";
 inline constexpr const char* kBelowHorizonLastText = "invisible";
-// ListType of the limits window's list while it shows these rows.
-inline constexpr int kListTypeSolarLocal = 17;
 
 // Passes after which a stage that has not converged is given up.
 inline constexpr int kLocalStagePassLimit = 20;
 
-enum class SolarLocalStatus {
-    Visible,        // seen from the site: full mode drew the report; search mode left SearchSkip
-                    // unless only total eclipses are wanted and this one is not total there
-    NotVisible,     // not seen: full mode gives the message; search mode set SearchSkip
-    MaximumFound,   // map mode: state.LocalMaxJd (UT) holds the local maximum
-    MaximumFailed,  // map mode: the maximum did not converge; LocalMaxJd is 0 and the
-                    // message is given, so that the caller skips the sky view
+// What the local circumstances are computed for.
+enum class SolarLocalMode {
+    Report,           // the site report
+    Search,           // the verdict of the visible-eclipse search
+    SearchTotalOnly,  // the same, when only eclipses total at the site are wanted
+    MapPoint,         // only the instant of the local maximum (the map's point)
 };
 
-struct SolarLocalOutcome {
+enum class SolarLocalStatus {
+    Visible,        // seen from the site (in SearchTotalOnly it may still be skipped, see SearchSkip)
+    NotVisible,     // not seen from the site: the message is given (not in the search)
+    MaximumFound,   // map point: LocalMaxJd (UT) holds the local maximum
+    MaximumFailed,  // map point: the maximum did not converge; LocalMaxJd is 0 and the message is
+                    // given, so that the caller skips the sky view
+};
+
+struct SolarLocalCircumstances {
     SolarLocalStatus Status = SolarLocalStatus::NotVisible;
     // A message box to show with an OK button (lines separated by CR LF), and
     // its title; empty when there is none.
     std::string MessageTitle;
     std::string Message;
+    bool SearchSkip = false;       // the search leaves the eclipse out
+    double LocalMagnitude = 0.0;   // 0 unless the maximum was found (not in the map mode)
+    double LocalMaxJd = 0.0;       // UT
+    // The contacts, UT, and whether the Sun is below the horizon at them.
+    double FirstUt = 0.0;
+    bool FirstBelow = false;
+    double SecondUt = 0.0;
+    double ThirdUt = 0.0;
+    bool InsidePath = false;       // the site lies in the path of the umbra or antumbra
+    bool MaxBelow = false;
+    double LastUt = 0.0;
+    bool LastBelow = false;
 };
 
-// The local circumstances of the selected solar eclipse at the site of state,
-// after its general circumstances (MaxJd, EventJd, the hourly differences,
-// RefTanF1/F2, EclipseTitle and the three row labels). Its mode comes from the
-// state:
-// - full mode (SearchMode and MagnitudeOnly false): the settings are reloaded
-//   from files first (a file that cannot be read leaves the fields as they
-//   are); a visible eclipse is reported on sink (title, site, column header,
-//   three or five list rows; ReportText, ListType 17 and the ListEvent*
-//   entries of each row), a hidden one gives the "Invisibile dalla località"
-//   message and sets ChartAvailable;
-// - search mode (SearchMode): nothing is shown; SearchSkip is set when the
-//   eclipse is not visible, or when SearchTotalOnly and the local magnitude is
-//   below 1; never cleared here;
-// - map mode (MagnitudeOnly): only LocalMaxJd (UT) is found; LocalMagnitude is
-//   left alone.
-// DeltaT is recomputed from Year when DeltaTAuto. Each stage stops after
-// kLocalStagePassLimit passes: a first or last contact that has not converged
-// counts as missing, a maximum that has not converged makes the eclipse not
-// visible. sink may be null outside the full mode (and is then not drawn on).
-// The working fields of the last step (StepJd, Day, Month, Year, Elements...)
-// are left at the last instant evaluated.
-SolarLocalOutcome ComputeSolarLocalCircumstances(EclipseState& state, const ProgramFiles& files, ReportSink* sink);
+// The local circumstances of a solar eclipse at context's site, from its
+// general circumstances (MaxJd and the elements; in the report also the
+// title and the row labels). Delta T is recomputed from context.Year when it
+// follows the year. Each stage stops after kLocalStagePassLimit passes: a
+// first or last contact that has not converged counts as missing, a maximum
+// that has not converged makes the eclipse not visible.
+SolarLocalCircumstances ComputeSolarLocalCircumstances(const EclipseContext& context,
+                                                       const SolarGeneralCircumstances& eclipse, SolarLocalMode mode);
+
+// One row of the report's list: the instant (UT) and the site it was seen from.
+struct LocalListEntry {
+    double Jd = 0.0;
+    double Longitude = 0.0;
+    double Latitude = 0.0;
+    std::string SiteName;
+    SiteKind Kind = SiteKind::Primary;
+};
+
+// What the report leaves for the limits window besides its drawing.
+struct SolarLocalReport {
+    std::string ReportText;             // the report's text for printing
+    std::vector<std::string> Rows;      // the list's rows
+    std::vector<LocalListEntry> Entries;  // one per row
+    int ListYear = 0;                   // historical year and era of the last row's date
+    std::string ListEraText = "  ";
+};
+
+// The report of visible local circumstances: drawn on sink when there is one
+// (title, site, column header, three or five list rows), and returned.
+SolarLocalReport DrawSolarLocalReport(const EclipseContext& context, const SolarGeneralCircumstances& eclipse,
+                                      const SolarLocalCircumstances& local, ReportSink* sink);
 
 // The message for a site the eclipse is not visible from: the title line, the
-// 42 characters of SiteName as stored, and the site's longitude and latitude.
-std::string SolarLocalNotVisibleMessage(const EclipseState& state);
+// 42 characters of the site's name as stored, and its longitude and latitude.
+std::string SolarLocalNotVisibleMessage(const EclipseSite& site);
 
 // The date-time text of a report row for an instant (JD UT): the day through
 // dayPattern (" 00" or "00"), "/", month, "/", historical year, era, hour and
-// minutes. Sets state.ListYear and ListEraText.
-std::string SolarLocalDateTimeText(EclipseState& state, double jdUt, const char* dayPattern);
+// minutes; the historical year and era into year and era.
+std::string SolarLocalDateTimeText(double jdUt, const char* dayPattern, int& year, std::string& era);
 
 }  // namespace orvo

@@ -10,16 +10,11 @@
 #include <zlib.h>
 
 #include "eclipse/engine/EclipseState.hpp"
-#include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_records.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
-#include "eclipse/engine/lunar_circumstances.hpp"
 #include "eclipse/engine/parameter_files.hpp"
-#include "eclipse/engine/rise_set_curves.hpp"
-#include "eclipse/engine/solar_circumstances.hpp"
-#include "eclipse/engine/solar_curves.hpp"
-#include "eclipse/engine/solar_local_circumstances.hpp"
 #include "../recording_report_sink.hpp"
 
 namespace orvo::record {
@@ -96,7 +91,6 @@ EclipseState makeState(const std::string& programDataDir, int year, EclipseKind 
     s.Kind = kind;
     s.Year = year;
     s.HistoricalYear = static_cast<float>(year <= 0 ? year - 1 : year);
-    SelectEarthEllipsoid(s);
     s.DeltaT = ComputeDeltaT(s.Ephemeris, (year - 2000) / 100.0);
     s.SiteName = FixedText("ROMA", kSiteNameLength);
     s.SiteLatitude = kSites[0].Latitude;
@@ -117,7 +111,7 @@ void setSite(EclipseState& s, const Site& site)
     s.SiteLongitude = site.Longitude;
     s.SiteHeight = site.Height;
     s.SiteName = FixedText(site.Name, kSiteNameLength);
-    s.SiteKind = 0;
+    s.SiteKind = SiteKind::Primary;
     UpdateObserverGeocentric(s);
 }
 
@@ -141,21 +135,36 @@ void putRows(Text& t, const EclipseState& s)
     }
 }
 
-template <class T>
-void putArray(Text& t, const char* name, const CurveArray<T>& array, int count)
+// One field of every point of a curve.
+template <class Field>
+void putArray(Text& t, const char* name, const Curve& curve, Field field)
 {
-    std::string out = std::string(name) + " " + std::to_string(count) + ":";
+    std::string out = std::string(name) + " " + std::to_string(curve.count()) + ":";
     char buffer[64];
-    for (int i = 1; i <= count; ++i) {
-        std::snprintf(buffer, sizeof buffer, " %.17g", static_cast<double>(array[i]));
+    for (const CurvePoint& p : curve.points()) {
+        std::snprintf(buffer, sizeof buffer, " %.17g", static_cast<double>(field(p)));
         out += buffer;
     }
     t.line(out);
 }
 
-void putSolarGeneral(Text& t, const EclipseState& s, const SolarCircumstancesOutcome& outcome)
+double lonOf(const CurvePoint& p) { return p.Longitude; }
+double latOf(const CurvePoint& p) { return p.Latitude; }
+double jdOf(const CurvePoint& p) { return p.JdUt; }
+double durationOf(const CurvePoint& p) { return p.Duration; }
+double ratioOf(const CurvePoint& p) { return p.Ratio; }
+
+void putCurve(Text& t, const std::string& name, const Curve& curve, bool withTimes = true)
 {
-    t.text("Message", outcome.Message);
+    putArray(t, (name + "Lon").c_str(), curve, lonOf);
+    putArray(t, (name + "Lat").c_str(), curve, latOf);
+    if (withTimes) putArray(t, (name + "JdUt").c_str(), curve, jdOf);
+}
+
+void putSolarGeneral(Text& t, const EclipseState& st, const std::string& message)
+{
+    const SolarGeneralCircumstances& s = st.Solar;
+    t.text("Message", message);
     t.number("EclipseType", s.EclipseType);
     t.number("Magnitude", s.Magnitude);
     t.number("SelectedGamma", s.SelectedGamma);
@@ -172,32 +181,34 @@ void putSolarGeneral(Text& t, const EclipseState& s, const SolarCircumstancesOut
                                   s.SolarMaxMinute}));
     t.flag("HasCentralLine", s.HasCentralLine);
     t.flag("HasUmbraLimits", s.HasUmbraLimits);
-    t.flag("ShowTotalityLine", s.MapStyle.ShowTotalityLine[0]);
-    t.flag("ShowUmbraLimits", s.MapStyle.ShowUmbraLimits[0]);
-    t.flag("ShowPenumbraLimits", s.MapStyle.ShowPenumbraLimits[0]);
-    t.flag("ShowRiseSetCurves", s.MapStyle.ShowRiseSetCurves[0]);
+    t.flag("ShowTotalityLine", st.MapStyle.ShowTotalityLine[0]);
+    t.flag("ShowUmbraLimits", st.MapStyle.ShowUmbraLimits[0]);
+    t.flag("ShowPenumbraLimits", st.MapStyle.ShowPenumbraLimits[0]);
+    t.flag("ShowRiseSetCurves", st.MapStyle.ShowRiseSetCurves[0]);
     t.text("Labels", s.FirstContactLabel + "|" + s.CentralPhaseLabel + "|" + s.LastContactLabel);
     t.text("EclipseTitle", s.EclipseTitle);
     t.text("MaxEraText", s.MaxEraText);
     t.number("MaxHistoricalYear", s.MaxHistoricalYear);
-    t.flag("UmbraLimitsDone", s.UmbraLimitsDone);
+    t.flag("UmbraLimitsDone", st.UmbraLimit1.Done);
 }
 
-void putSolarSearch(Text& t, const EclipseState& s, const SolarCircumstancesOutcome& outcome)
+void putSolarSearch(Text& t, const EclipseState& st, const std::string& message)
 {
-    t.text("search.Message", outcome.Message);
+    const SolarGeneralCircumstances& s = st.Solar;
+    t.text("search.Message", message);
     t.number("search.EclipseType", s.EclipseType);
     t.line("search.Max " + numbers({s.MaxJd, s.MaxJdUt, s.EventJd}));
 }
 
-void putSolarLocal(Text& t, const EclipseState& s, const SolarLocalOutcome& out, const test::RecordingReportSink& sink)
+void putSolarLocal(Text& t, const EclipseState& s, const SolarLocalOutcome& out,
+                   const test::RecordingReportSink& sink)
 {
     t.number("Status", static_cast<int>(out.Status));
     t.text("MessageTitle", out.MessageTitle);
     t.text("Message", out.Message);
     t.number("LocalMagnitude", s.LocalMagnitude);
     t.number("LocalMaxJd", s.LocalMaxJd);
-    t.number("ListType", s.ListType);
+    t.number("ListType", static_cast<int>(s.ListType));
     t.flag("ChartAvailable", s.ChartAvailable);
     t.text("ReportText", s.ReportText);
     for (int k = 1; k <= 5; ++k) {
@@ -221,25 +232,24 @@ void recordSolarLocal(Text& t, const EclipseState& s)
             EclipseState l = s;
             setSite(l, site);
             test::RecordingReportSink sink;
-            const SolarLocalOutcome out = ComputeSolarLocalCircumstances(l, noFiles, &sink);
+            const SolarLocalOutcome out = ShowSolarLocalCircumstances(l, noFiles, &sink);
             putSolarLocal(t, l, out, sink);
         }
         for (const bool totalOnly : {false, true}) {
             EclipseState l = s;
             setSite(l, site);
-            l.SearchMode = true;
-            l.SearchTotalOnly = totalOnly;
-            const SolarLocalOutcome out = ComputeSolarLocalCircumstances(l, noFiles, nullptr);
+            const SolarLocalCircumstances out = ComputeSolarLocalCircumstances(
+                MakeEclipseContext(l), l.Solar, totalOnly ? SolarLocalMode::SearchTotalOnly : SolarLocalMode::Search);
             t.line(std::string("search") + (totalOnly ? " total " : " any ") +
-                   numbers({static_cast<double>(out.Status), l.SearchSkip ? 1.0 : 0.0, l.LocalMagnitude,
-                            l.LocalMaxJd}));
+                   numbers({static_cast<double>(out.Status), out.SearchSkip ? 1.0 : 0.0, out.LocalMagnitude,
+                            out.LocalMaxJd}));
         }
         {
             EclipseState l = s;
             setSite(l, site);
-            l.MagnitudeOnly = true;
-            const SolarLocalOutcome out = ComputeSolarLocalCircumstances(l, noFiles, nullptr);
-            t.line("map " + numbers({static_cast<double>(out.Status), l.LocalMaxJd}) + " [" + out.Message + "]");
+            const SolarLocalCircumstances out =
+                ComputeSolarLocalCircumstances(MakeEclipseContext(l), l.Solar, SolarLocalMode::MapPoint);
+            t.line("map " + numbers({static_cast<double>(out.Status), out.LocalMaxJd}) + " [" + out.Message + "]");
         }
     }
 }
@@ -248,40 +258,25 @@ void recordSolarCurves(Text& c, const EclipseState& after)
 {
     EclipseState s = after;
     c.flag("DemandCentralLine", DemandCentralLine(s));
-    putArray(c, "CentralLineLon", s.CentralLineLon, s.CentralLineCount);
-    putArray(c, "CentralLineLat", s.CentralLineLat, s.CentralLineCount);
-    putArray(c, "CentralLineDuration", s.CentralLineDuration, s.CentralLineCount);
-    putArray(c, "CentralLineJdUt", s.CentralLineJdUt, s.CentralLineCount);
-    putArray(c, "CentralLineRatio", s.CentralLineRatio, s.CentralLineCount);
+    putCurve(c, "CentralLine", s.CentralLine, false);
+    putArray(c, "CentralLineDuration", s.CentralLine, durationOf);
+    putArray(c, "CentralLineJdUt", s.CentralLine, jdOf);
+    putArray(c, "CentralLineRatio", s.CentralLine, ratioOf);
     c.flag("DemandUmbraLimits", DemandUmbraLimits(s));
-    putArray(c, "UmbraLimit1Lon", s.UmbraLimit1Lon, s.UmbraLimit1Count);
-    putArray(c, "UmbraLimit1Lat", s.UmbraLimit1Lat, s.UmbraLimit1Count);
-    putArray(c, "UmbraLimit1JdUt", s.UmbraLimit1JdUt, s.UmbraLimit1Count);
-    putArray(c, "UmbraLimit2Lon", s.UmbraLimit2Lon, s.UmbraLimit2Count);
-    putArray(c, "UmbraLimit2Lat", s.UmbraLimit2Lat, s.UmbraLimit2Count);
-    putArray(c, "UmbraLimit2JdUt", s.UmbraLimit2JdUt, s.UmbraLimit2Count);
+    putCurve(c, "UmbraLimit1", s.UmbraLimit1);
+    putCurve(c, "UmbraLimit2", s.UmbraLimit2);
     c.flag("DemandPenumbraLimits", DemandPenumbraLimits(s));
-    putArray(c, "PenumbraNorthLon", s.PenumbraNorthLon, s.PenumbraNorthCount);
-    putArray(c, "PenumbraNorthLat", s.PenumbraNorthLat, s.PenumbraNorthCount);
-    putArray(c, "PenumbraNorthJdUt", s.PenumbraNorthJdUt, s.PenumbraNorthCount);
-    putArray(c, "PenumbraSouthLon", s.PenumbraSouthLon, s.PenumbraSouthCount);
-    putArray(c, "PenumbraSouthLat", s.PenumbraSouthLat, s.PenumbraSouthCount);
-    putArray(c, "PenumbraSouthJdUt", s.PenumbraSouthJdUt, s.PenumbraSouthCount);
+    putCurve(c, "PenumbraNorth", s.PenumbraNorth);
+    putCurve(c, "PenumbraSouth", s.PenumbraSouth);
     c.flag("DemandMaximumAtRiseSet", DemandMaximumAtRiseSetCurve(s));
-    putArray(c, "MaxRiseSetLon", s.MaxRiseSetLon, s.MaxRiseSetCount);
-    putArray(c, "MaxRiseSetLat", s.MaxRiseSetLat, s.MaxRiseSetCount);
-    putArray(c, "MaxRiseSetJdUt", s.MaxRiseSetJdUt, s.MaxRiseSetCount);
+    putCurve(c, "MaxRiseSet", s.MaxRiseSet);
     c.flag("DemandBeginEndAtRiseSet", DemandBeginEndAtRiseSetCurve(s));
-    putArray(c, "BeginEndRiseSetLon", s.BeginEndRiseSetLon, s.BeginEndRiseSetCount);
-    putArray(c, "BeginEndRiseSetLat", s.BeginEndRiseSetLat, s.BeginEndRiseSetCount);
-    putArray(c, "BeginEndRiseSetJdUt", s.BeginEndRiseSetJdUt, s.BeginEndRiseSetCount);
+    putCurve(c, "BeginEndRiseSet", s.BeginEndRiseSet);
     for (const int level : kEqualMagnitudeLevels) {
-        ComputeEqualMagnitudeCurve(s, level);
+        ComputeEqualMagnitudeLevel(s, level);
         c.line("level " + std::to_string(level));
-        putArray(c, "EqualMagNorthLon", s.EqualMagNorthLon, s.EqualMagNorthCount);
-        putArray(c, "EqualMagNorthLat", s.EqualMagNorthLat, s.EqualMagNorthCount);
-        putArray(c, "EqualMagSouthLon", s.EqualMagSouthLon, s.EqualMagSouthCount);
-        putArray(c, "EqualMagSouthLat", s.EqualMagSouthLat, s.EqualMagSouthCount);
+        putCurve(c, "EqualMagNorth", s.EqualMagNorth, false);
+        putCurve(c, "EqualMagSouth", s.EqualMagSouth, false);
     }
 }
 
@@ -289,7 +284,7 @@ void recordSolarYear(const std::string& dataDir, int year, Text& t, Text& c)
 {
     EclipseState s = makeState(dataDir, year, EclipseKind::Solar);
     t.line("solar");
-    putFinder(t, s, FindSolarEclipsesOfYear(s));
+    putFinder(t, s, FindEclipsesOfYear(s, EclipseKind::Solar));
     putRows(t, s);
     const EclipseState afterFinder = s;
     for (int i = 1; i <= afterFinder.YearTable.Count; ++i) {
@@ -298,13 +293,11 @@ void recordSolarYear(const std::string& dataDir, int year, Text& t, Text& c)
         {
             EclipseState q = afterFinder;
             q.SearchMode = true;
-            q.SelectedIndex = i;
-            putSolarSearch(t, q, ComputeSolarGeneralCircumstances(q));
+            putSolarSearch(t, q, SelectEclipse(q, i));
         }
-        s.SelectedIndex = i;
-        putSolarGeneral(t, s, ComputeSolarGeneralCircumstances(s));
-        putArray(t, "UmbraLimit1JdUt", s.UmbraLimit1JdUt, s.UmbraLimit1Count);
-        putArray(t, "UmbraLimit2JdUt", s.UmbraLimit2JdUt, s.UmbraLimit2Count);
+        putSolarGeneral(t, s, SelectEclipse(s, i));
+        putArray(t, "UmbraLimit1JdUt", s.UmbraLimit1, jdOf);
+        putArray(t, "UmbraLimit2JdUt", s.UmbraLimit2, jdOf);
         recordSolarLocal(t, s);
         recordSolarCurves(c, s);
     }
@@ -320,7 +313,7 @@ void putContact(Text& t, const char* name, double jd, const LunarContactTime& c)
            " [" + c.Era + "]");
 }
 
-void putLunarGeneral(Text& t, const EclipseState& s)
+void putLunarGeneral(Text& t, const LunarGeneralCircumstances& s)
 {
     t.number("EclipseType", s.EclipseType);
     t.flag("HasTotalPhase", s.HasTotalPhase);
@@ -354,19 +347,18 @@ void putLunarGeneral(Text& t, const EclipseState& s)
     t.line("HorizonConstants " + numbers({s.EphemerisLongitudeCorrection, s.HorizonCurveStep}));
 }
 
-void putHorizon(Text& c, const char* name, const CurveArray<float>& lon, const CurveArray<float>& lat, int count)
+void putHorizon(Text& c, const char* name, const MoonHorizonCurve& curve)
 {
-    c.line(std::string(name) + " sub-lunar " +
-           numbers({lon[kSubLunarPointIndex], lat[kSubLunarPointIndex]}));
-    putArray(c, "Lon", lon, count);
-    putArray(c, "Lat", lat, count);
+    c.line(std::string(name) + " sub-lunar " + numbers({curve.SubLunar.Longitude, curve.SubLunar.Latitude}));
+    putArray(c, "Lon", curve.Points, lonOf);
+    putArray(c, "Lat", curve.Points, latOf);
 }
 
 void recordLunarYear(const std::string& dataDir, int year, Text& t, Text& c)
 {
     EclipseState s = makeState(dataDir, year, EclipseKind::Lunar);
     t.line("lunar");
-    putFinder(t, s, FindLunarEclipsesOfYear(s));
+    putFinder(t, s, FindEclipsesOfYear(s, EclipseKind::Lunar));
     putRows(t, s);
     const EclipseState afterFinder = s;
     for (int i = 1; i <= afterFinder.YearTable.Count; ++i) {
@@ -375,25 +367,22 @@ void recordLunarYear(const std::string& dataDir, int year, Text& t, Text& c)
         {
             EclipseState q = afterFinder;
             q.SearchMode = true;
-            q.SelectedIndex = i;
-            ComputeLunarGeneralCircumstances(q);
-            t.line("search " + numbers({q.SearchSkip ? 1.0 : 0.0, static_cast<double>(q.EclipseType), q.MaxJd,
-                                        q.P1LunarJd, q.P4LunarJd}));
+            SelectEclipse(q, i);
+            t.line("search " + numbers({q.SearchSkip ? 1.0 : 0.0, static_cast<double>(q.Lunar.EclipseType),
+                                        q.Lunar.MaxJd, q.Lunar.P1LunarJd, q.Lunar.P4LunarJd}));
         }
-        s.SelectedIndex = i;
-        ComputeLunarGeneralCircumstances(s);
-        putLunarGeneral(t, s);
+        SelectEclipse(s, i);
+        putLunarGeneral(t, s.Lunar);
         EclipseState h = s;
-        ComputeMoonHorizonCurveAtPartialBegin(h);
-        ComputeMoonHorizonCurveAtTotalBegin(h);
-        ComputeMoonHorizonCurveAtMaximum(h);
-        ComputeMoonHorizonCurveAtTotalEnd(h);
-        ComputeMoonHorizonCurveAtPartialEnd(h);
-        putHorizon(c, "HorizonU1", h.HorizonU1Lon, h.HorizonU1Lat, h.HorizonU1Count);
-        putHorizon(c, "HorizonU2", h.HorizonU2Lon, h.HorizonU2Lat, h.HorizonU2Count);
-        putHorizon(c, "HorizonMax", h.HorizonMaxLon, h.HorizonMaxLat, h.CentralLineCount);
-        putHorizon(c, "HorizonU3", h.HorizonU3Lon, h.HorizonU3Lat, h.HorizonU3Count);
-        putHorizon(c, "HorizonU4", h.HorizonU4Lon, h.HorizonU4Lat, h.HorizonU4Count);
+        for (const LunarPhase phase : {LunarPhase::PartialBegin, LunarPhase::TotalBegin, LunarPhase::Maximum,
+                                       LunarPhase::TotalEnd, LunarPhase::PartialEnd}) {
+            DemandMoonHorizonCurve(h, phase);
+        }
+        putHorizon(c, "HorizonU1", h.HorizonU1);
+        putHorizon(c, "HorizonU2", h.HorizonU2);
+        putHorizon(c, "HorizonMax", h.HorizonMax);
+        putHorizon(c, "HorizonU3", h.HorizonU3);
+        putHorizon(c, "HorizonU4", h.HorizonU4);
     }
 }
 
