@@ -8,11 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "eclipse/engine/EclipseState.hpp"
 #include "ephemeris/MoonWindowSupport.hpp"
-#include "ephemeris/moon_month_events.hpp"
 #include "ephemeris/month_request.hpp"
+#include "ephemeris/moon_month_events.hpp"
 #include "ephemeris/work_values.hpp"
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "platform/user_number.hpp"
 
 namespace orvo {
@@ -45,7 +46,7 @@ QString timeText(const ListedInstant& t) { return plain(t.Hour) + QStringLiteral
 
 }  // namespace
 
-F_Fasi::F_Fasi(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Fasi"), 4200)
+F_Fasi::F_Fasi(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Fasi"), 4200)
 {
     setWindowTitle(QStringLiteral("Calcolo delle fasi lunari"));
 
@@ -115,7 +116,7 @@ void F_Fasi::calcolafase()
     const MonthRequest& request = *checked;
 
     const LunarMonthEvents events = lunarEventsOfMonth(request.AstronomicalYear, request.Month, m_tables);
-    menu().Eclipse.DeltaT = events.DeltaTSeconds / kSecondsPerDay;
+    host().eclipse().DeltaT = events.DeltaTSeconds / kSecondsPerDay;
 
     std::size_t n = 0;
     for (const ListedApsis& a : events.Apsides) {

@@ -18,7 +18,7 @@ class F_Fasi final : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit F_Fasi(F_Menu& menu);
+    explicit F_Fasi(WindowHost& host);
 
 private:
     void calcolafase();

@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "eclipse/engine/EclipseState.hpp"
 #include "ephemeris/MoonWindowSupport.hpp"
 #include "ephemeris/declination_extremes.hpp"
 #include "ephemeris/month_request.hpp"
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "platform/user_number.hpp"
 
 namespace orvo {
@@ -18,7 +19,7 @@ namespace {
 QString plain(double value) { return fromUtf8(formatUserNumber(value)); }
 }  // namespace
 
-F_Maxdecl::F_Maxdecl(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Maxdecl"), 4800)
+F_Maxdecl::F_Maxdecl(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Maxdecl"), 4800)
 {
     setWindowTitle(QStringLiteral("Massima declinazione lunare"));
 
@@ -77,7 +78,7 @@ void F_Maxdecl::calcoladecl()
     const MonthRequest& request = *checked;
 
     const MonthDeclinationExtremes m = declinationExtremesOfMonth(request.Month, request.AstronomicalYear, m_tables);
-    menu().Eclipse.DeltaT = m.DeltaTDays;
+    host().eclipse().DeltaT = m.DeltaTDays;
     std::size_t n = 0;
     for (const ListedDeclinationExtreme& e : m.Extremes) {
         if (n >= Distanza_1.size()) break;

@@ -17,7 +17,7 @@ class F_Maxdecl final : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit F_Maxdecl(F_Menu& menu);
+    explicit F_Maxdecl(WindowHost& host);
 
 private:
     void calcoladecl();

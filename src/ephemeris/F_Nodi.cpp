@@ -9,7 +9,7 @@
 #include "ephemeris/MoonWindowSupport.hpp"
 #include "ephemeris/month_request.hpp"
 #include "ephemeris/node_passages.hpp"
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "platform/user_number.hpp"
 
 namespace orvo {
@@ -18,7 +18,7 @@ namespace {
 QString plain(double value) { return fromUtf8(formatUserNumber(value)); }
 }  // namespace
 
-F_Nodi::F_Nodi(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Nodi"), 4900)
+F_Nodi::F_Nodi(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Nodi"), 4900)
 {
     setWindowTitle(QStringLiteral("Passaggio ai nodi"));
 
@@ -72,7 +72,7 @@ void F_Nodi::calcolanodo()
     if (!checked) return;
     const MonthRequest& request = *checked;
 
-    const CivilDateTime today = menu().services().clock->now();
+    const CivilDateTime today = host().services().clock->now();
     std::size_t n = 0;
     for (const ListedNodePassage& p : nodePassagesOfMonth(request.Month, request.AstronomicalYear)) {
         if (n >= Distanza_1.size()) break;

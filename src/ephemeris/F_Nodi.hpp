@@ -16,7 +16,7 @@ class F_Nodi final : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit F_Nodi(F_Menu& menu);
+    explicit F_Nodi(WindowHost& host);
 
 private:
     void calcolanodo();

@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "eclipse/engine/EclipseState.hpp"
 #include "ephemeris/MoonWindowSupport.hpp"
 #include "ephemeris/instant_ephemeris.hpp"
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
 #include "platform/angle_format.hpp"
 
@@ -42,7 +43,7 @@ QString km(double km) { return fromUtf8(formatPattern(std::floor(km), kKmPattern
 
 }  // namespace
 
-F_position::F_position(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_position"), 4300)
+F_position::F_position(WindowHost& host) : ChildWindow(host, QStringLiteral("F_position"), 4300)
 {
     setWindowTitle(QStringLiteral("Effemeridi istantanee del sole e della luna"));
 
@@ -105,7 +106,7 @@ F_position::F_position(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_posit
     setDesign(8580, 5940, 0, 0, false);
 
     // Boxes refilled from the clock when left empty, and checked when left.
-    Clock& clock = *menu.services().clock;
+    Clock& clock = *host.services().clock;
     auto now = [&clock](int CivilDateTime::*field) {
         return [&clock, field] { return QString::number(clock.now().*field); };
     };
@@ -152,12 +153,12 @@ void F_position::checkLeft(QLineEdit* box)
     // A year that is not a number is reported when the computation is asked.
     if (!value && field == InstantField::Year) return;
     if (!value || !instantFieldInRange(field, *value))
-        failValidation(*menu().services().messages, this, messageFor(field), box);
+        failValidation(*host().services().messages, this, messageFor(field), box);
 }
 
 void F_position::ok_Click()
 {
-    Messenger& messages = *menu().services().messages;
+    Messenger& messages = *host().services().messages;
     const QString dateMessage = QStringLiteral("Controlla la data immessa");
 
     // Every box must hold a number: its own message otherwise.
@@ -191,13 +192,13 @@ void F_position::ok_Click()
     instant.Era = AC0->isChecked() ? CalendarEra::AC : CalendarEra::DC;
     const DateCheck check = ContrData(instant.Day, instant.Month, instant.astronomicalYear(), kInstantUpperYear);
     if (!check.valid) {
-        beepTimes(menu(), check.beeps);
+        beepTimes(host(), check.beeps);
         failValidation(messages, this, dateMessage, Gio22);
         return;
     }
-    menu().Eclipse.EraText = eraText(instant.Era);
+    host().eclipse().EraText = eraText(instant.Era);
     const InstantEphemeris e = computeInstantEphemeris(instant, m_tables, m_work);
-    menu().Eclipse.DeltaT = e.Moon.DeltaTDays;
+    host().eclipse().DeltaT = e.Moon.DeltaTDays;
 
     const QString lf = QStringLiteral("\n");
     Label9->setText(QStringLiteral("La Longitudine della Luna è di ") + dms(e.Moon.Lambda) + lf +

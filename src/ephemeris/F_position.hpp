@@ -17,7 +17,7 @@ class F_position final : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit F_position(F_Menu& menu);
+    explicit F_position(WindowHost& host);
 
 private:
     void ok_Click();

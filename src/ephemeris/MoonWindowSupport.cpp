@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "eclipse/engine/EclipseState.hpp"
 #include "frame/ChildWindow.hpp"
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
 #include "platform/user_number.hpp"
 
@@ -23,26 +24,26 @@ std::optional<double> fieldNumber(const QLineEdit* box)
 
 void failWindowLoad(ChildWindow& window, const QString& text)
 {
-    window.menu().services().messages->error(&window, text);
+    window.host().services().messages->error(&window, text);
     QTimer::singleShot(0, &window, [w = &window] { w->unload(); });
 }
 
 std::optional<SiteSettings> loadSiteForWindow(ChildWindow& window)
 {
-    F_Menu& menu = window.menu();
-    const auto site = readSiteSettings(menu.services().files.readPath(kSiteSettingsFile), SiteItems::Site);
+    WindowHost& host = window.host();
+    const auto site = readSiteSettings(host.services().files.readPath(kSiteSettingsFile), SiteItems::Site);
     if (!site) {
         failWindowLoad(window, fromUtf8(site.error().message()));
         return std::nullopt;
     }
-    menu.Eclipse.SiteLongitude = site->Longitude;
-    menu.Eclipse.SiteLatitude = site->Latitude;
+    host.eclipse().SiteLongitude = site->Longitude;
+    host.eclipse().SiteLatitude = site->Latitude;
     return *site;
 }
 
 std::optional<EphemerisTables> loadTablesForWindow(ChildWindow& window, TablesSections sections)
 {
-    auto tables = LoadEphemerisTables(window.menu().services().files.readPath(kEphemerisTablesFile), sections,
+    auto tables = LoadEphemerisTables(window.host().services().files.readPath(kEphemerisTablesFile), sections,
                                       DeltaTStorage::Integer16);
     if (!tables) {
         failWindowLoad(window, fromUtf8(tables.error().cause));
@@ -56,7 +57,7 @@ void wireMonthBoxes(ChildWindow& window, QLineEdit* month, QLineEdit* year, bool
 {
     applyFieldConventions(month);
     applyFieldConventions(year);
-    Clock& clock = *window.menu().services().clock;
+    Clock& clock = *window.host().services().clock;
     refillWhenEmpty(month, [&clock] { return QString::number(clock.now().month); }, monthBlanksAreEmpty);
     refillWhenEmpty(year, [&clock] { return QString::number(clock.now().year); }, yearBlanksAreEmpty);
     QObject::connect(computeButton, &QPushButton::clicked, &window, compute);
@@ -65,19 +66,19 @@ void wireMonthBoxes(ChildWindow& window, QLineEdit* month, QLineEdit* year, bool
 
 void showCurrentMonth(ChildWindow& window, QLineEdit* month, QLineEdit* year)
 {
-    const CivilDateTime today = window.menu().services().clock->now();
+    const CivilDateTime today = window.host().services().clock->now();
     year->setText(QString::number(today.year));
     month->setText(QString::number(today.month));
 }
 
-void beepTimes(F_Menu& menu, int count)
+void beepTimes(WindowHost& host, int count)
 {
-    for (int i = 0; i < count; ++i) menu.services().messages->beep();
+    for (int i = 0; i < count; ++i) host.services().messages->beep();
 }
 
 std::optional<MonthRequest> readMonthRequest(ChildWindow& window, QLineEdit* month, QLineEdit* year, bool beforeChrist)
 {
-    Messenger& messages = *window.menu().services().messages;
+    Messenger& messages = *window.host().services().messages;
     const QString dateMessage = QStringLiteral("Controlla la data immessa");
     const auto typedMonth = fieldNumber(month);
     if (!typedMonth) {
@@ -97,7 +98,7 @@ std::optional<MonthRequest> readMonthRequest(ChildWindow& window, QLineEdit* mon
         failValidation(messages, &window, QStringLiteral("L'anno deve essere diverso da 0"), year);
         return std::nullopt;
     case MonthRequestStatus::InvalidDate:
-        beepTimes(window.menu(), request.beeps);
+        beepTimes(window.host(), request.beeps);
         failValidation(messages, &window, dateMessage, month);
         return std::nullopt;
     }

@@ -21,7 +21,7 @@ class QWidget;
 namespace orvo {
 
 class ChildWindow;
-class F_Menu;
+class WindowHost;
 
 inline QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -42,7 +42,7 @@ std::optional<EphemerisTables> loadTablesForWindow(ChildWindow& window, TablesSe
 void failWindowLoad(ChildWindow& window, const QString& text);
 
 // The system beep, count times (one for each rule a date broke).
-void beepTimes(F_Menu& menu, int count);
+void beepTimes(WindowHost& host, int count);
 
 // The month and year boxes of a month window: the field conventions, a box
 // left empty refilled with the current month or year (a box of blanks counts

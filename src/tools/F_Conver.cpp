@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "frame/site_settings.hpp"
 #include "platform/clock.hpp"
 #include "tools/coordinate_converter.hpp"
@@ -39,8 +39,8 @@ QString whole(int value) { return QString::number(value); }
 
 }  // namespace
 
-F_Conver::F_Conver(F_Menu& menu)
-    : ToolWindow(menu, QStringLiteral("F_Conver"), QStringLiteral("Conversione coordinate altazimutali/equatoriali"),
+F_Conver::F_Conver(WindowHost& host)
+    : ToolWindow(host, QStringLiteral("F_Conver"), QStringLiteral("Conversione coordinate altazimutali/equatoriali"),
                  5100)
 {
     Sito = label("Sito", QStringLiteral("Sito osservativo"), 600, 480, 1212, 252);
@@ -121,11 +121,11 @@ F_Conver::F_Conver(F_Menu& menu)
 
     // The site of the settings file.
     SiteSettings site;
-    const auto read = readSiteSettings(menu.services().files.readPath(kSiteSettingsFile), SiteItems::Site);
+    const auto read = readSiteSettings(host.services().files.readPath(kSiteSettingsFile), SiteItems::Site);
     if (read)
         site = *read;
     else
-        menu.services().messages->error(this, QString::fromStdString(read.error().message()));
+        host.services().messages->error(this, QString::fromStdString(read.error().message()));
     gio22->setText(whole(today.day));
     mes22->setText(whole(today.month));
     ann22->setText(whole(today.year));

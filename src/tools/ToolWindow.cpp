@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "platform/clock.hpp"
 #include "platform/twips.hpp"
 #include "tools/tool_numbers.hpp"
@@ -43,8 +43,8 @@ private:
 
 }  // namespace
 
-ToolWindow::ToolWindow(F_Menu& menu, const QString& name, const QString& caption, int helpContext)
-    : ChildWindow(menu, name, helpContext)
+ToolWindow::ToolWindow(WindowHost& host, const QString& name, const QString& caption, int helpContext)
+    : ChildWindow(host, name, helpContext)
 {
     setWindowTitle(caption);
 }
@@ -62,7 +62,7 @@ void ToolWindow::designPositionOnly(double width, double height, double left, do
     QFont small(QStringLiteral("MS Sans Serif"));
     small.setPointSizeF(kDesignFontPoints);
     setFont(small);
-    const double f = windowScaleFactor(menu().CarBig);
+    const double f = windowScaleFactor(host().largeCharacters());
     setDesign(width, height, left * f, top * f, false, Scaling::None);
 }
 
@@ -108,28 +108,28 @@ void ToolWindow::pressOnEnter(QPushButton* target)
         connect(b, &QLineEdit::returnPressed, target, &QPushButton::click);
 }
 
-double ToolWindow::controlFactor() const { return m_scalesControls ? windowScaleFactor(menu().CarBig) : 1.0; }
+double ToolWindow::controlFactor() const { return m_scalesControls ? windowScaleFactor(host().largeCharacters()) : 1.0; }
 
 void ToolWindow::sizeLabelToText(QLabel* l, double centreX, double top)
 {
     l->adjustSize();
-    const double tpp = menu().screenTwipsPerPixel();
+    const double tpp = host().screenTwipsPerPixel();
     const int centre = twipsToPixels(centreX, controlFactor(), tpp);
     l->move(centre - l->width() / 2, twipsToPixels(top, controlFactor(), tpp));
 }
 
-CivilDateTime ToolWindow::now() const { return menu().services().clock->now(); }
+CivilDateTime ToolWindow::now() const { return host().services().clock->now(); }
 
 void ToolWindow::refill(QLineEdit* b, std::function<QString()> fill) { refillWhenEmpty(b, std::move(fill), true); }
 
 bool ToolWindow::refuse(const QString& text, QLineEdit* field)
 {
-    return failValidation(*menu().services().messages, this, text, field);
+    return failValidation(*host().services().messages, this, text, field);
 }
 
 void ToolWindow::beep(int count)
 {
-    for (int i = 0; i < count; ++i) menu().services().messages->beep();
+    for (int i = 0; i < count; ++i) host().services().messages->beep();
 }
 
 QString toolNumber(double value) { return QString::fromStdString(formatGeneralNumber(value)); }
