@@ -3,16 +3,13 @@
 
 #include <array>
 
-#include "frame/ChildWindow.hpp"
+#include "ephemeris/MoonWindow.hpp"
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace orvo {
 
-class F_Nodi final : public ChildWindow {
+class F_Nodi final : public MoonWindow {
     Q_OBJECT
 
 public:
@@ -21,12 +18,6 @@ public:
 private:
     void calcolanodo();
 
-    QLineEdit* Mes2;
-    QLineEdit* ann2;
-    QRadioButton* AC0;
-    QRadioButton* AC1;
-    QPushButton* Calcola;
-    QPushButton* Esci;
     std::array<QLabel*, 3> Distanza_1{};
     QLabel* Label3;
 };

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 
 #include "eclipse/engine/EclipseState.hpp"
-#include "ephemeris/MoonWindowSupport.hpp"
 #include "ephemeris/instant_ephemeris.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
@@ -43,10 +42,10 @@ QString km(double km) { return fromUtf8(formatPattern(std::floor(km), kKmPattern
 
 }  // namespace
 
-F_position::F_position(WindowHost& host) : ChildWindow(host, QStringLiteral("F_position"), 4300)
+F_position::F_position(WindowHost& host)
+    : MoonWindow(host, QStringLiteral("F_position"), QStringLiteral("Effemeridi istantanee del sole e della luna"),
+                 4300)
 {
-    setWindowTitle(QStringLiteral("Effemeridi istantanee del sole e della luna"));
-
     auto* frame = place(new QGroupBox(QStringLiteral("Effemeridi della Luna"), this), 120, 60, 8340, 1260);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* dateLabel = place(new QLabel(QStringLiteral("Data"), frame), 240, 300, 1500, 255);
@@ -82,18 +81,10 @@ F_position::F_position(WindowHost& host) : ChildWindow(host, QStringLiteral("F_p
     Esci->setObjectName(QStringLiteral("Esci"));
 
     auto title = [&](const char* name, const char* text, double left, double top) {
-        auto* l = place(new QLabel(QString::fromUtf8(text), this), left, top, 4140, 285);
-        l->setObjectName(QString::fromLatin1(name));
-        styleTitleLabel(l);
-        l->hide();
-        return l;
+        return titleLabel(QString::fromLatin1(name), QString::fromUtf8(text), QRectF(left, top, 4140, 285));
     };
     auto result = [&](const char* name, double left, double top) {
-        auto* l = place(new QLabel(this), left, top, 4140, 1785);
-        l->setObjectName(QString::fromLatin1(name));
-        styleResultLabel(l, false);
-        l->hide();
-        return l;
+        return resultLabel(QString::fromLatin1(name), QRectF(left, top, 4140, 1785), false);
     };
     Label1 = title("Label1", "COORDINATE GEOCENTRICHE VERE DELLA LUNA", 120, 1440);
     Label9 = result("Label9", 120, 1725);
@@ -125,7 +116,7 @@ F_position::F_position(WindowHost& host) : ChildWindow(host, QStringLiteral("F_p
     exitOn(Esci);
 
     // The site: its place for the eclipse module, its delta T flag here.
-    const auto site = loadSiteForWindow(*this);
+    const auto site = loadSite();
     if (!site) return;
     m_work.DeltaTFlag = site->DeltaTFlag;
 
@@ -138,9 +129,7 @@ F_position::F_position(WindowHost& host) : ChildWindow(host, QStringLiteral("F_p
     Sec22->setText(QString::number(t.second));
     Gio22->selectAll();
 
-    auto tables = loadTablesForWindow(*this, TablesSections::All);
-    if (!tables) return;
-    m_tables = std::move(*tables);
+    loadTables(TablesSections::All);
 }
 
 void F_position::checkLeft(QLineEdit* box)
@@ -192,7 +181,7 @@ void F_position::ok_Click()
     instant.Era = AC0->isChecked() ? CalendarEra::AC : CalendarEra::DC;
     const DateCheck check = ContrData(instant.Day, instant.Month, instant.astronomicalYear(), kInstantUpperYear);
     if (!check.valid) {
-        beepTimes(host(), check.beeps);
+        beep(check.beeps);
         failValidation(messages, this, dateMessage, Gio22);
         return;
     }
