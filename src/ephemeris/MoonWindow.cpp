@@ -1,7 +1,5 @@
 #include "ephemeris/MoonWindow.hpp"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,36 +19,6 @@ std::optional<double> fieldNumber(const QLineEdit* box)
     const auto value = parseUserNumber(box->text().toStdString());
     if (!value) return std::nullopt;
     return *value;
-}
-
-namespace {
-
-class LeaveFilter final : public QObject {
-public:
-    LeaveFilter(QWidget* box, std::function<void()> check) : QObject(box), m_box(box), m_check(std::move(check)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_box && event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                // After the refill of an empty box, which runs on the same event.
-                QTimer::singleShot(0, m_box, m_check);
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_box;
-    std::function<void()> m_check;
-};
-
-}  // namespace
-
-void whenLeft(QWidget* box, std::function<void()> check)
-{
-    box->installEventFilter(new LeaveFilter(box, std::move(check)));
 }
 
 MoonWindow::MoonWindow(WindowHost& host, const QString& name, const QString& caption, int helpContext)

@@ -32,10 +32,6 @@ inline QString fromUtf8(const std::string& text) { return QString::fromUtf8(text
 // The number typed in box (decimal comma), or nothing when the text is not a number.
 std::optional<double> fieldNumber(const QLineEdit* box);
 
-// Runs check(box) when box loses the focus to another control of the
-// program (not when a message box or another program takes it).
-void whenLeft(QWidget* box, std::function<void()> check);
-
 // Where the month input of a month window goes, in design twips: a group box
 // ("Frame1") holding the "Immissione data" label, the month and year boxes,
 // the label under them, the two era options and the two buttons.

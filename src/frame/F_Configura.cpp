@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,7 +9,6 @@
 #include <QSignalBlocker>
 
 #include <cmath>
-#include <functional>
 
 #include "frame/WindowHost.hpp"
 #include "frame/site_settings.hpp"
@@ -29,24 +27,6 @@ const QString kEndNotice =
 
 constexpr double kMaxLatitudeDegrees = 90.0;
 constexpr double kMaxLongitudeDegrees = 180.0;
-
-// Runs a handler when a box loses the focus.
-class LostFocus final : public QObject {
-public:
-    LostFocus(QLineEdit* box, std::function<void()> handler) : QObject(box), m_box(box), m_handler(std::move(handler))
-    {
-        box->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_box && event->type() == QEvent::FocusOut) m_handler();
-        return false;
-    }
-
-private:
-    QLineEdit* m_box;
-    std::function<void()> m_handler;
-};
 
 // A coordinate box: an empty box counts as 0.
 Result<double> boxNumber(const QLineEdit* box)
@@ -104,10 +84,10 @@ F_Configura::F_Configura(WindowHost& host) : ChildWindow(host, QStringLiteral("F
     applyFieldConventions(LATITUDI, FieldKind::Decimal);
     applyFieldConventions(LONGITUDI, FieldKind::Decimal);
     applyFieldConventions(FUSO);
-    new LostFocus(LOCALI, [this] { LOCALI_LostFocus(); });
-    new LostFocus(LATITUDI, [this] { LATITUDI_Lostfocus(); });
-    new LostFocus(LONGITUDI, [this] { LONGITUDI_Lostfocus(); });
-    new LostFocus(FUSO, [this] { FUSO_Lostfocus(); });
+    whenLeft(LOCALI, [this] { LOCALI_LostFocus(); }, LeaveCheck::AnyFocusLoss);
+    whenLeft(LATITUDI, [this] { LATITUDI_Lostfocus(); }, LeaveCheck::AnyFocusLoss);
+    whenLeft(LONGITUDI, [this] { LONGITUDI_Lostfocus(); }, LeaveCheck::AnyFocusLoss);
+    whenLeft(FUSO, [this] { FUSO_Lostfocus(); }, LeaveCheck::AnyFocusLoss);
     connect(Combo1, &QComboBox::currentIndexChanged, this, &F_Configura::Combo1_Click);
     connect(ok, &QPushButton::clicked, this, &F_Configura::Ok_Click);
     connect(Annulla, &QPushButton::clicked, this, &F_Configura::Annulla_Click);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,21 +18,6 @@
 namespace orvo {
 
 namespace {
-
-// On leaving the box, every "." of its text becomes ",".
-class CommaOnLeave final : public QObject {
-public:
-    explicit CommaOnLeave(QLineEdit* box) : QObject(box), m_box(box) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_box && event->type() == QEvent::FocusOut && m_box->text().contains(QLatin1Char('.')))
-            m_box->setText(m_box->text().replace(QLatin1Char('.'), QLatin1Char(',')));
-        return false;
-    }
-
-private:
-    QLineEdit* m_box;
-};
 
 QString whole(int value) { return QString::number(value); }
 
@@ -111,7 +95,7 @@ F_Conver::F_Conver(WindowHost& host)
     const CivilDateTime today = now();
     auto zero = [] { return QStringLiteral("0"); };
     for (QLineEdit* b : {longit, latit, Fuso22}) {
-        b->installEventFilter(new CommaOnLeave(b));
+        commaOnLeave(b);
         refill(b, zero);
     }
     refill(gio22, [this] { return whole(now().day); });

@@ -2,8 +2,6 @@
 
 #include <QButtonGroup>
 #include <QFont>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,26 +18,6 @@ namespace {
 
 // Size of the dialog font the windows were laid out for.
 constexpr double kDesignFontPoints = 8.0;
-
-// At most limit characters can be typed into the box; text the window puts
-// there itself is never cut.
-class TypingLimit final : public QObject {
-public:
-    TypingLimit(QLineEdit* box, int limit) : QObject(box), m_box(box), m_limit(limit) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_box || event->type() != QEvent::KeyPress) return false;
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
-        const qsizetype kept = m_box->text().size() - m_box->selectedText().size();
-        return kept + typed.size() > m_limit;
-    }
-
-private:
-    QLineEdit* m_box;
-    int m_limit;
-};
 
 }  // namespace
 
@@ -72,7 +50,7 @@ QLineEdit* ToolWindow::box(const char* name, double left, double top, double wid
     auto* b = place(new QLineEdit(parent ? parent : this), left, top, width, height);
     b->setObjectName(QString::fromLatin1(name));
     applyFieldConventions(b, kind);
-    if (maxLength > 0) b->installEventFilter(new TypingLimit(b, maxLength));
+    limitTyping(b, maxLength);
     return b;
 }
 
@@ -108,7 +86,10 @@ void ToolWindow::pressOnEnter(QPushButton* target)
         connect(b, &QLineEdit::returnPressed, target, &QPushButton::click);
 }
 
-double ToolWindow::controlFactor() const { return m_scalesControls ? windowScaleFactor(host().largeCharacters()) : 1.0; }
+double ToolWindow::controlFactor() const
+{
+    return m_scalesControls ? windowScaleFactor(host().largeCharacters()) : 1.0;
+}
 
 void ToolWindow::sizeLabelToText(QLabel* l, double centreX, double top)
 {
