@@ -3,30 +3,21 @@
 
 #include <array>
 
-#include "frame/ChildWindow.hpp"
+#include "ephemeris/MoonWindow.hpp"
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace orvo {
 
-class F_Nodi final : public ChildWindow {
+class F_Nodi final : public MoonWindow {
     Q_OBJECT
 
 public:
-    explicit F_Nodi(F_Menu& menu);
+    explicit F_Nodi(WindowHost& host);
 
 private:
     void calcolanodo();
 
-    QLineEdit* Mes2;
-    QLineEdit* ann2;
-    QRadioButton* AC0;
-    QRadioButton* AC1;
-    QPushButton* Calcola;
-    QPushButton* Esci;
     std::array<QLabel*, 3> Distanza_1{};
     QLabel* Label3;
 };

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ephemeris/MoonWindowSupport.hpp"
+#include "eclipse/engine/EclipseState.hpp"
 #include "ephemeris/instant_ephemeris.hpp"
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
 #include "platform/angle_format.hpp"
 
@@ -41,10 +41,10 @@ QString km(double km) { return fromUtf8(formatPattern(std::floor(km), kKmPattern
 
 }  // namespace
 
-F_position::F_position(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_position"), 4300)
+F_position::F_position(WindowHost& host)
+    : MoonWindow(host, QStringLiteral("F_position"), QStringLiteral("Effemeridi istantanee del sole e della luna"),
+                 4300)
 {
-    setWindowTitle(QStringLiteral("Effemeridi istantanee del sole e della luna"));
-
     auto* frame = place(new QGroupBox(QStringLiteral("Effemeridi della Luna"), this), 120, 60, 8340, 1260);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* dateLabel = place(new QLabel(QStringLiteral("Data"), frame), 240, 300, 1500, 255);
@@ -80,18 +80,10 @@ F_position::F_position(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_posit
     Esci->setObjectName(QStringLiteral("Esci"));
 
     auto title = [&](const char* name, const char* text, double left, double top) {
-        auto* l = place(new QLabel(QString::fromUtf8(text), this), left, top, 4140, 285);
-        l->setObjectName(QString::fromLatin1(name));
-        styleTitleLabel(l);
-        l->hide();
-        return l;
+        return titleLabel(QString::fromLatin1(name), QString::fromUtf8(text), QRectF(left, top, 4140, 285));
     };
     auto result = [&](const char* name, double left, double top) {
-        auto* l = place(new QLabel(this), left, top, 4140, 1785);
-        l->setObjectName(QString::fromLatin1(name));
-        styleResultLabel(l, false);
-        l->hide();
-        return l;
+        return resultLabel(QString::fromLatin1(name), QRectF(left, top, 4140, 1785), false);
     };
     Label1 = title("Label1", "COORDINATE GEOCENTRICHE VERE DELLA LUNA", 120, 1440);
     Label9 = result("Label9", 120, 1725);
@@ -104,7 +96,7 @@ F_position::F_position(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_posit
     setDesign(8580, 5940, 0, 0, false);
 
     // Boxes refilled from the clock when left empty, and checked when left.
-    Clock& clock = *menu.services().clock;
+    Clock& clock = *host.services().clock;
     auto now = [&clock](int CivilDateTime::*field) {
         return [&clock, field] { return QString::number(clock.now().*field); };
     };
@@ -123,7 +115,7 @@ F_position::F_position(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_posit
     exitOn(Esci);
 
     // The site: its place for the eclipse module, its delta T flag here.
-    const auto site = loadSiteForWindow(*this);
+    const auto site = loadSite();
     if (!site) return;
     m_work.DeltaTFlag = site->DeltaTFlag;
 
@@ -136,9 +128,7 @@ F_position::F_position(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_posit
     Sec22->setText(QString::number(t.second));
     Gio22->selectAll();
 
-    auto tables = loadTablesForWindow(*this, TablesSections::All);
-    if (!tables) return;
-    m_tables = std::move(*tables);
+    loadTables(TablesSections::All);
 }
 
 void F_position::checkLeft(QLineEdit* box)
@@ -151,12 +141,12 @@ void F_position::checkLeft(QLineEdit* box)
     // A year that is not a number is reported when the computation is asked.
     if (!value && field == InstantField::Year) return;
     if (!value || !instantFieldInRange(field, *value))
-        failValidation(*menu().services().messages, this, messageFor(field), box);
+        failValidation(*host().services().messages, this, messageFor(field), box);
 }
 
 void F_position::ok_Click()
 {
-    Messenger& messages = *menu().services().messages;
+    Messenger& messages = *host().services().messages;
     const QString dateMessage = QStringLiteral("Controlla la data immessa");
 
     // Every box must hold a number: its own message otherwise.
@@ -190,13 +180,13 @@ void F_position::ok_Click()
     instant.Era = AC0->isChecked() ? CalendarEra::AC : CalendarEra::DC;
     const DateCheck check = ContrData(instant.Day, instant.Month, instant.astronomicalYear(), kInstantUpperYear);
     if (!check.valid) {
-        beepTimes(menu(), check.beeps);
+        beep(check.beeps);
         failValidation(messages, this, dateMessage, Gio22);
         return;
     }
-    menu().Eclipse.EraText = eraText(instant.Era);
+    host().eclipse().EraText = eraText(instant.Era);
     const InstantEphemeris e = computeInstantEphemeris(instant, m_tables, m_work);
-    menu().Eclipse.DeltaT = e.Moon.DeltaTDays;
+    host().eclipse().DeltaT = e.Moon.DeltaTDays;
 
     const QString lf = QStringLiteral("\n");
     Label9->setText(QStringLiteral("La Longitudine della Luna è di ") + dms(e.Moon.Lambda) + lf +

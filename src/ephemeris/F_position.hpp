@@ -2,9 +2,8 @@
 // Instant ephemeris of the Sun and the Moon: for one typed instant (UT), the
 // Moon's true geocentric and apparent coordinates and the Sun's.
 
-#include "ephemeris/ephemeris_tables.hpp"
+#include "ephemeris/MoonWindow.hpp"
 #include "ephemeris/work_values.hpp"
-#include "frame/ChildWindow.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -13,11 +12,11 @@ class QRadioButton;
 
 namespace orvo {
 
-class F_position final : public ChildWindow {
+class F_position final : public MoonWindow {
     Q_OBJECT
 
 public:
-    explicit F_position(F_Menu& menu);
+    explicit F_position(WindowHost& host);
 
 private:
     void ok_Click();
@@ -42,7 +41,6 @@ private:
     QLabel* Label11;
     QLabel* Label12;
 
-    EphemerisTables m_tables;
     EphemerisWorkValues m_work;
 };
 

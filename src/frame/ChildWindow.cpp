@@ -4,20 +4,19 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
-#include <QToolBar>
 
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "platform/twips.hpp"
 
 namespace orvo {
 
-ChildWindow::ChildWindow(F_Menu& menu, const QString& name, int helpContext)
-    : m_menu(menu), m_helpContext(helpContext)
+ChildWindow::ChildWindow(WindowHost& host, const QString& name, int helpContext)
+    : m_host(host), m_helpContext(helpContext)
 {
     setObjectName(name);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(help, &QShortcut::activated, this, [this] {
-        m_menu.services().help->showTopic(helpContextOf(focusWidget()));
+        m_host.services().help->showTopic(helpContextOf(focusWidget()));
     });
 }
 
@@ -40,8 +39,8 @@ void ChildWindow::setDesign(double widthTwips, double heightTwips, double leftTw
 
 void ChildWindow::applyDesign()
 {
-    const double tpp = m_menu.screenTwipsPerPixel();
-    m_factor = windowScaleFactor(m_menu.CarBig);
+    const double tpp = m_host.screenTwipsPerPixel();
+    m_factor = windowScaleFactor(m_host.largeCharacters());
     const double windowFactor = m_scaling == Scaling::None ? 1.0 : m_factor;
     const double controlFactor = m_scaling == Scaling::All ? m_factor : 1.0;
     const double positionFactor = m_scalePosition && m_scaling != Scaling::None ? m_factor : 1.0;
@@ -63,7 +62,7 @@ void ChildWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_menu.Toolbar1->setVisible(true);
+    m_host.showToolbar();
     unloaded();
     event->accept();
     emit closed();
@@ -72,7 +71,7 @@ void ChildWindow::closeEvent(QCloseEvent* event)
 void ChildWindow::exitOn(QPushButton* button)
 {
     connect(button, &QPushButton::clicked, this, [this] {
-        m_menu.Toolbar1->setVisible(true);
+        m_host.showToolbar();
         unload();
     });
 }

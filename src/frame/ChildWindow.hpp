@@ -11,11 +11,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "frame/WindowHost.hpp"
+
 class QPushButton;
 
 namespace orvo {
-
-class F_Menu;
 
 // What a window scales when it opens.
 enum class Scaling {
@@ -29,9 +29,9 @@ class ChildWindow : public QWidget {
 
 public:
     // name is the window's objectName (its name in the menus' table).
-    ChildWindow(F_Menu& menu, const QString& name, int helpContext);
+    ChildWindow(WindowHost& host, const QString& name, int helpContext);
 
-    F_Menu& menu() const { return m_menu; }
+    WindowHost& host() const { return m_host; }
     int helpContext() const { return m_helpContext; }
 
     // The help topic of a control: its own "helpContext" property, else the
@@ -85,7 +85,7 @@ private:
         QRectF design;
     };
 
-    F_Menu& m_menu;
+    WindowHost& m_host;
     int m_helpContext;
     std::vector<Placed> m_controls;
     QRectF m_designWindow;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "frame/copy_request.hpp"
 #include "frame/site_settings.hpp"
 #include "platform/files.hpp"
@@ -44,7 +44,7 @@ QFont boldFont(const char* family, double points)
 
 }  // namespace
 
-F_CD::F_CD(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_CD"), 0)
+F_CD::F_CD(WindowHost& host) : ChildWindow(host, QStringLiteral("F_CD"), 0)
 {
     setWindowTitle(QString());
     Label2 = place(new QLabel(QStringLiteral("A T T E N Z I O N E"), this), 120, 120, 6075, 600);
@@ -108,15 +108,15 @@ F_CD::F_CD(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_CD"), 0)
 
     // The data path shows its drive when the folder is there; a path on a
     // drive that is missing or not ready is forgotten.
-    const std::string path = menu.percorso.toStdString();
+    const std::string path = host.dataPath().toStdString();
     bool found = false;
-    if (isDataPath(path) && isDataDriveLetter(path[0]) && menu.services().drives.state(path[0]) == DriveState::Ready) {
-        if (menu.dataFolder()) {
+    if (isDataPath(path) && isDataDriveLetter(path[0]) && host.services().drives.state(path[0]) == DriveState::Ready) {
+        if (host.dataFolder()) {
             tickDrive(path[0]);
             found = true;
         }
     } else {
-        menu.percorso.clear();
+        host.setDataPath(QString());
     }
     if (!found) tickDrive(kFirstDrive);
     showFound(found);
@@ -163,12 +163,11 @@ void F_CD::Command1_Click()
 
 void F_CD::copyToAnotherDrive()
 {
-    F_Menu& frame = menu();
+    WindowHost& frame = host();
     Messenger& messages = *frame.services().messages;
     const char destination = driveAt(std::max(0, Combo1->currentIndex()));
     const char source = tickedDrive();
-    frame.arrivodati = QString(QLatin1Char(destination));
-    frame.partenzadati = QString(QLatin1Char(source));
+    frame.setCopyDrives(QString(QLatin1Char(source)), QString(QLatin1Char(destination)));
     if (source == destination) {
         messages.notice(this, QStringLiteral("Attenzione. Il disco origine deve essere diverso da quello destinazione"));
         return;
@@ -196,16 +195,16 @@ void F_CD::copyToAnotherDrive()
 
     Trasferimento->setChecked(false);
     tickDrive(destination);
-    frame.percorso = QString::fromStdString(dataPathFor(destination));
+    frame.setDataPath(QString::fromStdString(dataPathFor(destination)));
     unloadByCode();
 }
 
 void F_CD::chooseDataDrive()
 {
-    F_Menu& frame = menu();
+    WindowHost& frame = host();
     Messenger& messages = *frame.services().messages;
     const char letter = tickedDrive();
-    frame.percorso = QString::fromStdString(dataPathFor(letter));
+    frame.setDataPath(QString::fromStdString(dataPathFor(letter)));
     if (frame.services().drives.state(letter) != DriveState::Ready) {
         messages.notice(this, kInsertDisc);
         return;
@@ -221,7 +220,7 @@ void F_CD::chooseDataDrive()
         return;
     }
     SiteSettings changed = *site;
-    changed.DataPath = frame.percorso.toStdString();
+    changed.DataPath = frame.dataPath().toStdString();
     if (const Status saved = writeFileAtomic(files.writePath(kSiteSettingsFile), formatSiteSettings(changed));
         !saved) {
         messages.error(this, QStringLiteral("Impossibile salvare la configurazione (%1).")
@@ -241,15 +240,15 @@ void F_CD::unloadByCode()
 bool F_CD::queryClose()
 {
     if (m_unloadingByCode) return true;
-    if (menu().services().messages->question(this, windowTitle(), kEndQuestion)) menu().endProgram();
+    if (host().services().messages->question(this, windowTitle(), kEndQuestion)) host().endProgram();
     return false;
 }
 
 void F_CD::unloaded()
 {
-    if (menu().errore3) {
-        menu().services().messages->notice(&menu(), kEndNotice);
-        menu().endProgram();
+    if (host().endsWithDataDriveWindow()) {
+        host().services().messages->notice(host().frameWidget(), kEndNotice);
+        host().endProgram();
     }
 }
 

@@ -21,7 +21,7 @@ class F_CD final : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit F_CD(F_Menu& menu);
+    explicit F_CD(WindowHost& host);
 
     static constexpr int kDriveCount = 24;  // C to Z
 

@@ -2,18 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QToolBar>
 
 #include <cmath>
-#include <functional>
 
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "frame/site_settings.hpp"
 #include "platform/FieldConventions.hpp"
 #include "platform/files.hpp"
@@ -31,24 +28,6 @@ const QString kEndNotice =
 constexpr double kMaxLatitudeDegrees = 90.0;
 constexpr double kMaxLongitudeDegrees = 180.0;
 
-// Runs a handler when a box loses the focus.
-class LostFocus final : public QObject {
-public:
-    LostFocus(QLineEdit* box, std::function<void()> handler) : QObject(box), m_box(box), m_handler(std::move(handler))
-    {
-        box->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_box && event->type() == QEvent::FocusOut) m_handler();
-        return false;
-    }
-
-private:
-    QLineEdit* m_box;
-    std::function<void()> m_handler;
-};
-
 // A coordinate box: an empty box counts as 0.
 Result<double> boxNumber(const QLineEdit* box)
 {
@@ -59,9 +38,9 @@ Result<double> boxNumber(const QLineEdit* box)
 
 }  // namespace
 
-F_Configura::F_Configura(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Configura"), 1100)
+F_Configura::F_Configura(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Configura"), 1100)
 {
-    const ProgramFiles& files = menu.services().files;
+    const ProgramFiles& files = host.services().files;
     auto label = [this](const char* name, const QString& text, double left, double top, double width,
                         double height) {
         auto* l = place(new QLabel(text, this), left, top, width, height);
@@ -105,10 +84,10 @@ F_Configura::F_Configura(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Con
     applyFieldConventions(LATITUDI, FieldKind::Decimal);
     applyFieldConventions(LONGITUDI, FieldKind::Decimal);
     applyFieldConventions(FUSO);
-    new LostFocus(LOCALI, [this] { LOCALI_LostFocus(); });
-    new LostFocus(LATITUDI, [this] { LATITUDI_Lostfocus(); });
-    new LostFocus(LONGITUDI, [this] { LONGITUDI_Lostfocus(); });
-    new LostFocus(FUSO, [this] { FUSO_Lostfocus(); });
+    whenLeft(LOCALI, [this] { LOCALI_LostFocus(); }, LeaveCheck::AnyFocusLoss);
+    whenLeft(LATITUDI, [this] { LATITUDI_Lostfocus(); }, LeaveCheck::AnyFocusLoss);
+    whenLeft(LONGITUDI, [this] { LONGITUDI_Lostfocus(); }, LeaveCheck::AnyFocusLoss);
+    whenLeft(FUSO, [this] { FUSO_Lostfocus(); }, LeaveCheck::AnyFocusLoss);
     connect(Combo1, &QComboBox::currentIndexChanged, this, &F_Configura::Combo1_Click);
     connect(ok, &QPushButton::clicked, this, &F_Configura::Ok_Click);
     connect(Annulla, &QPushButton::clicked, this, &F_Configura::Annulla_Click);
@@ -129,14 +108,14 @@ F_Configura::F_Configura(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Con
 
 void F_Configura::loadPlaces(const std::string& storedName)
 {
-    const auto path = menu().services().files.readPath(kLocalityFile);
+    const auto path = host().services().files.readPath(kLocalityFile);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;  // no list: nothing to choose
     auto places = readLocalityList(path);
     if (!places) {
         // A damaged list is shown empty and never written over.
-        menu().services().messages->error(
-            &menu(), QStringLiteral("L'elenco delle località non può essere letto (%1). "
+        host().services().messages->error(
+            host().frameWidget(), QStringLiteral("L'elenco delle località non può essere letto (%1). "
                                     "Il file non sarà modificato.")
                          .arg(QString::fromStdString(places.error().message())));
         return;
@@ -209,7 +188,7 @@ void F_Configura::FUSO_Lostfocus()
 
 void F_Configura::Ok_Click()
 {
-    Messenger& messages = *menu().services().messages;
+    Messenger& messages = *host().services().messages;
     const auto longitude = boxNumber(LONGITUDI);
     if (!longitude || std::abs(*longitude) > kMaxLongitudeDegrees) {
         failValidation(messages, this,
@@ -246,14 +225,14 @@ void F_Configura::Ok_Click()
         entry.Latitude = *latitude;
     }
 
-    const ProgramFiles& files = menu().services().files;
+    const ProgramFiles& files = host().services().files;
     SiteSettings site;
     site.Longitude = *longitude;
     site.Latitude = *latitude;
     site.PlaceName = name;
     site.TimeZone = m_timeZone;
     site.DeltaTFlag.assign(1, DeltaT->isChecked() ? 'S' : 'N');
-    site.DataPath = menu().percorso.toStdString();
+    site.DataPath = host().dataPath().toStdString();
     if (const Status saved = writeFileAtomic(files.writePath(kSiteSettingsFile), formatSiteSettings(site)); !saved) {
         messages.error(this, QStringLiteral("Impossibile salvare la configurazione (%1).")
                                  .arg(QString::fromStdString(saved.error().message())));
@@ -267,48 +246,48 @@ void F_Configura::Ok_Click()
             return;
         }
     }
-    menu().Toolbar1->setVisible(true);
+    host().showToolbar();
 
-    if (menu().errore) {
-        menu().errore2 = true;
-        menu().errore3 = true;
-        const DriveSearch search = searchDataFolder(menu().services().drives);
+    if (host().firstConfiguration()) {
+        host().setEndsWithSiteWindow(true);
+        host().setEndsWithDataDriveWindow(true);
+        const DriveSearch search = searchDataFolder(host().services().drives);
         if (!search.notReady.empty()) {
             // The program ends when the data-drive window closes.
-            menu().errore = false;
-            menu().errore2 = false;
-            menu().showWindow(QStringLiteral("F_CD"));
+            host().setFirstConfiguration(false);
+            host().setEndsWithSiteWindow(false);
+            host().showWindow(QStringLiteral("F_CD"));
             unload();
             return;
         }
     }
-    menu().errore = false;
+    host().setFirstConfiguration(false);
     unload();
 }
 
 void F_Configura::Annulla_Click()
 {
-    menu().Toolbar1->setVisible(true);
+    host().showToolbar();
     unload();
 }
 
 void F_Configura::Modifica_Click()
 {
-    menu().showWindow(QStringLiteral("F_CD"));
+    host().showWindow(QStringLiteral("F_CD"));
 }
 
 bool F_Configura::queryClose()
 {
-    if (!menu().errore) return true;
-    if (menu().services().messages->question(this, windowTitle(), kEndQuestion)) menu().endProgram();
+    if (!host().firstConfiguration()) return true;
+    if (host().services().messages->question(this, windowTitle(), kEndQuestion)) host().endProgram();
     return false;
 }
 
 void F_Configura::unloaded()
 {
-    if (menu().errore2) {
-        menu().services().messages->notice(&menu(), kEndNotice);
-        menu().endProgram();
+    if (host().endsWithSiteWindow()) {
+        host().services().messages->notice(host().frameWidget(), kEndNotice);
+        host().endProgram();
     }
 }
 

@@ -21,7 +21,7 @@ class F_Configura final : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit F_Configura(F_Menu& menu);
+    explicit F_Configura(WindowHost& host);
 
 private:
     void Combo1_Click(int index);

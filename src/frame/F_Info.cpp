@@ -5,17 +5,17 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "frame/text_file.hpp"
 
 namespace orvo {
 
-F_Info::F_Info(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Info"), 6200)
+F_Info::F_Info(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Info"), 6200)
 {
     setWindowTitle(QStringLiteral("Informazioni"));
     orvodoc = place(new QTextBrowser(this), 96, 96, 7932, 3612);
     orvodoc->setObjectName(QStringLiteral("orvodoc"));
-    orvodoc->setPlainText(readProgramText(menu.services().files, "Orvodoc.txt"));
+    orvodoc->setPlainText(readProgramText(host.services().files, "Orvodoc.txt"));
     Esci = place(new QPushButton(QStringLiteral("&Esci"), this), 5400, 3840, 1215, 375);
     Esci->setObjectName(QStringLiteral("Esci"));
     Esci->setDefault(true);

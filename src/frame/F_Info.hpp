@@ -13,7 +13,7 @@ class F_Info final : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit F_Info(F_Menu& menu);
+    explicit F_Info(WindowHost& host);
 
 private:
     void Stampa_Click();

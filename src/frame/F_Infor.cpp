@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 
 namespace orvo {
 
-F_Infor::F_Infor(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Infor"), 6300)
+F_Infor::F_Infor(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Infor"), 6300)
 {
     setWindowTitle(QStringLiteral("Informazioni sul programma"));
     Frame1 = place(new QGroupBox(this), 240, 120, 5415, 2655);

@@ -13,7 +13,7 @@ class F_Infor final : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit F_Infor(F_Menu& menu);
+    explicit F_Infor(WindowHost& host);
 
 private:
     QGroupBox* Frame1;

@@ -2,19 +2,18 @@
 
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QToolBar>
 
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "frame/text_file.hpp"
 
 namespace orvo {
 
-F_Iniziale::F_Iniziale(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Iniziale"), 0)
+F_Iniziale::F_Iniziale(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Iniziale"), 0)
 {
     setWindowTitle(QStringLiteral("Inizio"));
     inizio = place(new QTextBrowser(this), 120, 120, 6660, 3000);
     inizio->setObjectName(QStringLiteral("inizio"));
-    inizio->setPlainText(readProgramText(menu.services().files, "inizorv.txt"));
+    inizio->setPlainText(readProgramText(host.services().files, "inizorv.txt"));
     Command1 = place(new QPushButton(QStringLiteral("&OK"), this), 2760, 3240, 1335, 435);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
@@ -24,8 +23,8 @@ F_Iniziale::F_Iniziale(F_Menu& menu) : ChildWindow(menu, QStringLiteral("F_Inizi
 
 void F_Iniziale::unloaded()
 {
-    menu().MostraMenu();
-    menu().Toolbar1->setVisible(true);
+    host().MostraMenu();
+    host().showToolbar();
 }
 
 }  // namespace orvo

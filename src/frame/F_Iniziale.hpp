@@ -12,7 +12,7 @@ class F_Iniziale final : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit F_Iniziale(F_Menu& menu);
+    explicit F_Iniziale(WindowHost& host);
 
 private:
     void unloaded() override;

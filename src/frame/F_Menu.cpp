@@ -209,6 +209,17 @@ void F_Menu::MostraMenu()
     for (QMenu* menu : m_topMenus) menu->menuAction()->setVisible(true);
 }
 
+void F_Menu::showToolbar()
+{
+    Toolbar1->setVisible(true);
+}
+
+void F_Menu::setCopyDrives(const QString& source, const QString& destination)
+{
+    partenzadati = source;
+    arrivodati = destination;
+}
+
 void F_Menu::runCommand(const QString& target)
 {
     if (target == kEnd) {
@@ -286,7 +297,7 @@ void F_Menu::startUp()
 
     const auto site = readSiteSettings(m_services.files.readPath(kSiteSettingsFile), SiteItems::All);
     if (!site) {
-        firstConfiguration();
+        beginFirstConfiguration();
         return;
     }
     // Only a path to the data folder itself is taken from the file.
@@ -302,7 +313,7 @@ void F_Menu::startUp()
     showWindow(QStringLiteral("F_Iniziale"));
 }
 
-void F_Menu::firstConfiguration()
+void F_Menu::beginFirstConfiguration()
 {
     errore = true;
     Toolbar1->setVisible(false);

@@ -15,6 +15,7 @@
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "frame/AppServices.hpp"
+#include "frame/WindowHost.hpp"
 
 class QAction;
 class QMdiArea;
@@ -26,7 +27,7 @@ namespace orvo {
 
 class ChildWindow;
 
-class F_Menu : public QMainWindow {
+class F_Menu : public QMainWindow, public WindowHost {
     Q_OBJECT
 
 public:
@@ -47,18 +48,33 @@ public:
     // program-wide fields (site longitude and latitude, EraText, DeltaT).
     EclipseState Eclipse;
 
-    AppServices& services() { return m_services; }
-    double screenTwipsPerPixel() const;
+    // The window host.
+    AppServices& services() override { return m_services; }
+    bool largeCharacters() const override { return CarBig; }
+    double screenTwipsPerPixel() const override;
+    QString dataPath() const override { return percorso; }
+    void setDataPath(const QString& path) override { percorso = path; }
+    std::optional<std::filesystem::path> dataFolder() const override;
+    void setCopyDrives(const QString& source, const QString& destination) override;
+    bool firstConfiguration() const override { return errore; }
+    void setFirstConfiguration(bool underWay) override { errore = underWay; }
+    bool endsWithSiteWindow() const override { return errore2; }
+    void setEndsWithSiteWindow(bool ends) override { errore2 = ends; }
+    bool endsWithDataDriveWindow() const override { return errore3; }
+    void setEndsWithDataDriveWindow(bool ends) override { errore3 = ends; }
+    EclipseState& eclipse() override { return Eclipse; }
+    void showToolbar() override;
+    QWidget* frameWidget() override { return this; }
 
     // Makes the six top menus visible.
-    void MostraMenu();
+    void MostraMenu() override;
 
     // The start-up sequence; run once after the frame is shown.
     void startUp();
 
     // Shows the named window, creating it the first time and bringing it to
     // the front when it is open already. Null when no such window exists.
-    ChildWindow* showWindow(const QString& name);
+    ChildWindow* showWindow(const QString& name) override;
 
     // The named window when it is open.
     ChildWindow* openWindow(const QString& name) const;
@@ -69,11 +85,9 @@ public:
     QMdiArea* area() const { return m_area; }
 
     // Ends the program at once, without asking.
-    void endProgram();
+    void endProgram() override;
     bool ended() const { return m_ended; }
 
-    // The folder the data path names, when it exists.
-    std::optional<std::filesystem::path> dataFolder() const;
 
 signals:
     void programEnded();
@@ -85,7 +99,7 @@ private:
     void buildMenus();
     void buildToolbar();
     void runCommand(const QString& target);
-    void firstConfiguration();
+    void beginFirstConfiguration();
 
     AppServices m_services;
     QMdiArea* m_area = nullptr;

@@ -20,7 +20,7 @@ namespace orvo {
 template <class W>
 static WindowEntry entry(const char* name)
 {
-    return WindowEntry{QString::fromLatin1(name), [](F_Menu& menu) -> ChildWindow* { return new W(menu); }};
+    return WindowEntry{QString::fromLatin1(name), [](WindowHost& host) -> ChildWindow* { return new W(host); }};
 }
 
 const std::vector<WindowEntry>& windowFactories()

@@ -10,9 +10,9 @@
 namespace orvo {
 
 class ChildWindow;
-class F_Menu;
+class WindowHost;
 
-using WindowFactory = std::function<ChildWindow*(F_Menu&)>;
+using WindowFactory = std::function<ChildWindow*(WindowHost&)>;
 
 struct WindowEntry {
     QString name;

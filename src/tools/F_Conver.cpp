@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "frame/site_settings.hpp"
 #include "platform/clock.hpp"
 #include "tools/coordinate_converter.hpp"
@@ -20,27 +19,12 @@ namespace orvo {
 
 namespace {
 
-// On leaving the box, every "." of its text becomes ",".
-class CommaOnLeave final : public QObject {
-public:
-    explicit CommaOnLeave(QLineEdit* box) : QObject(box), m_box(box) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_box && event->type() == QEvent::FocusOut && m_box->text().contains(QLatin1Char('.')))
-            m_box->setText(m_box->text().replace(QLatin1Char('.'), QLatin1Char(',')));
-        return false;
-    }
-
-private:
-    QLineEdit* m_box;
-};
-
 QString whole(int value) { return QString::number(value); }
 
 }  // namespace
 
-F_Conver::F_Conver(F_Menu& menu)
-    : ToolWindow(menu, QStringLiteral("F_Conver"), QStringLiteral("Conversione coordinate altazimutali/equatoriali"),
+F_Conver::F_Conver(WindowHost& host)
+    : ToolWindow(host, QStringLiteral("F_Conver"), QStringLiteral("Conversione coordinate altazimutali/equatoriali"),
                  5100)
 {
     Sito = label("Sito", QStringLiteral("Sito osservativo"), 600, 480, 1212, 252);
@@ -111,7 +95,7 @@ F_Conver::F_Conver(F_Menu& menu)
     const CivilDateTime today = now();
     auto zero = [] { return QStringLiteral("0"); };
     for (QLineEdit* b : {longit, latit, Fuso22}) {
-        b->installEventFilter(new CommaOnLeave(b));
+        commaOnLeave(b);
         refill(b, zero);
     }
     refill(gio22, [this] { return whole(now().day); });
@@ -121,11 +105,11 @@ F_Conver::F_Conver(F_Menu& menu)
 
     // The site of the settings file.
     SiteSettings site;
-    const auto read = readSiteSettings(menu.services().files.readPath(kSiteSettingsFile), SiteItems::Site);
+    const auto read = readSiteSettings(host.services().files.readPath(kSiteSettingsFile), SiteItems::Site);
     if (read)
         site = *read;
     else
-        menu.services().messages->error(this, QString::fromStdString(read.error().message()));
+        host.services().messages->error(this, QString::fromStdString(read.error().message()));
     gio22->setText(whole(today.day));
     mes22->setText(whole(today.month));
     ann22->setText(whole(today.year));

@@ -20,7 +20,7 @@ class F_Conver final : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit F_Conver(F_Menu& menu);
+    explicit F_Conver(WindowHost& host);
 
 private slots:
     void Calcolaa1_Click();

@@ -26,8 +26,8 @@ QString dateText(const ReadDate& d)
 
 }  // namespace
 
-F_Deltadat::F_Deltadat(F_Menu& menu)
-    : ToolWindow(menu, QStringLiteral("F_Deltadat"), QStringLiteral("Differenza tra due date"), 5300)
+F_Deltadat::F_Deltadat(WindowHost& host)
+    : ToolWindow(host, QStringLiteral("F_Deltadat"), QStringLiteral("Differenza tra due date"), 5300)
 {
     label("Label1", QStringLiteral("Data più recente"), 360, 240, 1452, 372);
     Gio1 = box("Gio1", 2400, 240, 372, 288, 2);

@@ -14,7 +14,7 @@ class F_Deltadat final : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit F_Deltadat(F_Menu& menu);
+    explicit F_Deltadat(WindowHost& host);
 
 private slots:
     void calcoladiff();

@@ -11,8 +11,8 @@
 
 namespace orvo {
 
-F_Julian::F_Julian(F_Menu& menu)
-    : ToolWindow(menu, QStringLiteral("F_Julian"),
+F_Julian::F_Julian(WindowHost& host)
+    : ToolWindow(host, QStringLiteral("F_Julian"),
                  QStringLiteral("Conversione da calendario Gregoriano a Giuliano e viceversa"), 5200)
 {
     label("GregorianDate", QStringLiteral("Data Gregoriana"), 240, 120, 1452, 372);

@@ -13,7 +13,7 @@ class F_Julian final : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit F_Julian(F_Menu& menu);
+    explicit F_Julian(WindowHost& host);
 
 private slots:
     void Command1_Click();

@@ -22,8 +22,8 @@ bool ascending(LunarNode node) { return node == LunarNode::Ascending; }
 
 }  // namespace
 
-NodeWindow::NodeWindow(F_Menu& menu, const QString& name, LunarNode node)
-    : ToolWindow(menu, name,
+NodeWindow::NodeWindow(WindowHost& host, const QString& name, LunarNode node)
+    : ToolWindow(host, name,
                  ascending(node) ? QStringLiteral("Transito del nodo ascendente")
                                  : QStringLiteral("Transito del nodo discendente"),
                  5500),
@@ -89,8 +89,8 @@ void NodeWindow::Calcola_Click()
     Label2->show();
 }
 
-F_Nodoasc::F_Nodoasc(F_Menu& menu) : NodeWindow(menu, QStringLiteral("F_Nodoasc"), LunarNode::Ascending) {}
+F_Nodoasc::F_Nodoasc(WindowHost& host) : NodeWindow(host, QStringLiteral("F_Nodoasc"), LunarNode::Ascending) {}
 
-F_Nododis::F_Nododis(F_Menu& menu) : NodeWindow(menu, QStringLiteral("F_Nododis"), LunarNode::Descending) {}
+F_Nododis::F_Nododis(WindowHost& host) : NodeWindow(host, QStringLiteral("F_Nododis"), LunarNode::Descending) {}
 
 }  // namespace orvo

@@ -16,7 +16,7 @@ class NodeWindow : public ToolWindow {
     Q_OBJECT
 
 protected:
-    NodeWindow(F_Menu& menu, const QString& name, LunarNode node);
+    NodeWindow(WindowHost& host, const QString& name, LunarNode node);
 
 private slots:
     void Calcola_Click();
@@ -36,14 +36,14 @@ class F_Nodoasc final : public NodeWindow {
     Q_OBJECT
 
 public:
-    explicit F_Nodoasc(F_Menu& menu);
+    explicit F_Nodoasc(WindowHost& host);
 };
 
 class F_Nododis final : public NodeWindow {
     Q_OBJECT
 
 public:
-    explicit F_Nododis(F_Menu& menu);
+    explicit F_Nododis(WindowHost& host);
 };
 
 }  // namespace orvo

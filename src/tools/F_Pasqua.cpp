@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "platform/clock.hpp"
 #include "tools/easter.hpp"
 
@@ -27,8 +27,8 @@ void colours(QLabel* l, const QColor& text, const QColor& background)
 
 }  // namespace
 
-F_Pasqua::F_Pasqua(F_Menu& menu)
-    : ToolWindow(menu, QStringLiteral("F_Pasqua"), QStringLiteral("Calcolo della Pasqua"), 5400)
+F_Pasqua::F_Pasqua(WindowHost& host)
+    : ToolWindow(host, QStringLiteral("F_Pasqua"), QStringLiteral("Calcolo della Pasqua"), 5400)
 {
     label("Label1", QStringLiteral("Introduci l'anno di cui vuoi calcolare il giorno di Pasqua"), 240, 120, 4092, 252);
     Text1 = box("Text1", 240, 600, 855, 288, 5);
@@ -63,7 +63,7 @@ void F_Pasqua::Ok_Click()
 {
     const EasterYear y = readEasterYear(Text1->text().toStdString());
     if (y.Problem != EasterYearProblem::None) {
-        menu().services().messages->notice(this, y.Problem == EasterYearProblem::Above32767
+        host().services().messages->notice(this, y.Problem == EasterYearProblem::Above32767
                                                      ? QStringLiteral("L'anno deve essere minore di 32768")
                                                      : QStringLiteral("L'anno deve essere maggiore di 1582"));
         Text1->setFocus();

@@ -13,7 +13,7 @@ class F_Pasqua final : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit F_Pasqua(F_Menu& menu);
+    explicit F_Pasqua(WindowHost& host);
 
 private slots:
     void Ok_Click();

@@ -2,14 +2,12 @@
 
 #include <QButtonGroup>
 #include <QFont>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frame/F_Menu.hpp"
+#include "frame/WindowHost.hpp"
 #include "platform/clock.hpp"
 #include "platform/twips.hpp"
 #include "tools/tool_numbers.hpp"
@@ -21,30 +19,10 @@ namespace {
 // Size of the dialog font the windows were laid out for.
 constexpr double kDesignFontPoints = 8.0;
 
-// At most limit characters can be typed into the box; text the window puts
-// there itself is never cut.
-class TypingLimit final : public QObject {
-public:
-    TypingLimit(QLineEdit* box, int limit) : QObject(box), m_box(box), m_limit(limit) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_box || event->type() != QEvent::KeyPress) return false;
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
-        const qsizetype kept = m_box->text().size() - m_box->selectedText().size();
-        return kept + typed.size() > m_limit;
-    }
-
-private:
-    QLineEdit* m_box;
-    int m_limit;
-};
-
 }  // namespace
 
-ToolWindow::ToolWindow(F_Menu& menu, const QString& name, const QString& caption, int helpContext)
-    : ChildWindow(menu, name, helpContext)
+ToolWindow::ToolWindow(WindowHost& host, const QString& name, const QString& caption, int helpContext)
+    : ChildWindow(host, name, helpContext)
 {
     setWindowTitle(caption);
 }
@@ -62,7 +40,7 @@ void ToolWindow::designPositionOnly(double width, double height, double left, do
     QFont small(QStringLiteral("MS Sans Serif"));
     small.setPointSizeF(kDesignFontPoints);
     setFont(small);
-    const double f = windowScaleFactor(menu().CarBig);
+    const double f = windowScaleFactor(host().largeCharacters());
     setDesign(width, height, left * f, top * f, false, Scaling::None);
 }
 
@@ -72,7 +50,7 @@ QLineEdit* ToolWindow::box(const char* name, double left, double top, double wid
     auto* b = place(new QLineEdit(parent ? parent : this), left, top, width, height);
     b->setObjectName(QString::fromLatin1(name));
     applyFieldConventions(b, kind);
-    if (maxLength > 0) b->installEventFilter(new TypingLimit(b, maxLength));
+    limitTyping(b, maxLength);
     return b;
 }
 
@@ -108,28 +86,31 @@ void ToolWindow::pressOnEnter(QPushButton* target)
         connect(b, &QLineEdit::returnPressed, target, &QPushButton::click);
 }
 
-double ToolWindow::controlFactor() const { return m_scalesControls ? windowScaleFactor(menu().CarBig) : 1.0; }
+double ToolWindow::controlFactor() const
+{
+    return m_scalesControls ? windowScaleFactor(host().largeCharacters()) : 1.0;
+}
 
 void ToolWindow::sizeLabelToText(QLabel* l, double centreX, double top)
 {
     l->adjustSize();
-    const double tpp = menu().screenTwipsPerPixel();
+    const double tpp = host().screenTwipsPerPixel();
     const int centre = twipsToPixels(centreX, controlFactor(), tpp);
     l->move(centre - l->width() / 2, twipsToPixels(top, controlFactor(), tpp));
 }
 
-CivilDateTime ToolWindow::now() const { return menu().services().clock->now(); }
+CivilDateTime ToolWindow::now() const { return host().services().clock->now(); }
 
 void ToolWindow::refill(QLineEdit* b, std::function<QString()> fill) { refillWhenEmpty(b, std::move(fill), true); }
 
 bool ToolWindow::refuse(const QString& text, QLineEdit* field)
 {
-    return failValidation(*menu().services().messages, this, text, field);
+    return failValidation(*host().services().messages, this, text, field);
 }
 
 void ToolWindow::beep(int count)
 {
-    for (int i = 0; i < count; ++i) menu().services().messages->beep();
+    for (int i = 0; i < count; ++i) host().services().messages->beep();
 }
 
 QString toolNumber(double value) { return QString::fromStdString(formatGeneralNumber(value)); }

@@ -24,7 +24,7 @@ class ToolWindow : public ChildWindow {
     Q_OBJECT
 
 public:
-    ToolWindow(F_Menu& menu, const QString& name, const QString& caption, int helpContext);
+    ToolWindow(WindowHost& host, const QString& name, const QString& caption, int helpContext);
 
 protected:
     // The window scales its size and controls; its position is not scaled.

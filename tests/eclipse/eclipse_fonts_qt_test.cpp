@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "eclipse/engine/eclipse_fonts_qt.hpp"
+#include "eclipse/windows/eclipse_fonts_qt.hpp"
 
 namespace {
 

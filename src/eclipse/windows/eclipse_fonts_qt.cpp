@@ -1,4 +1,4 @@
-#include "eclipse/engine/eclipse_fonts_qt.hpp"
+#include "eclipse/windows/eclipse_fonts_qt.hpp"
 
 #include <QFont>
 #include <QFontDatabase>
