@@ -5,6 +5,10 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvo {
@@ -78,11 +82,44 @@ Status writeFileAtomic(const fs::path& path, const std::string& content)
 
 Result<std::string> readFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Error{path.filename().string(), 0, "impossibile aprire il file"};
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    const std::string name = path.filename().string();
+    // Non-blocking, so that opening a FIFO never waits for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return Error{name, 0, "impossibile aprire il file"};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Error{name, 0, "non è un file ordinario"};
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxReadFileBytes) {
+        ::close(fd);
+        return Error{name, 0, "file troppo grande"};
+    }
+    std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return Error{name, 0, "errore di lettura"};
+        }
+        // A file that grows while it is read is held to the same bound.
+        if (content.size() + static_cast<std::size_t>(got) > kMaxReadFileBytes) {
+            ::close(fd);
+            return Error{name, 0, "file troppo grande"};
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return content;
+}
+
+std::size_t utf8BomLength(const std::string& text)
+{
+    return text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
 }
 
 ProgramFiles::ProgramFiles(fs::path programDir, fs::path userDir)

@@ -4,6 +4,7 @@
 // writes. Names are looked up without regard to letter case, since data copied
 // from another system may differ in case from the names the program forms.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -24,8 +25,17 @@ std::filesystem::path joinNoCase(const std::filesystem::path& root, const std::s
 // folder when missing.
 Status writeFileAtomic(const std::filesystem::path& path, const std::string& content);
 
-// Reads a whole file in binary.
+// Largest file readFile takes, in bytes: far above the largest delivered file.
+inline constexpr std::uintmax_t kMaxReadFileBytes = 16u * 1024u * 1024u;
+
+// Reads a whole file in binary. Only a regular file is read: a folder, a FIFO
+// or a device is refused without waiting on it, as is a file of more than
+// kMaxReadFileBytes. The error names the file.
 Result<std::string> readFile(const std::filesystem::path& path);
+
+// 3 when text starts with the UTF-8 byte-order mark (EF BB BF), which some
+// editors put at the start of a text file, else 0.
+std::size_t utf8BomLength(const std::string& text);
 
 class ProgramFiles {
 public:
