@@ -27,20 +27,25 @@ std::string cleanPlaceName(const std::string& name)
 Result<LocalityList> parseLocalityList(const std::string& text, const std::string& fileName)
 {
     ListReader in(text, fileName);
+    if (in.atEnd()) return in.errorHere("elenco delle località vuoto");
     LocalityList list;
     while (list.count < kLocalityCount && !in.atEnd()) {
+        const int line = in.line();
         auto name = in.readText();
         if (!name) return name.error();
         auto longitude = in.readNumber();
         if (!longitude) return longitude.error();
         auto latitude = in.readNumber();
         if (!latitude) return latitude.error();
+        if (!siteCoordinatesInRange(*longitude, *latitude))
+            return Error{fileName, line, "coordinate fuori dai limiti"};
         LocalityEntry& entry = list.entries[static_cast<std::size_t>(list.count)];
         entry.Name = cleanPlaceName(*name);
         entry.Longitude = *longitude;
         entry.Latitude = *latitude;
         ++list.count;
     }
+    if (!in.atEnd()) return in.errorHere("più di " + std::to_string(kLocalityCount) + " località");
     return list;
 }
 

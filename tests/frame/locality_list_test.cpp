@@ -67,6 +67,10 @@ TEST(LocalityList, DamagedFileFailsNamingFileAndLine)
         {"latitude that is not a number", "\"Roma\",12.5,41.9\r\n\"Milano\",9.19,nord\r\n", 2},
         {"entry cut short", "\"Roma\",12.5,41.9\r\n\"Milano\",9.19", 2},
         {"quote left open", "\"Roma,12.5,41.9\r\n", 1},
+        {"empty file", "", 1},
+        {"only blanks and line ends", " \r\n\r\n", 1},
+        {"longitude beyond 180", "\"Roma\",12.5,41.9\r\n\"Lontano\",1e300,45\r\n", 2},
+        {"latitude beyond 90", "\"Roma\",12.5,41.9\r\n\"Polo\",9,90.5\r\n", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -75,6 +79,18 @@ TEST(LocalityList, DamagedFileFailsNamingFileAndLine)
         EXPECT_EQ(list.error().file, "localita.ita");
         EXPECT_EQ(list.error().line, c.line);
     }
+}
+
+TEST(LocalityList, MoreEntriesThanTheListHoldsIsDamage)
+{
+    orvo::LocalityList full;
+    full.count = orvo::kLocalityCount;
+    const std::string text = orvo::formatLocalityList(full);
+    ASSERT_TRUE(orvo::parseLocalityList(text, "localita.ita"));
+    const auto longer = orvo::parseLocalityList(text + "\"Altro\",1,2\r\n", "localita.ita");
+    ASSERT_FALSE(longer);
+    EXPECT_EQ(longer.error().file, "localita.ita");
+    EXPECT_EQ(longer.error().line, orvo::kLocalityCount + 1);
 }
 
 TEST(LocalityList, NamesLoseDoubleQuotesAndAreBounded)

@@ -28,6 +28,39 @@ TEST(SiteSettings, MissingItemsFailForTheWholeRecordButNotForTheSite)
     EXPECT_EQ(four.error().file, "coorDINA.GEO");
 }
 
+TEST(SiteSettings, ValuesOutsideWhatTheSiteWindowAcceptsMakeTheFileUnreadable)
+{
+    struct Case {
+        const char* source;
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"the limits themselves", "-180,90,\"\",\"\",-12,\"S\",\"\"", true},
+        {"the other limits", "180,-90,\"\",\"\",14,\"S\",\"\"", true},
+        {"longitude 1e300", "1e300,41.9,\"\",\"\",1,\"S\",\"\"", false},
+        {"longitude just beyond 180", "180.0001,41.9,\"\",\"\",1,\"S\",\"\"", false},
+        {"latitude 1000", "12.5,1000,\"\",\"\",1,\"S\",\"\"", false},
+        {"latitude -90.5", "12.5,-90.5,\"\",\"\",1,\"S\",\"\"", false},
+        {"time zone 15", "12.5,41.9,\"\",\"\",15,\"S\",\"\"", false},
+        {"time zone -13", "12.5,41.9,\"\",\"\",-13,\"S\",\"\"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        for (const SiteItems items : {SiteItems::Site, SiteItems::All}) {
+            const auto site = orvo::parseSiteSettings(c.text, "coorDINA.GEO", items);
+            EXPECT_EQ(site.ok(), c.ok);
+            if (!site) {
+                EXPECT_EQ(site.error().file, "coorDINA.GEO");
+            }
+        }
+    }
+    // The site window's reader keeps the defaults from the bad item on.
+    const auto prefix = orvo::parseSiteSettingsPrefix("12.5,1000,\"Roma\",\"\",2,\"N\",\"\"", "coorDINA.GEO");
+    EXPECT_EQ(prefix.Latitude, 0.0);
+    EXPECT_EQ(prefix.PlaceName, "");
+}
+
 TEST(SiteSettings, OverlongItemsAreCutWhenRead)
 {
     const std::string text = "0,0,\"" + std::string(5000, 'x') + "\",\"\",0,\"S\",\"\"";
