@@ -21,8 +21,12 @@ std::filesystem::path findNoCase(const std::filesystem::path& folder, const std:
 std::filesystem::path joinNoCase(const std::filesystem::path& root, const std::string& relative);
 
 // Writes content to path through a temporary file in the same folder renamed
-// into place, so that a failure leaves the old file as it was. Creates the
-// folder when missing.
+// into place, so that a failure leaves the old file as it was. Each write has
+// its own temporary file, created exclusively (never following a symbolic
+// link), synced before the rename, and removed on every failure; the folder
+// is synced after the rename. Two saves of one file at once leave one of
+// them whole, never a mix. The new file keeps the permission bits of the one
+// it replaces. Creates the folder when missing.
 Status writeFileAtomic(const std::filesystem::path& path, const std::string& content);
 
 // Largest file readFile takes, in bytes: far above the largest delivered file.
