@@ -3,6 +3,7 @@
 #include "frame/site_settings.hpp"
 #include "platform/files.hpp"
 #include "platform/list_input.hpp"
+#include "platform/text_length.hpp"
 
 namespace orvo {
 
@@ -20,7 +21,7 @@ std::string cleanPlaceName(const std::string& name)
     for (char c : name)
         if (c != '"' && c != '\r' && c != '\n') kept += c;
     kept = trimmed(kept);
-    if (kept.size() > kPlaceNameMaxLength) kept = trimmed(kept.substr(0, kPlaceNameMaxLength));
+    if (characterCount(kept) > kPlaceNameMaxLength) kept = trimmed(firstCharacters(kept, kPlaceNameMaxLength));
     return kept;
 }
 

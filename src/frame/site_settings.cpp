@@ -6,13 +6,13 @@
 
 #include "platform/files.hpp"
 #include "platform/list_input.hpp"
+#include "platform/text_length.hpp"
 
 namespace orvo {
 
-static std::string bounded(std::string text)
+static std::string bounded(const std::string& text)
 {
-    if (text.size() > kSiteItemMaxLength) text.resize(kSiteItemMaxLength);
-    return text;
+    return firstCharacters(text, kSiteItemMaxLength);
 }
 
 bool siteCoordinatesInRange(double longitude, double latitude)

@@ -11,9 +11,9 @@ namespace orvo {
 
 inline constexpr const char* kSiteSettingsFile = "coorDINA.GEO";
 
-// Longest place name the file holds.
+// Longest place name the file holds, in characters.
 inline constexpr std::size_t kPlaceNameMaxLength = 25;
-// Longest item read from the file; longer text is cut.
+// Longest item read from the file, in characters; longer text is cut.
 inline constexpr std::size_t kSiteItemMaxLength = 260;
 
 struct SiteSettings {

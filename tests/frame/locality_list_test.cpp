@@ -106,6 +106,24 @@ TEST(LocalityList, NamesLoseDoubleQuotesAndAreBounded)
     EXPECT_EQ(read->entries[0].Name.size(), orvo::kPlaceNameMaxLength);
 }
 
+TEST(LocalityList, NamesAreCutByCharactersNotBytes)
+{
+    // 25 characters, one of them two bytes long in UTF-8.
+    const std::string whole = "Sant'Angelo dei Lombardà";
+    ASSERT_EQ(whole.size(), 25u);
+    const std::string name25 = whole + "x";  // 25 characters, 26 bytes
+    EXPECT_EQ(orvo::cleanPlaceName(name25), name25);
+    // 30 characters of two bytes each: 25 of them are kept, whole.
+    std::string accents;
+    for (int i = 0; i < 30; ++i) accents += "è";
+    const std::string cut = orvo::cleanPlaceName(accents);
+    EXPECT_EQ(cut.size(), 50u);
+    EXPECT_EQ(cut.substr(48), "è");
+    auto read = orvo::parseLocalityList("\"" + name25 + "\",1,2\r\n", "localita.ita");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->entries[0].Name, name25);
+}
+
 TEST(LocalityList, StoredNameSelectsTheLastMatchingEntry)
 {
     orvo::LocalityList list;

@@ -69,6 +69,17 @@ TEST(SiteSettings, OverlongItemsAreCutWhenRead)
     EXPECT_EQ(site->PlaceName.size(), orvo::kSiteItemMaxLength);
 }
 
+TEST(SiteSettings, OverlongItemsAreCutByCharactersNotBytes)
+{
+    std::string accents;
+    for (int i = 0; i < 300; ++i) accents += "è";
+    const auto site = orvo::parseSiteSettings("0,0,\"" + accents + "\",\"\",0,\"S\",\"" + accents + "\"", "coorDINA.GEO");
+    ASSERT_TRUE(site);
+    // 260 characters of two bytes each, none cut in half.
+    EXPECT_EQ(site->PlaceName, accents.substr(0, 2 * orvo::kSiteItemMaxLength));
+    EXPECT_EQ(site->DataPath, accents.substr(0, 2 * orvo::kSiteItemMaxLength));
+}
+
 TEST(SiteSettings, ShortFileGivesTheItemsItHoldsAndDefaultsForTheRest)
 {
     struct Case {
