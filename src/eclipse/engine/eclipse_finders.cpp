@@ -62,6 +62,11 @@ FinderOutcome Outcome(const EclipseState& s, int year)
 
 }  // namespace
 
+std::string YearOutOfRangeMessage()
+{
+    return "Anno fuori dai limiti: da " + std::to_string(kFirstYear) + " a " + std::to_string(kLastYear);
+}
+
 std::string NoEclipseFoundMessage(int year)
 {
     return "NON RIESCO A TROVARE ECLISSI ... NELL'ANNO " + std::to_string(year);
@@ -180,6 +185,10 @@ bool ClassifySolarEclipse(double gamma, double u, EclipseYearRow& row)
 
 FinderOutcome FindSolarEclipsesOfYear(EclipseState& s)
 {
+    if (s.Year < kFirstYear || s.Year > kLastYear) {
+        s.YearTable.Count = 0;
+        return FinderOutcome{0, YearOutOfRangeMessage()};
+    }
     const int Y = s.Year;
     s.Kind = EclipseKind::Solar;
     s.YearTable.Count = 0;
@@ -207,6 +216,10 @@ FinderOutcome FindSolarEclipsesOfYear(EclipseState& s)
 
 FinderOutcome FindLunarEclipsesOfYear(EclipseState& s)
 {
+    if (s.Year < kFirstYear || s.Year > kLastYear) {
+        s.YearTable.Count = 0;
+        return FinderOutcome{0, YearOutOfRangeMessage()};
+    }
     const int Y = s.Year;
     s.Kind = EclipseKind::Lunar;
     s.YearTable.Count = 0;
