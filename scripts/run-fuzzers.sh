@@ -26,13 +26,14 @@ run_one() {
   local h="$1"
   mkdir -p "$build/corpus/$h" "$build/findings/$h"
   # World.dat alone is 88 KiB: the inputs may be a little longer.
+  local rc=0
   "$build/fuzz/fuzz_$h" -max_total_time="$seconds" -max_len=100000 -rss_limit_mb=2048 \
     -artifact_prefix="$build/findings/$h/" -print_final_stats=1 \
-    "$build/corpus/$h" "$root/fuzz/corpus/$h" >"$build/fuzz_$h.log" 2>&1
-  local rc=$?
+    "$build/corpus/$h" "$root/fuzz/corpus/$h" >"$build/fuzz_$h.log" 2>&1 || rc=$?
   local runs
   runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz_$h.log" | grep -o '[0-9]*$' || echo '?')"
   echo "$h: rc=$rc executions=$runs"
+  return "$rc"
 }
 
 status=0

@@ -7,8 +7,9 @@
 
 namespace orvo {
 
-// Characters of text: the bytes that are not UTF-8 continuation bytes
-// (10xxxxxx), so a byte of another code page still counts as one.
+// Characters of text: each well-formed UTF-8 sequence counts as one, and so
+// does every other byte (a byte of another code page, a stray continuation
+// byte), so a text of n characters never holds more than 4 n bytes.
 std::size_t characterCount(const std::string& text);
 
 // The first maxCharacters characters of text, never ending inside one.

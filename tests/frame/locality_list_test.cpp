@@ -138,3 +138,13 @@ TEST(LocalityList, StoredNameSelectsTheLastMatchingEntry)
     list.count = 10;  // entries not read are not offered
     EXPECT_EQ(orvo::selectLocality(list, "Asiago"), 3);
 }
+
+TEST(LocalityList, StrayContinuationBytesCountAsCharacters)
+{
+    // Bytes that continue no character (found by fuzzing) each count as one,
+    // so the name stays within its bound in bytes too.
+    const std::string stray(200, '\xB8');
+    EXPECT_EQ(orvo::cleanPlaceName(stray).size(), orvo::kPlaceNameMaxLength);
+    const std::string cut = orvo::cleanPlaceName("ab" + std::string(100, '\xB8') + "è");
+    EXPECT_EQ(cut, "ab" + std::string(23, '\xB8'));
+}
