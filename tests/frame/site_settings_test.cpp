@@ -18,6 +18,15 @@ TEST(SiteSettings, ReadsSevenItemsAndWritesThemBack)
     EXPECT_EQ(orvo::formatSiteSettings(*site), text);
 }
 
+TEST(SiteSettings, FileSavedWithAByteOrderMarkReads)
+{
+    // As a common editor saves it in UTF-8.
+    const auto site = orvo::parseSiteSettings("\xEF\xBB\xBF" "12.5,41.9,\"Roma\",\"\",1,\"S\",\"\"\r\n", "coorDINA.GEO");
+    ASSERT_TRUE(site) << site.error().message();
+    EXPECT_DOUBLE_EQ(site->Longitude, 12.5);
+    EXPECT_EQ(site->PlaceName, "Roma");
+}
+
 TEST(SiteSettings, MissingItemsFailForTheWholeRecordButNotForTheSite)
 {
     const std::string six = "12.5,41.9,\"Roma\",\"\",1,\"N\"\r\n";
