@@ -1,6 +1,7 @@
 #include "ephemeris/calendar.hpp"
 
 #include <cmath>
+#include <cstdio>
 
 namespace orvo {
 
@@ -33,9 +34,14 @@ CalendarEra eraOfYear(double astronomicalYear)
 
 const char* eraText(CalendarEra era) { return era == CalendarEra::AC ? "AC" : "DC"; }
 
+// A whole number held in a double, written in full whatever its size; the
+// fraction of a number that is not whole is cut.
 static std::string plainNumber(double whole)
 {
-    return std::to_string(static_cast<long long>(whole));
+    if (!std::isfinite(whole)) return "?";
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0f", std::trunc(whole) + 0.0);
+    return buffer;
 }
 
 std::string formatCalendarDate(double day, double month, double astronomicalYear)

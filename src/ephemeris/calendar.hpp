@@ -54,7 +54,8 @@ const char* eraText(CalendarEra era);
 
 // A date as the calculators show it: day "/" month "/" historical year, a
 // blank and the era, numbers in plain form ("15/3/44 AC" for y = -43).
-// Day, month and year are whole numbers.
+// Day, month and year are whole numbers; any size is written in full, and a
+// number that is not finite shows as "?".
 std::string formatCalendarDate(double day, double month, double astronomicalYear);
 
 // The answer of a date check: valid or not, and how many of its rules the

@@ -36,6 +36,11 @@ void collectMonth(double firstK, double step, int minimumRows, double month, dou
     }
 }
 
+bool monthInRange(double year, double month)
+{
+    return year >= kLowestCalendarYear && year <= kLunarEventsUpperYear && month >= 1.0 && month <= 12.0;
+}
+
 }  // namespace
 
 double lunarMonthDeltaTCenturies(double year, double month)
@@ -61,6 +66,10 @@ LunarMonthEvents lunarEventsOfMonth(double year, double month, double deltaTSeco
 {
     LunarMonthEvents out;
     out.DeltaTSeconds = deltaTSeconds;
+    if (!monthInRange(year, month) || !(std::fabs(deltaTSeconds) <= kMaxMonthDeltaTSeconds)) {
+        out.Status = MonthEventsStatus::DateOutOfRange;
+        return out;
+    }
     const double jdFirst = DateToJulian(year, month, 1.0, 0.0, 0.0, 0.0);
 
     collectMonth<ApsisEvent>(firstApsisK(year, month, 1.0), kApsisStepK, kApsisRows, month, jdFirst,
@@ -72,6 +81,11 @@ LunarMonthEvents lunarEventsOfMonth(double year, double month, double deltaTSeco
 
 LunarMonthEvents lunarEventsOfMonth(double year, double month, const EphemerisTables& tables)
 {
+    if (!monthInRange(year, month)) {
+        LunarMonthEvents out;
+        out.Status = MonthEventsStatus::DateOutOfRange;
+        return out;
+    }
     return lunarEventsOfMonth(year, month, ApproxDeltaT(lunarMonthDeltaTCenturies(year, month), tables));
 }
 

@@ -40,7 +40,18 @@ struct ListedPhase {
     ListedInstant Ut;
 };
 
+// Whether the events of a month were computed.
+enum class MonthEventsStatus {
+    Computed,
+    DateOutOfRange,   // year, month or delta T outside what the series serve: nothing computed
+};
+
+// Largest |delta T| a month's events take, seconds: more than the delta T
+// formulae give anywhere in -4713..6500 (about two days at -4713).
+inline constexpr double kMaxMonthDeltaTSeconds = 1.0e6;
+
 struct LunarMonthEvents {
+    MonthEventsStatus Status = MonthEventsStatus::Computed;
     double DeltaTSeconds = 0.0;          // the one delta T used for every event
     std::vector<ListedApsis> Apsides;    // time order, at most kMaxApsidesInMonth
     std::vector<ListedPhase> Phases;     // time order, at most kMaxPhasesInMonth
@@ -61,7 +72,10 @@ ListedInstant listedInstant(double jde, double deltaTSeconds);
 // -4713..6500; month: 1..12 (the date as ContrData accepts it). The rows are
 // those of Distanza and fasi from the first of the month, carried on as far
 // as the month needs: in the Julian calendar the fixed ten and fifteen rows
-// can end before the month does.
+// can end before the month does. A year outside -4713..6500, a month outside
+// 1..12, or a delta T that is not finite or beyond kMaxMonthDeltaTSeconds
+// gives Status DateOutOfRange and no events (outside it the series no longer
+// advance with k, and the walk would not end).
 LunarMonthEvents lunarEventsOfMonth(double year, double month, double deltaTSeconds);
 
 // The same with the one delta T of the month: ApproxDeltaT at

@@ -191,17 +191,12 @@ double lunarSeriesYear(double year, double month, double day)
 
 PhaseKind phaseKind(double k)
 {
+    // Quarters into the lunation, 0..4 (4 when k is just below a whole number).
     const double quarters = std::round((k - std::floor(k)) / kPhaseStepK);
-    switch (static_cast<int>(quarters) % 4) {
-    case 1:
-        return PhaseKind::FirstQuarter;
-    case 2:
-        return PhaseKind::FullMoon;
-    case 3:
-        return PhaseKind::LastQuarter;
-    default:
-        return PhaseKind::NewMoon;
-    }
+    if (quarters == 1.0) return PhaseKind::FirstQuarter;
+    if (quarters == 2.0) return PhaseKind::FullMoon;
+    if (quarters == 3.0) return PhaseKind::LastQuarter;
+    return PhaseKind::NewMoon;
 }
 
 double phaseJde(double k)

@@ -31,7 +31,8 @@ using PhaseEventTable = std::array<PhaseEvent, kPhaseRows>;
 double lunarSeriesYear(double year, double month, double day);
 
 // The phase of lunation number k: k - floor(k) is 0 new moon, 0.25 first
-// quarter, 0.5 full moon, 0.75 last quarter (the same for negative k).
+// quarter, 0.5 full moon, 0.75 last quarter (the same for negative k). A k
+// that is not finite gives NewMoon.
 PhaseKind phaseKind(double k);
 
 // The true instant of the phase of lunation number k (a multiple of 0.25),

@@ -190,14 +190,14 @@ void F_Configura::Ok_Click()
 {
     Messenger& messages = *host().services().messages;
     const auto longitude = boxNumber(LONGITUDI);
-    if (!longitude || std::abs(*longitude) > kMaxLongitudeDegrees) {
+    if (!longitude || std::abs(*longitude) > kMaxSiteLongitudeDegrees) {
         failValidation(messages, this,
                        QStringLiteral("La longitudine deve essere un numero di gradi fra -180 e 180 (positiva a est)."),
                        LONGITUDI);
         return;
     }
     const auto latitude = boxNumber(LATITUDI);
-    if (!latitude || std::abs(*latitude) > kMaxLatitudeDegrees) {
+    if (!latitude || std::abs(*latitude) > kMaxSiteLatitudeDegrees) {
         failValidation(messages, this,
                        QStringLiteral("La latitudine deve essere un numero di gradi fra -90 e 90 (positiva a nord)."),
                        LATITUDI);

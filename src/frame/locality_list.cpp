@@ -3,6 +3,7 @@
 #include "frame/site_settings.hpp"
 #include "platform/files.hpp"
 #include "platform/list_input.hpp"
+#include "platform/text_length.hpp"
 
 namespace orvo {
 
@@ -20,27 +21,32 @@ std::string cleanPlaceName(const std::string& name)
     for (char c : name)
         if (c != '"' && c != '\r' && c != '\n') kept += c;
     kept = trimmed(kept);
-    if (kept.size() > kPlaceNameMaxLength) kept = trimmed(kept.substr(0, kPlaceNameMaxLength));
+    if (characterCount(kept) > kPlaceNameMaxLength) kept = trimmed(firstCharacters(kept, kPlaceNameMaxLength));
     return kept;
 }
 
 Result<LocalityList> parseLocalityList(const std::string& text, const std::string& fileName)
 {
     ListReader in(text, fileName);
+    if (in.atEnd()) return in.errorHere("elenco delle località vuoto");
     LocalityList list;
     while (list.count < kLocalityCount && !in.atEnd()) {
+        const int line = in.line();
         auto name = in.readText();
         if (!name) return name.error();
         auto longitude = in.readNumber();
         if (!longitude) return longitude.error();
         auto latitude = in.readNumber();
         if (!latitude) return latitude.error();
+        if (!siteCoordinatesInRange(*longitude, *latitude))
+            return Error{fileName, line, "coordinate fuori dai limiti"};
         LocalityEntry& entry = list.entries[static_cast<std::size_t>(list.count)];
         entry.Name = cleanPlaceName(*name);
         entry.Longitude = *longitude;
         entry.Latitude = *latitude;
         ++list.count;
     }
+    if (!in.atEnd()) return in.errorHere("più di " + std::to_string(kLocalityCount) + " località");
     return list;
 }
 

@@ -36,8 +36,10 @@ struct LocalityList {
 std::string cleanPlaceName(const std::string& name);
 
 // Reads entries 0, 1, ... up to 40 from text, stopping at its end; fileName
-// names it in errors. Fails on an entry that is cut short or holds a number
-// that cannot be read: a damaged list is never taken for a short one.
+// names it in errors. Fails on a text without any entry, on an entry that is
+// cut short, holds a number that cannot be read or coordinates outside
+// -180..180, -90..90 degrees, and on more entries than the list holds: a
+// damaged list is never taken for a short one.
 Result<LocalityList> parseLocalityList(const std::string& text, const std::string& fileName);
 
 Result<LocalityList> readLocalityList(const std::filesystem::path& path);

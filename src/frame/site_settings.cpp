@@ -6,29 +6,41 @@
 
 #include "platform/files.hpp"
 #include "platform/list_input.hpp"
+#include "platform/text_length.hpp"
 
 namespace orvo {
 
-static std::string bounded(std::string text)
+static std::string bounded(const std::string& text)
 {
-    if (text.size() > kSiteItemMaxLength) text.resize(kSiteItemMaxLength);
-    return text;
+    return firstCharacters(text, kSiteItemMaxLength);
+}
+
+bool siteCoordinatesInRange(double longitude, double latitude)
+{
+    return std::fabs(longitude) <= kMaxSiteLongitudeDegrees && std::fabs(latitude) <= kMaxSiteLatitudeDegrees;
 }
 
 Result<SiteSettings> parseSiteSettings(const std::string& text, const std::string& fileName, SiteItems items)
 {
     ListReader in(text, fileName);
     SiteSettings site;
+    const int line = in.line();
     auto longitude = in.readNumber();
     if (!longitude) return longitude.error();
+    if (std::fabs(*longitude) > kMaxSiteLongitudeDegrees)
+        return Error{fileName, line, "longitudine fuori dai limiti (-180..180)"};
     auto latitude = in.readNumber();
     if (!latitude) return latitude.error();
+    if (std::fabs(*latitude) > kMaxSiteLatitudeDegrees)
+        return Error{fileName, line, "latitudine fuori dai limiti (-90..90)"};
     auto name = in.readText();
     if (!name) return name.error();
     auto reserved = in.readText();
     if (!reserved) return reserved.error();
     auto zone = in.readNumber();
     if (!zone) return zone.error();
+    if (!(*zone >= kMinSiteTimeZoneHours && *zone <= kMaxSiteTimeZoneHours))
+        return Error{fileName, line, "fuso orario fuori dai limiti (-12..14)"};
     auto flag = in.readText();
     if (!flag) return flag.error();
     site.Longitude = *longitude;
@@ -80,10 +92,10 @@ SiteSettings parseSiteSettingsPrefix(const std::string& text, const std::string&
     site.TimeZone = kDefaultTimeZoneHours;
     ListReader in(text, fileName);
     auto longitude = in.readNumber();
-    if (!longitude) return site;
+    if (!longitude || std::fabs(*longitude) > kMaxSiteLongitudeDegrees) return site;
     site.Longitude = *longitude;
     auto latitude = in.readNumber();
-    if (!latitude) return site;
+    if (!latitude || std::fabs(*latitude) > kMaxSiteLatitudeDegrees) return site;
     site.Latitude = *latitude;
     auto name = in.readText();
     if (!name) return site;

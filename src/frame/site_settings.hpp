@@ -11,9 +11,9 @@ namespace orvo {
 
 inline constexpr const char* kSiteSettingsFile = "coorDINA.GEO";
 
-// Longest place name the file holds.
+// Longest place name the file holds, in characters.
 inline constexpr std::size_t kPlaceNameMaxLength = 25;
-// Longest item read from the file; longer text is cut.
+// Longest item read from the file, in characters; longer text is cut.
 inline constexpr std::size_t kSiteItemMaxLength = 260;
 
 struct SiteSettings {
@@ -30,8 +30,18 @@ struct SiteSettings {
 // the frame and the eclipse module the whole record.
 enum class SiteItems { Site = 6, All = 7 };
 
+// Largest magnitudes of a site's coordinates, degrees.
+inline constexpr double kMaxSiteLongitudeDegrees = 180.0;
+inline constexpr double kMaxSiteLatitudeDegrees = 90.0;
+
+// True when longitude lies within -180..180 and latitude within -90..90
+// degrees (both finite).
+bool siteCoordinatesInRange(double longitude, double latitude);
+
 // Reads the record from text (fileName names it in errors). Fails when an
-// item is missing or a number cannot be read.
+// item is missing or a number cannot be read, and when the longitude, the
+// latitude or the time zone lies outside what the site window accepts
+// (-180..180, -90..90, kMinSiteTimeZoneHours..kMaxSiteTimeZoneHours).
 Result<SiteSettings> parseSiteSettings(const std::string& text, const std::string& fileName,
                                        SiteItems items = SiteItems::All);
 
@@ -49,7 +59,8 @@ inline constexpr int kMaxSiteTimeZoneHours = 14;
 // The record as far as text holds it, for the site settings window, which
 // edits a file that may be short: items are taken in order while the file
 // lasts; the first missing or unreadable item and all after it keep their
-// defaults (time zone kDefaultTimeZoneHours, texts empty). A stored time zone
+// defaults (time zone kDefaultTimeZoneHours, texts empty); a coordinate out
+// of range counts as unreadable. A stored time zone
 // is rounded to whole hours as roundTimeZone does; one outside the accepted
 // range counts as unreadable.
 SiteSettings parseSiteSettingsPrefix(const std::string& text, const std::string& fileName);

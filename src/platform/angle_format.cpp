@@ -104,17 +104,22 @@ Sexagesimal splitSexagesimal(double value, int secondDecimals, SecondsRounding r
     const double n = rounding == SecondsRounding::Nearest ? std::round(total) : std::floor(total);
 
     Sexagesimal parts;
+    if (!std::isfinite(value)) return parts;
     parts.negative = value < 0.0;
     parts.units = std::floor(n / stepsPerUnit);
     const double rest = n - parts.units * stepsPerUnit;
-    const double minutes = std::floor(rest / stepsPerMinute);
+    double minutes = std::floor(rest / stepsPerMinute);
+    // Beyond 2^53 steps the rest is not exact any more: no minute is kept.
+    if (!(minutes >= 0.0 && minutes < kSecondsPerMinute)) minutes = 0.0;
     parts.minutes = static_cast<int>(minutes);
     parts.seconds = (rest - minutes * stepsPerMinute) / steps;
+    if (!(parts.seconds >= 0.0 && parts.seconds < kSecondsPerMinute)) parts.seconds = 0.0;
     return parts;
 }
 
 std::string formatDegreesMinutesSeconds(double degrees, SecondsShown seconds)
 {
+    if (!std::isfinite(degrees)) return {};
     const Sexagesimal p = seconds == SecondsShown::Tenths ? splitSexagesimal(degrees, 1, SecondsRounding::Nearest)
                                                           : splitSexagesimal(degrees, 0, SecondsRounding::Down);
     std::string text = p.negative ? "-" : " ";
@@ -127,6 +132,7 @@ std::string formatDegreesMinutesSeconds(double degrees, SecondsShown seconds)
 
 std::string formatHoursMinutesSeconds(double hours)
 {
+    if (!std::isfinite(hours)) return {};
     const Sexagesimal p = splitSexagesimal(hours, 0, SecondsRounding::Down);
     std::string text = " " + wholeDigits(p.units) + "h ";
     text += " " + std::to_string(p.minutes) + "m ";
@@ -139,6 +145,7 @@ std::string formatArcMinutesSeconds(double arcseconds)
     // Tenths of a second, rounded once, so that 59.96" becomes the next minute.
     constexpr double kTenthsPerSecond = 10.0;
     constexpr double kTenthsPerMinute = kSecondsPerMinute * kTenthsPerSecond;
+    if (!std::isfinite(arcseconds)) return {};
     const double tenths = std::round(std::fabs(arcseconds) * kTenthsPerSecond);
     const double minutes = std::floor(tenths / kTenthsPerMinute);
     const double seconds = (tenths - minutes * kTenthsPerMinute) / kTenthsPerSecond;

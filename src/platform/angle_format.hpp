@@ -48,7 +48,9 @@ struct Sexagesimal {
 
 // Splits value (degrees or hours) with seconds at secondDecimals places
 // (0..6). With Nearest the rounding is done on the whole value, so 59.96"
-// at one decimal becomes the next minute with 0.0".
+// at one decimal becomes the next minute with 0.0". A value that is not
+// finite gives all zeros; minutes and seconds stay within 0..59 however large
+// the value.
 Sexagesimal splitSexagesimal(double value, int secondDecimals, SecondsRounding rounding);
 
 // The seconds of the angle and time texts below are written with a decimal
@@ -60,7 +62,8 @@ inline constexpr char kAngleSecondsSeparator = '.';
 // angle, else a blank; the degrees; "°"; a blank and the minutes; "'"; the
 // seconds in "##.0''". Tenths: seconds rounded to a tenth (with carry);
 // Whole: seconds cut to whole seconds (shown with ".0").
-// Examples: 133.162655 -> " 133° 9'45.6''"; -0.5 -> "-0° 30'.0''".
+// Examples: 133.162655 -> " 133° 9'45.6''"; -0.5 -> "-0° 30'.0''". This and
+// the two texts below are empty for a value that is not finite.
 enum class SecondsShown { Tenths, Whole };
 std::string formatDegreesMinutesSeconds(double degrees, SecondsShown seconds = SecondsShown::Tenths);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 
 #include "platform/files.hpp"
 
@@ -23,7 +23,8 @@ DriveMap DriveMap::standard(const fs::path& programDir, const fs::path& mapFile,
 {
     DriveMap map;
     map.assign('C', programDir);
-    if (std::ifstream in(mapFile); in) {
+    if (const auto text = readFile(mapFile)) {
+        std::istringstream in(text->substr(utf8BomLength(*text)));
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -5,6 +5,10 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvo {
@@ -47,42 +51,124 @@ fs::path joinNoCase(const fs::path& root, const std::string& relative)
     return result;
 }
 
+namespace {
+
+// Writes all of content to fd, going on after a partial write or a signal.
+bool writeAll(int fd, const std::string& content)
+{
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t wrote = ::write(fd, content.data() + done, content.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+// The permission bits of a new file: 0666 less the process's umask, read
+// from /proc so that the umask itself is never changed.
+mode_t newFileMode()
+{
+    constexpr mode_t kDefaultUmask = 022;
+    mode_t mask = kDefaultUmask;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            unsigned int value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+// Makes a rename within folder durable.
+void syncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 Status writeFileAtomic(const fs::path& path, const std::string& content)
 {
     const std::string name = path.filename().string();
+    const fs::path folder = path.parent_path();
     std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return Error{name, 0, "impossibile scrivere il file"};
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temporary, ec);
-            return Error{name, 0, "errore di scrittura"};
-        }
+    if (!folder.empty()) fs::create_directories(folder, ec);
+
+    // A temporary file of this write only, created exclusively: never an
+    // existing file, never through a symbolic link.
+    std::string temporary = (folder / ("." + name + ".XXXXXX")).string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return Error{name, 0, "impossibile scrivere il file"};
+    const auto fail = [&](const char* cause) {
+        ::unlink(temporary.c_str());
+        return Error{name, 0, cause};
+    };
+
+    // The new file keeps the permissions of the one it replaces.
+    struct stat old {};
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, content) || ::fsync(fd) != 0) {
+        ::close(fd);
+        return fail("errore di scrittura");
     }
-    if (FILE* f = std::fopen(temporary.c_str(), "rb")) {
-        ::fsync(::fileno(f));
-        std::fclose(f);
-    }
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        return Error{name, 0, "impossibile sostituire il file"};
-    }
+    if (::close(fd) != 0) return fail("errore di scrittura");
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("impossibile sostituire il file");
+    syncFolder(folder);
     return {};
 }
 
 Result<std::string> readFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Error{path.filename().string(), 0, "impossibile aprire il file"};
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    const std::string name = path.filename().string();
+    // Non-blocking, so that opening a FIFO never waits for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return Error{name, 0, "impossibile aprire il file"};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Error{name, 0, "non è un file ordinario"};
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxReadFileBytes) {
+        ::close(fd);
+        return Error{name, 0, "file troppo grande"};
+    }
+    std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return Error{name, 0, "errore di lettura"};
+        }
+        // A file that grows while it is read is held to the same bound.
+        if (content.size() + static_cast<std::size_t>(got) > kMaxReadFileBytes) {
+            ::close(fd);
+            return Error{name, 0, "file troppo grande"};
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return content;
+}
+
+std::size_t utf8BomLength(const std::string& text)
+{
+    return text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
 }
 
 ProgramFiles::ProgramFiles(fs::path programDir, fs::path userDir)

@@ -4,6 +4,7 @@
 // writes. Names are looked up without regard to letter case, since data copied
 // from another system may differ in case from the names the program forms.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -20,12 +21,25 @@ std::filesystem::path findNoCase(const std::filesystem::path& folder, const std:
 std::filesystem::path joinNoCase(const std::filesystem::path& root, const std::string& relative);
 
 // Writes content to path through a temporary file in the same folder renamed
-// into place, so that a failure leaves the old file as it was. Creates the
-// folder when missing.
+// into place, so that a failure leaves the old file as it was. Each write has
+// its own temporary file, created exclusively (never following a symbolic
+// link), synced before the rename, and removed on every failure; the folder
+// is synced after the rename. Two saves of one file at once leave one of
+// them whole, never a mix. The new file keeps the permission bits of the one
+// it replaces. Creates the folder when missing.
 Status writeFileAtomic(const std::filesystem::path& path, const std::string& content);
 
-// Reads a whole file in binary.
+// Largest file readFile takes, in bytes: far above the largest delivered file.
+inline constexpr std::uintmax_t kMaxReadFileBytes = 16u * 1024u * 1024u;
+
+// Reads a whole file in binary. Only a regular file is read: a folder, a FIFO
+// or a device is refused without waiting on it, as is a file of more than
+// kMaxReadFileBytes. The error names the file.
 Result<std::string> readFile(const std::filesystem::path& path);
+
+// 3 when text starts with the UTF-8 byte-order mark (EF BB BF), which some
+// editors put at the start of a text file, else 0.
+std::size_t utf8BomLength(const std::string& text);
 
 class ProgramFiles {
 public:

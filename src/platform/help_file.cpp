@@ -12,7 +12,7 @@ Result<HelpTopics> parseHelpFile(const std::string& text, const std::string& fil
     static const std::string kTopic = "@topic ";
     HelpTopics topics;
     HelpTopic* current = nullptr;
-    std::istringstream in(text);
+    std::istringstream in(text.substr(utf8BomLength(text)));
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {
@@ -34,6 +34,7 @@ Result<HelpTopics> parseHelpFile(const std::string& text, const std::string& fil
             current->body += '\n';
         }
     }
+    if (topics.empty()) return Error{fileName, 0, "nessun argomento nel file"};
     return topics;
 }
 

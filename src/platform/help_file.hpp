@@ -20,7 +20,9 @@ struct HelpTopic {
 
 using HelpTopics = std::map<int, HelpTopic>;
 
-// Fails on a topic line without a number and on a number given twice.
+// Fails on a topic line without a number, on a number given twice and on a
+// file without any topic (an empty or damaged file is not an empty help). A
+// UTF-8 byte-order mark at the start is skipped.
 Result<HelpTopics> parseHelpFile(const std::string& text, const std::string& fileName);
 Result<HelpTopics> readHelpFile(const std::filesystem::path& path);
 

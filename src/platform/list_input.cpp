@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "platform/files.hpp"
 
 namespace orvo {
 
@@ -16,17 +16,13 @@ std::string Error::message() const
 
 Result<ListReader> ListReader::open(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::string name = path.filename().string();
-    if (!in) return Error{name, 0, "impossibile aprire il file"};
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return Error{name, 0, "errore di lettura"};
-    return ListReader(buffer.str(), name);
+    auto text = readFile(path);
+    if (!text) return text.error();
+    return ListReader(std::move(text).value(), path.filename().string());
 }
 
 ListReader::ListReader(std::string text, std::string fileName)
-    : m_text(std::move(text)), m_fileName(std::move(fileName))
+    : m_text(std::move(text)), m_fileName(std::move(fileName)), m_pos(utf8BomLength(m_text))
 {
 }
 

@@ -14,10 +14,11 @@ namespace orvo {
 
 class ListReader {
 public:
-    // Reads the whole file; fails when it cannot be opened.
+    // Reads the whole file with readFile; fails as it does.
     static Result<ListReader> open(const std::filesystem::path& path);
 
-    // A reader over text already in memory; fileName is used in errors.
+    // A reader over text already in memory; fileName is used in errors. A
+    // UTF-8 byte-order mark at the start is skipped.
     ListReader(std::string text, std::string fileName);
 
     // True when only blanks and line ends are left.

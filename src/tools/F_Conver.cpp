@@ -150,6 +150,10 @@ std::optional<ConverterInstant> F_Conver::readInstant()
     if (!month) return std::nullopt;
     const auto year = number(ann22, QStringLiteral("anno"));
     if (!year) return std::nullopt;
+    if (std::fabs(*year) > kLastToolYear) {
+        refuse(QStringLiteral("Il campo \"anno\" deve contenere un numero fra -99999 e 99999"), ann22);
+        return std::nullopt;
+    }
     const auto hour = number(ora22, QStringLiteral("ora"));
     if (!hour) return std::nullopt;
     const auto minute = number(min22, QStringLiteral("minuti"));

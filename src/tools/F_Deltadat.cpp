@@ -91,6 +91,9 @@ void F_Deltadat::calcoladiff()
     const DateDifference d = daysBetween(first, second);
     const bool isFirst = d.Which == WhichDate::First;
     switch (d.Problem) {
+    case DifferenceProblem::YearNotANumber:
+        refuse(QStringLiteral("Il campo \"anno\" deve contenere un numero"), isFirst ? ann1 : ann2);
+        return;
     case DifferenceProblem::YearZero:
         refuse(QStringLiteral("L'anno deve essere diverso da zero"), isFirst ? ann1 : ann2);
         return;

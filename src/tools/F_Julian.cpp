@@ -79,6 +79,9 @@ void F_Julian::Command1_Click()
     case JulianProblem::None:
         Julian1->setText(toolNumber(a.JulianDay));
         return;
+    case JulianProblem::YearNotANumber:
+        refuse(QStringLiteral("Il campo \"anno\" deve contenere un numero"), Ann1);
+        return;
     case JulianProblem::YearZero:
         refuse(QStringLiteral("L'anno deve essere diverso da zero"), Ann1);
         return;
@@ -95,6 +98,7 @@ void F_Julian::Command1_Click()
     case JulianProblem::SecondRange:
         refuse(QStringLiteral("I secondi devono essere compresi tra 0 e 59"), Sec1);
         return;
+    case JulianProblem::JulianNotANumber:
     case JulianProblem::JulianTooLarge:
     case JulianProblem::JulianNotPositive:
         return;
@@ -104,6 +108,10 @@ void F_Julian::Command1_Click()
 void F_Julian::Command2_Click()
 {
     const JulianToCalendarAnswer a = convertJulianToCalendar(Julian1->text().toStdString());
+    if (a.Problem == JulianProblem::JulianNotANumber) {
+        refuse(QStringLiteral("Il campo \"data Giuliana\" deve contenere un numero"), Julian1);
+        return;
+    }
     if (a.Problem == JulianProblem::JulianTooLarge) {
         refuse(QStringLiteral("La data Giuliana deve essere minore di 38245309.5"), Julian1);
         return;

@@ -62,7 +62,11 @@ NodeWindow::NodeWindow(WindowHost& host, const QString& name, LunarNode node)
 void NodeWindow::Calcola_Click()
 {
     const double Y = typedNumberOrNaN(ann22->text().toStdString());
-    if (std::isnan(Y) || Y == 0.0) {
+    if (std::isnan(Y)) {
+        refuse(QStringLiteral("Il campo \"anno\" deve contenere un numero"), ann22);
+        return;
+    }
+    if (Y == 0.0) {
         refuse(QStringLiteral("L'anno deve essere diverso da 0"), ann22);
         return;
     }
@@ -72,6 +76,10 @@ void NodeWindow::Calcola_Click()
     const double A0 = typed.astronomicalYear();
     if (A0 < kFirstNodeSearchYear) {
         refuse(QStringLiteral("L'anno deve essere maggiore del 4713 AC"), ann22);
+        return;
+    }
+    if (A0 > kLastNodeSearchYear) {
+        refuse(QStringLiteral("L'anno deve essere minore di 100000"), ann22);
         return;
     }
     const NodeDate d = searchNodeThroughVernalPoint(A0, m_node);

@@ -16,7 +16,8 @@ DifferenceProblem readDate(const DateFields& fields, ReadDate& out, int& beeps)
     out.Month = typedNumberOrNaN(fields.Month);
     out.TypedYear = typedNumberOrNaN(fields.Year);
     out.Era = fields.Era;
-    if (std::isnan(out.TypedYear) || out.TypedYear == 0.0) return DifferenceProblem::YearZero;
+    if (std::isnan(out.TypedYear)) return DifferenceProblem::YearNotANumber;
+    if (out.TypedYear == 0.0) return DifferenceProblem::YearZero;
     if (out.TypedYear < 0.0) {
         beeps = 1;
         return DifferenceProblem::NegativeYear;

@@ -16,7 +16,8 @@ struct DateFields {
 
 enum class DifferenceProblem {
     None,
-    YearZero,      // the typed year is 0 or not a number
+    YearNotANumber,  // the typed year is not a number
+    YearZero,      // the typed year is 0
     NegativeYear,  // a typed year with a minus sign (the era says the side)
     BadDate,       // the date check failed (day or month not a number included)
 };
@@ -41,7 +42,8 @@ struct DateDifference {
 };
 
 // The first date is read, checked and converted before the second is read,
-// so a refusal names the first bad date. Each date: the year (0 refused, a
+// so a refusal names the first bad date. Each date: the year (text that is
+// not a number refused, 0 refused, a
 // negative one refused), the date check on the astronomical year (1 - year
 // under "AC"), then Date2Julian at 0h.
 DateDifference daysBetween(const DateFields& first, const DateFields& second);

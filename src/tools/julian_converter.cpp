@@ -27,7 +27,11 @@ CalendarToJulianAnswer convertCalendarToJulian(const CalendarFields& fields)
     const double day = typedNumberOrNaN(fields.Day);
     const double month = typedNumberOrNaN(fields.Month);
     const double typedYear = typedNumberOrNaN(fields.Year);
-    if (std::isnan(typedYear) || typedYear == 0.0) {
+    if (std::isnan(typedYear)) {
+        answer.Problem = JulianProblem::YearNotANumber;
+        return answer;
+    }
+    if (typedYear == 0.0) {
         answer.Problem = JulianProblem::YearZero;
         return answer;
     }
@@ -60,7 +64,9 @@ JulianToCalendarAnswer convertJulianToCalendar(const std::string& julianText)
 {
     JulianToCalendarAnswer answer;
     const double jd = typedNumberOrNaN(julianText);
-    if (jd >= kJulianDayLimit) {
+    if (std::isnan(jd)) {
+        answer.Problem = JulianProblem::JulianNotANumber;
+    } else if (jd >= kJulianDayLimit) {
         answer.Problem = JulianProblem::JulianTooLarge;
     } else if (!(jd > 0.0)) {
         answer.Problem = JulianProblem::JulianNotPositive;

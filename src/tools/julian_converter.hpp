@@ -16,13 +16,15 @@ inline constexpr double kJulianDayLimit = 38245309.5;
 // What a command refuses, in the order it checks.
 enum class JulianProblem {
     None,
-    YearZero,         // the typed year is 0 or not a number
+    YearNotANumber,   // the typed year is not a number
+    YearZero,         // the typed year is 0
     BadDate,          // the date check failed (day or month not a number included)
     HourRange,        // hour not within 0..23 or not a number
     MinuteRange,      // minute not within 0..59
     SecondRange,      // second not within 0..59
+    JulianNotANumber,   // the typed Julian Day is not a number
     JulianTooLarge,   // kJulianDayLimit or more
-    JulianNotPositive,  // 0 or less, or not a number
+    JulianNotPositive,  // 0 or less
 };
 
 // The boxes of a calendar date and time, as typed.
@@ -38,7 +40,7 @@ struct CalendarToJulianAnswer {
     double JulianDay = 0.0;
 };
 
-// Year first (0 refused), then the date check on day, month and
+// Year first (text that is not a number, then 0 refused), then the date check on day, month and
 // astronomical year (1 - year under "AC"), then hour, minute, second, then
 // Date2Julian. Text that is not a number fails the check of its own box.
 CalendarToJulianAnswer convertCalendarToJulian(const CalendarFields& fields);
@@ -48,8 +50,8 @@ struct JulianToCalendarAnswer {
     ToolDateTime Date;       // astronomical year; whole numbers, truncated
 };
 
-// The Julian Day typed (decimal comma), checked against kJulianDayLimit and
-// 0, then Julian2Date.
+// The Julian Day typed (decimal comma), checked to be a number, then against
+// kJulianDayLimit and 0, then Julian2Date.
 JulianToCalendarAnswer convertJulianToCalendar(const std::string& julianText);
 
 // A typed number, NaN when the text is not one.

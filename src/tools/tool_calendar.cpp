@@ -6,7 +6,7 @@ namespace orvo {
 
 DateCheck Contrdate(double day, double month, double year)
 {
-    return ContrData(day, month, year, kNoUpperYear);
+    return ContrData(day, month, year, kLastToolYear);
 }
 
 double Date2Julian(double day, double month, double year, double hour, double minute, double second)

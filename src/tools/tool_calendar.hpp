@@ -9,9 +9,13 @@
 
 namespace orvo {
 
-// The date check of the Moon calculators (ContrData) with no upper year
-// bound: the year must not be below -4713; 29 February by the Gregorian rule
-// for every year. One beep per broken rule.
+// Largest year the calendar tools take: what their five-character year boxes
+// hold, and the last year below kJulianDayLimit.
+inline constexpr double kLastToolYear = 99999.0;
+
+// The date check of the Moon calculators (ContrData) with the tools' bounds:
+// the year within -4713..kLastToolYear; 29 February by the Gregorian rule for
+// every year. One beep per broken rule.
 DateCheck Contrdate(double day, double month, double year);
 
 // Julian Day of a date and time of day; the same values as DateToJulian

@@ -6,8 +6,11 @@ namespace orvo {
 
 enum class LunarNode { Ascending, Descending };
 
-// Lowest astronomical year the search accepts (4714 BC).
+// Lowest astronomical year the search accepts (4714 BC), and the highest:
+// what the window's five-character year box holds. Far beyond it the mean
+// longitude no longer has a meaning.
 inline constexpr double kFirstNodeSearchYear = -4713.0;
+inline constexpr double kLastNodeSearchYear = 99999.0;
 
 // A calendar date; the year is astronomical.
 struct NodeDate {

@@ -72,6 +72,13 @@ struct DamagedFolder {
     }
 };
 
+// Terra.par holds 24-byte terms: L0 first (64 terms), then L1..L5, B0, B1
+// and R0 from term 136 on (40 terms).
+constexpr std::size_t kTermBytes = 24;
+constexpr std::size_t kL0Terms = 64;
+constexpr std::size_t kR0FirstTerm = 136;
+constexpr std::size_t kR0Terms = 40;
+
 template <class T>
 void poke(std::string& bytes, std::size_t offset, T value)
 {
@@ -129,6 +136,25 @@ TEST(EclipseParameterFiles, DamagedFilesAreRefusedWithTheirName)
         {"Nutazion.par multiplier of Omega 3", "Nutazion.par",
          edit("Nutazion.par", [](auto& b) { poke(b, 160 + 8, std::int16_t{3}); })},
         {"Deltat.par empty", "Deltat.par", edit("Deltat.par", [](auto& b) { b.clear(); })},
+        {"no terms of the distance R0", "Terra.par",
+         [](const DamagedFolder& d) {
+             d.edit("Noterminisole.par", [](auto& b) { poke(b, 24, std::int16_t{0}); });
+             d.edit("Terra.par", [](auto& b) { b.erase(kR0FirstTerm * kTermBytes, kR0Terms * kTermBytes); });
+         }},
+        {"no terms of the longitude L0", "Terra.par",
+         [](const DamagedFolder& d) {
+             d.edit("Noterminisole.par", [](auto& b) { poke(b, 0, std::int16_t{0}); });
+             d.edit("Terra.par", [](auto& b) { b.erase(0, kL0Terms * kTermBytes); });
+         }},
+        {"Sun distance 0", "Terra.par", edit("Terra.par", [](auto& b) { poke(b, kR0FirstTerm * kTermBytes, 0.0); })},
+        {"Terra.par 1e307 amplitude", "Terra.par", edit("Terra.par", [](auto& b) { poke(b, 0, 1e307); })},
+        {"Terra.par 1e307 rate", "Terra.par", edit("Terra.par", [](auto& b) { poke(b, kTermBytes + 16, 1e307); })},
+        {"Moon distance term that cancels the mean distance", "Longdistluna.coe",
+         edit("Longdistluna.coe", [](auto& b) { poke(b, 6 * 8, -3.85e8); })},
+        {"Longdistluna.coe 1e307 polynomial", "Longdistluna.coe",
+         edit("Longdistluna.coe", [](auto& b) { poke(b, 8, 1e307); })},
+        {"Latitluna.coe 1e307", "Latitluna.coe", edit("Latitluna.coe", [](auto& b) { poke(b, 16, 1e307); })},
+        {"Nutazion.par 1e307 polynomial", "Nutazion.par", edit("Nutazion.par", [](auto& b) { poke(b, 8, 1e307); })},
         {"Deltat.par value out of range", "Deltat.par",
          edit("Deltat.par", [](auto& b) { poke(b, 2, std::int16_t{-30000}); })},
     };

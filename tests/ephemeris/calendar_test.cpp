@@ -253,3 +253,16 @@ TEST(CalendarDate, ShowsHistoricalYearAndEra)
     EXPECT_EQ(formatCalendarDate(1, 1, 0), "1/1/1 AC");
     EXPECT_EQ(formatCalendarDate(4, 10, 1582), "4/10/1582 DC");
 }
+
+TEST(formatCalendarDate, AnyYearIsWrittenInFullWithoutOverflow)
+{
+    EXPECT_EQ(formatCalendarDate(15, 3, -43), "15/3/44 AC");
+    EXPECT_EQ(formatCalendarDate(1, 1, 123456789012.0), "1/1/123456789012 DC");
+    // Beyond the range of a 64-bit integer the digits of the double are written.
+    const std::string huge = formatCalendarDate(1, 1, 1e300);
+    EXPECT_EQ(huge.substr(0, 5), "1/1/1");
+    EXPECT_EQ(huge.size(), 4 + 301 + 3u);
+    EXPECT_EQ(huge.find('-'), std::string::npos);
+    EXPECT_EQ(formatCalendarDate(1, 1, -1e300).substr(0, 5), "1/1/1");
+    EXPECT_EQ(formatCalendarDate(1, 1, std::numeric_limits<double>::quiet_NaN()), "1/1/? AC");
+}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "ephemeris/calendar.hpp"
@@ -182,4 +183,30 @@ TEST(MoonMonthEvents, EveryEventOfTheYearRangeIsListedOnce)
         EXPECT_EQ(gaps, 0);
         EXPECT_EQ(lostRows, 0);
     }
+}
+
+TEST(MoonMonthEvents, DateOutsideTheSeriesRangeIsRefusedAndComputesNothing)
+{
+    struct Case {
+        const char* source;
+        double year, month, deltaTSeconds;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"year NaN", nan, 3, 60}, {"year 1e9", 1e9, 3, 60}, {"year -1e9", -1e9, 3, 60},
+        {"year 6501", 6501, 1, 60}, {"year -4714", -4714, 12, 60}, {"month 13", 2001, 13, 60},
+        {"month NaN", 2001, nan, 60}, {"delta T NaN", 2001, 3, nan}, {"delta T 1e300", 2001, 3, 1e300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const auto events = orvo::lunarEventsOfMonth(c.year, c.month, c.deltaTSeconds);
+        EXPECT_EQ(events.Status, orvo::MonthEventsStatus::DateOutOfRange);
+        EXPECT_TRUE(events.Apsides.empty());
+        EXPECT_TRUE(events.Phases.empty());
+    }
+    const orvo::EphemerisTables tables{};
+    EXPECT_EQ(orvo::lunarEventsOfMonth(nan, 3, tables).Status, orvo::MonthEventsStatus::DateOutOfRange);
+    // The ends of the range are served.
+    EXPECT_EQ(orvo::lunarEventsOfMonth(6500, 12, 60.0).Status, orvo::MonthEventsStatus::Computed);
+    EXPECT_FALSE(orvo::lunarEventsOfMonth(-4713, 1, 60.0).Phases.empty());
 }

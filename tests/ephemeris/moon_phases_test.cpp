@@ -117,3 +117,13 @@ TEST(MoonPhases, MonthOutsideTheYearAddsNoDays)
     EXPECT_DOUBLE_EQ(orvo::lunarSeriesYear(2001, 2.5, 1), 2001 + 1.0 / 365.0);
     EXPECT_DOUBLE_EQ(orvo::lunarSeriesYear(2001, 0, 1), 2001 + 1.0 / 365.0);
 }
+
+TEST(MoonPhases, LunationNumberThatIsNotFiniteIsANewMoon)
+{
+    // Never converted to an integer: NaN and the infinities fall to the default.
+    for (const double k : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(orvo::phaseKind(k), PhaseKind::NewMoon);
+    }
+    EXPECT_EQ(orvo::phaseKind(-0.25), PhaseKind::LastQuarter);
+}

@@ -36,7 +36,13 @@ TEST(Startup, FirstRunWithoutSiteFileTakesTheFirstConfigurationPath)
         const char* source;
         const char* siteFile;  // null: no file
     };
-    const Case cases[] = {{"no coorDINA.GEO", nullptr}, {"only six items", "12.5,41.9,\"Roma\",\"\",1,\"S\"\r\n"}};
+    const Case cases[] = {
+        {"no coorDINA.GEO", nullptr},
+        {"only six items", "12.5,41.9,\"Roma\",\"\",1,\"S\"\r\n"},
+        {"longitude 1e300", "1e300,41.9,\"Roma\",\"\",1,\"S\",\"\"\r\n"},
+        {"latitude 1000", "12.5,1000,\"Roma\",\"\",1,\"S\",\"\"\r\n"},
+        {"time zone 20", "12.5,41.9,\"Roma\",\"\",20,\"S\",\"\"\r\n"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         FrameFixture f;

@@ -25,3 +25,20 @@ TEST(HelpFile, DeliveredFileReadsAndHasTheContents)
     EXPECT_TRUE(topics->count(0));
     EXPECT_TRUE(topics->count(6200));
 }
+
+TEST(HelpFile, FileWithoutTopicsIsAnErrorNotAnEmptyHelp)
+{
+    for (const char* text : {"", "\r\n", "<p>testo senza argomenti</p>\n"}) {
+        SCOPED_TRACE(text);
+        const auto topics = orvo::parseHelpFile(text, "ORVO.hlp");
+        ASSERT_FALSE(topics);
+        EXPECT_EQ(topics.error().file, "ORVO.hlp");
+    }
+}
+
+TEST(HelpFile, ByteOrderMarkBeforeTheFirstTopicIsSkipped)
+{
+    const auto topics = orvo::parseHelpFile("\xEF\xBB\xBF@topic 0 Sommario\n<p>a</p>\n", "ORVO.hlp");
+    ASSERT_TRUE(topics) << topics.error().message();
+    EXPECT_EQ(topics->at(0).title, "Sommario");
+}

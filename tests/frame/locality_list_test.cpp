@@ -67,6 +67,10 @@ TEST(LocalityList, DamagedFileFailsNamingFileAndLine)
         {"latitude that is not a number", "\"Roma\",12.5,41.9\r\n\"Milano\",9.19,nord\r\n", 2},
         {"entry cut short", "\"Roma\",12.5,41.9\r\n\"Milano\",9.19", 2},
         {"quote left open", "\"Roma,12.5,41.9\r\n", 1},
+        {"empty file", "", 1},
+        {"only blanks and line ends", " \r\n\r\n", 1},
+        {"longitude beyond 180", "\"Roma\",12.5,41.9\r\n\"Lontano\",1e300,45\r\n", 2},
+        {"latitude beyond 90", "\"Roma\",12.5,41.9\r\n\"Polo\",9,90.5\r\n", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -75,6 +79,18 @@ TEST(LocalityList, DamagedFileFailsNamingFileAndLine)
         EXPECT_EQ(list.error().file, "localita.ita");
         EXPECT_EQ(list.error().line, c.line);
     }
+}
+
+TEST(LocalityList, MoreEntriesThanTheListHoldsIsDamage)
+{
+    orvo::LocalityList full;
+    full.count = orvo::kLocalityCount;
+    const std::string text = orvo::formatLocalityList(full);
+    ASSERT_TRUE(orvo::parseLocalityList(text, "localita.ita"));
+    const auto longer = orvo::parseLocalityList(text + "\"Altro\",1,2\r\n", "localita.ita");
+    ASSERT_FALSE(longer);
+    EXPECT_EQ(longer.error().file, "localita.ita");
+    EXPECT_EQ(longer.error().line, orvo::kLocalityCount + 1);
 }
 
 TEST(LocalityList, NamesLoseDoubleQuotesAndAreBounded)
@@ -90,6 +106,24 @@ TEST(LocalityList, NamesLoseDoubleQuotesAndAreBounded)
     EXPECT_EQ(read->entries[0].Name.size(), orvo::kPlaceNameMaxLength);
 }
 
+TEST(LocalityList, NamesAreCutByCharactersNotBytes)
+{
+    // 25 characters, one of them two bytes long in UTF-8.
+    const std::string whole = "Sant'Angelo dei Lombardà";
+    ASSERT_EQ(whole.size(), 25u);
+    const std::string name25 = whole + "x";  // 25 characters, 26 bytes
+    EXPECT_EQ(orvo::cleanPlaceName(name25), name25);
+    // 30 characters of two bytes each: 25 of them are kept, whole.
+    std::string accents;
+    for (int i = 0; i < 30; ++i) accents += "è";
+    const std::string cut = orvo::cleanPlaceName(accents);
+    EXPECT_EQ(cut.size(), 50u);
+    EXPECT_EQ(cut.substr(48), "è");
+    auto read = orvo::parseLocalityList("\"" + name25 + "\",1,2\r\n", "localita.ita");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->entries[0].Name, name25);
+}
+
 TEST(LocalityList, StoredNameSelectsTheLastMatchingEntry)
 {
     orvo::LocalityList list;
@@ -103,4 +137,14 @@ TEST(LocalityList, StoredNameSelectsTheLastMatchingEntry)
     EXPECT_EQ(orvo::selectLocality(list, "   "), 0);
     list.count = 10;  // entries not read are not offered
     EXPECT_EQ(orvo::selectLocality(list, "Asiago"), 3);
+}
+
+TEST(LocalityList, StrayContinuationBytesCountAsCharacters)
+{
+    // Bytes that continue no character (found by fuzzing) each count as one,
+    // so the name stays within its bound in bytes too.
+    const std::string stray(200, '\xB8');
+    EXPECT_EQ(orvo::cleanPlaceName(stray).size(), orvo::kPlaceNameMaxLength);
+    const std::string cut = orvo::cleanPlaceName("ab" + std::string(100, '\xB8') + "è");
+    EXPECT_EQ(cut, "ab" + std::string(23, '\xB8'));
 }

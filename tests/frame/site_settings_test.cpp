@@ -18,6 +18,15 @@ TEST(SiteSettings, ReadsSevenItemsAndWritesThemBack)
     EXPECT_EQ(orvo::formatSiteSettings(*site), text);
 }
 
+TEST(SiteSettings, FileSavedWithAByteOrderMarkReads)
+{
+    // As a common editor saves it in UTF-8.
+    const auto site = orvo::parseSiteSettings("\xEF\xBB\xBF" "12.5,41.9,\"Roma\",\"\",1,\"S\",\"\"\r\n", "coorDINA.GEO");
+    ASSERT_TRUE(site) << site.error().message();
+    EXPECT_DOUBLE_EQ(site->Longitude, 12.5);
+    EXPECT_EQ(site->PlaceName, "Roma");
+}
+
 TEST(SiteSettings, MissingItemsFailForTheWholeRecordButNotForTheSite)
 {
     const std::string six = "12.5,41.9,\"Roma\",\"\",1,\"N\"\r\n";
@@ -28,12 +37,56 @@ TEST(SiteSettings, MissingItemsFailForTheWholeRecordButNotForTheSite)
     EXPECT_EQ(four.error().file, "coorDINA.GEO");
 }
 
+TEST(SiteSettings, ValuesOutsideWhatTheSiteWindowAcceptsMakeTheFileUnreadable)
+{
+    struct Case {
+        const char* source;
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"the limits themselves", "-180,90,\"\",\"\",-12,\"S\",\"\"", true},
+        {"the other limits", "180,-90,\"\",\"\",14,\"S\",\"\"", true},
+        {"longitude 1e300", "1e300,41.9,\"\",\"\",1,\"S\",\"\"", false},
+        {"longitude just beyond 180", "180.0001,41.9,\"\",\"\",1,\"S\",\"\"", false},
+        {"latitude 1000", "12.5,1000,\"\",\"\",1,\"S\",\"\"", false},
+        {"latitude -90.5", "12.5,-90.5,\"\",\"\",1,\"S\",\"\"", false},
+        {"time zone 15", "12.5,41.9,\"\",\"\",15,\"S\",\"\"", false},
+        {"time zone -13", "12.5,41.9,\"\",\"\",-13,\"S\",\"\"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        for (const SiteItems items : {SiteItems::Site, SiteItems::All}) {
+            const auto site = orvo::parseSiteSettings(c.text, "coorDINA.GEO", items);
+            EXPECT_EQ(site.ok(), c.ok);
+            if (!site) {
+                EXPECT_EQ(site.error().file, "coorDINA.GEO");
+            }
+        }
+    }
+    // The site window's reader keeps the defaults from the bad item on.
+    const auto prefix = orvo::parseSiteSettingsPrefix("12.5,1000,\"Roma\",\"\",2,\"N\",\"\"", "coorDINA.GEO");
+    EXPECT_EQ(prefix.Latitude, 0.0);
+    EXPECT_EQ(prefix.PlaceName, "");
+}
+
 TEST(SiteSettings, OverlongItemsAreCutWhenRead)
 {
     const std::string text = "0,0,\"" + std::string(5000, 'x') + "\",\"\",0,\"S\",\"\"";
     auto site = orvo::parseSiteSettings(text, "coorDINA.GEO");
     ASSERT_TRUE(site);
     EXPECT_EQ(site->PlaceName.size(), orvo::kSiteItemMaxLength);
+}
+
+TEST(SiteSettings, OverlongItemsAreCutByCharactersNotBytes)
+{
+    std::string accents;
+    for (int i = 0; i < 300; ++i) accents += "è";
+    const auto site = orvo::parseSiteSettings("0,0,\"" + accents + "\",\"\",0,\"S\",\"" + accents + "\"", "coorDINA.GEO");
+    ASSERT_TRUE(site);
+    // 260 characters of two bytes each, none cut in half.
+    EXPECT_EQ(site->PlaceName, accents.substr(0, 2 * orvo::kSiteItemMaxLength));
+    EXPECT_EQ(site->DataPath, accents.substr(0, 2 * orvo::kSiteItemMaxLength));
 }
 
 TEST(SiteSettings, ShortFileGivesTheItemsItHoldsAndDefaultsForTheRest)

@@ -232,6 +232,36 @@ TEST(SiteWindow, UnreadablePlaceListIsNeverOverwritten)
     EXPECT_EQ(slurp(userList), damaged);
 }
 
+TEST(SiteWindow, EmptyPlaceListOrAFolderInItsPlaceIsDamageAndNeverOverwritten)
+{
+    struct Case {
+        const char* source;
+        bool folder;
+        const char* text;
+    };
+    const Case cases[] = {{"empty file", false, ""}, {"only line ends", false, "\r\n\r\n"}, {"folder", true, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        SiteFixture f;
+        const auto userList = f.user / orvo::kLocalityFile;
+        if (c.folder) {
+            std::filesystem::create_directories(userList);
+        } else {
+            f.user.write(orvo::kLocalityFile, c.text);
+        }
+        f.open("F_Configura");
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_TRUE(f.messages.messages[0].text.contains("localita.ita"));
+        f.click("ok");
+        EXPECT_TRUE(std::filesystem::exists(f.saved(orvo::kSiteSettingsFile)));
+        if (c.folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(userList));
+        } else {
+            EXPECT_EQ(slurp(userList), c.text);
+        }
+    }
+}
+
 TEST(SiteWindow, MissingPlaceListLeavesTheBoxesEmptyAndWritesNoEmptyList)
 {
     SiteFixture f;

@@ -120,3 +120,26 @@ TEST(FormatArcMinutesSeconds, SemidiametersWithCarry)
     EXPECT_EQ(formatArcMinutesSeconds(959.96), " 16'.0''");
     EXPECT_EQ(formatArcMinutesSeconds(45.0), " 0'45.0''");
 }
+
+TEST(SplitSexagesimal, ValuesThatAreNotFiniteOrHugeStayInRange)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double v : {nan, inf, -inf, 1e300, -1e300, 1e20}) {
+        SCOPED_TRACE(v);
+        for (const auto rounding : {SecondsRounding::Nearest, SecondsRounding::Down}) {
+            const Sexagesimal p = splitSexagesimal(v, 1, rounding);
+            EXPECT_GE(p.minutes, 0);
+            EXPECT_LE(p.minutes, 59);
+            EXPECT_GE(p.seconds, 0.0);
+            EXPECT_LT(p.seconds, 60.0);
+        }
+    }
+    for (const double v : {nan, inf, -inf}) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(orvo::formatDegreesMinutesSeconds(v), "");
+        EXPECT_EQ(orvo::formatHoursMinutesSeconds(v), "");
+        EXPECT_EQ(orvo::formatArcMinutesSeconds(v), "");
+    }
+    EXPECT_EQ(orvo::formatDegreesMinutesSeconds(1e300).find("nan"), std::string::npos);
+}

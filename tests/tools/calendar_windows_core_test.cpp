@@ -46,8 +46,11 @@ TEST(convertCalendarToJulian, ChecksInOrderAndConverts)
         {"bad hour after a bad date", fields("31", "4", "2000", DC, "24"), JulianProblem::BadDate, 1, 0},
         {"30 February 2001", fields("30", "2", "2001", DC), JulianProblem::BadDate, 2, 0},
         {"day 32 of month 13", fields("32", "13", "2001", DC), JulianProblem::BadDate, 2, 0},
-        {"empty year", fields("1", "1", "", DC), JulianProblem::YearZero, 0, 0},
-        {"letters in the year", fields("1", "1", "abc", DC), JulianProblem::YearZero, 0, 0},
+        {"empty year", fields("1", "1", "", DC), JulianProblem::YearNotANumber, 0, 0},
+        {"letters in the year", fields("1", "1", "abc", DC), JulianProblem::YearNotANumber, 0, 0},
+        {"year 99999", fields("1", "1", "99999", DC), JulianProblem::None, 0, 38244944.5},
+        {"year 1e9 beyond the year boxes", fields("1", "1", "1e9", DC), JulianProblem::BadDate, 1, 0},
+        {"year 1e300", fields("1", "1", "1e300", DC), JulianProblem::BadDate, 1, 0},
         {"empty day", fields("", "1", "2000", DC), JulianProblem::BadDate, 1, 0},
         {"letters in the month", fields("1", "x", "2000", DC), JulianProblem::BadDate, 1, 0},
         {"empty hour", fields("1", "1", "2000", DC, ""), JulianProblem::HourRange, 0, 0},
@@ -69,8 +72,8 @@ TEST(convertJulianToCalendar, RefusesOutsideTheRangeAndTruncatesTheTime)
 {
     EXPECT_EQ(convertJulianToCalendar("0").Problem, JulianProblem::JulianNotPositive);
     EXPECT_EQ(convertJulianToCalendar("-365,5").Problem, JulianProblem::JulianNotPositive);
-    EXPECT_EQ(convertJulianToCalendar("").Problem, JulianProblem::JulianNotPositive);
-    EXPECT_EQ(convertJulianToCalendar("abc").Problem, JulianProblem::JulianNotPositive);
+    EXPECT_EQ(convertJulianToCalendar("").Problem, JulianProblem::JulianNotANumber);
+    EXPECT_EQ(convertJulianToCalendar("abc").Problem, JulianProblem::JulianNotANumber);
     EXPECT_EQ(convertJulianToCalendar("38245309,5").Problem, JulianProblem::JulianTooLarge);
     const JulianToCalendarAnswer last = convertJulianToCalendar("38245309,4");
     ASSERT_EQ(last.Problem, JulianProblem::None);
@@ -132,8 +135,10 @@ TEST(daysBetween, RefusesTheFirstBadDateWithItsOwnCheck)
         {"30 February 2001", {"30", "2", "2001", DC}, good, DifferenceProblem::BadDate, WhichDate::First, 2},
         {"empty day", {"", "1", "2000", DC}, good, DifferenceProblem::BadDate, WhichDate::First, 1},
         {"letters in the month", good, {"1", "gen", "2000", DC}, DifferenceProblem::BadDate, WhichDate::Second, 1},
-        {"empty year", {"1", "1", " ", DC}, good, DifferenceProblem::YearZero, WhichDate::First, 0},
-        {"letters in the year", good, {"1", "1", "duemila", DC}, DifferenceProblem::YearZero, WhichDate::Second, 0},
+        {"empty year", {"1", "1", " ", DC}, good, DifferenceProblem::YearNotANumber, WhichDate::First, 0},
+        {"letters in the year", good, {"1", "1", "duemila", DC}, DifferenceProblem::YearNotANumber, WhichDate::Second,
+         0},
+        {"year 1e300", {"1", "1", "1e300", DC}, good, DifferenceProblem::BadDate, WhichDate::First, 1},
         {"before 4713 AC", {"1", "1", "4715", AC}, good, DifferenceProblem::BadDate, WhichDate::First, 1},
     };
     for (const Case& c : cases) {

@@ -158,6 +158,27 @@ TEST(F_Conver, TextThatIsNotANumberIsRefusedWithTheFocusBack)
     EXPECT_TRUE(f.find<QLineEdit>("latit")->isEnabled());
 }
 
+TEST(F_Conver, YearBeyondFiveDigitsIsRefused)
+{
+    FrameFixture f;
+    f.program.write("coorDINA.GEO", kWashingtonSite);
+    f.frame().showWindow("F_Conver");
+    for (const char* command : {"Calcolaa1", "Calcolae1"}) {
+        SCOPED_TRACE(command);
+        f.messages.messages.clear();
+        type(f, "ann22", "1e300");
+        press(f, command);
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_EQ(f.messages.last(), "Il campo \"anno\" deve contenere un numero fra -99999 e 99999");
+        EXPECT_EQ(f.find<QLineEdit>("azi22")->text(), "0");
+        EXPECT_EQ(f.find<QLineEdit>("Alt22")->text(), "0");
+    }
+    type(f, "ann22", "99999");
+    f.messages.messages.clear();
+    press(f, "Calcolaa1");
+    EXPECT_TRUE(f.messages.messages.empty());
+}
+
 TEST(F_Conver, EquatorSiteWithItsOpeningDefaultsGivesNumbers)
 {
     FrameFixture f;
@@ -220,14 +241,17 @@ TEST(F_Julian, ConvertsBothWaysAndRefusesWithItsMessages)
     };
     const Case cases[] = {
         {"year 0", "Ann1", "0", "Command1", "L'anno deve essere diverso da zero", 0},
-        {"letters in the year", "Ann1", "abc", "Command1", "L'anno deve essere diverso da zero", 0},
+        {"letters in the year", "Ann1", "abc", "Command1", "Il campo \"anno\" deve contenere un numero", 0},
+        {"year 1e300", "Ann1", "1e300", "Command1", "La data deve essere immessa in modo corretto", 1},
         {"30 February", "Gio1", "30", "Command1", "La data deve essere immessa in modo corretto", 2},
         {"empty day", "Gio1", "", "Command1", "La data deve essere immessa in modo corretto", 1},
         {"hour 24", "ora1", "24", "Command1", "L'ora deve essere compresa tra 0 e 23", 0},
         {"empty minutes", "Min1", "", "Command1", "I minuti devono essere compresi tra 0 e 59", 0},
         {"second 60", "Sec1", "60", "Command1", "I secondi devono essere compresi tra 0 e 59", 0},
         {"Julian Day 0", "Julian1", "0", "Command2", "La data Giuliana non può essere minore di zero", 0},
-        {"empty Julian Day", "Julian1", "", "Command2", "La data Giuliana non può essere minore di zero", 0},
+        {"empty Julian Day", "Julian1", "", "Command2", "Il campo \"data Giuliana\" deve contenere un numero", 0},
+        {"letters in the Julian Day", "Julian1", "abc", "Command2",
+         "Il campo \"data Giuliana\" deve contenere un numero", 0},
         {"end of the year 99999", "Julian1", "38245309,5", "Command2",
          "La data Giuliana deve essere minore di 38245309.5", 0},
     };
@@ -317,8 +341,9 @@ TEST(F_Deltadat, RefusesBadBoxesWithTheirOwnChecks)
     };
     const Case cases[] = {
         {"year 0", "ann1", "0", "L'anno deve essere diverso da zero"},
-        {"empty second year", "ann2", "", "L'anno deve essere diverso da zero"},
-        {"letters in the year", "ann1", "mille", "L'anno deve essere diverso da zero"},
+        {"empty second year", "ann2", "", "Il campo \"anno\" deve contenere un numero"},
+        {"letters in the year", "ann1", "mille", "Il campo \"anno\" deve contenere un numero"},
+        {"year 1e300", "ann1", "1e300", "controlla la validita' della data"},
         {"negative year", "ann2", "-5", "controlla la validita' della data"},
         {"empty day", "Gio1", "", "controlla la validita' della data"},
         {"letters in the month", "mes2", "mar", "controlla la validita' della data"},
@@ -442,7 +467,7 @@ TEST(F_Nodo, PassagesOfBothNodesAndTheRefusedYears)
     };
     for (const Refused& r : {Refused{"4715", "L'anno deve essere maggiore del 4713 AC"},
                              Refused{"0", "L'anno deve essere diverso da 0"},
-                             Refused{"anno", "L'anno deve essere diverso da 0"}}) {
+                             Refused{"anno", "Il campo \"anno\" deve contenere un numero"}}) {
         SCOPED_TRACE(r.year);
         f.messages.messages.clear();
         type(f, "ann22", r.year);
@@ -451,6 +476,23 @@ TEST(F_Nodo, PassagesOfBothNodesAndTheRefusedYears)
         EXPECT_EQ(f.messages.last(), r.message);
         EXPECT_EQ(f.messages.messages[0].title, "Errore");
         EXPECT_EQ(labelText(f, "Label2"), accepted);  // the last result stays
+    }
+
+    // Five characters hold years far beyond any that has a meaning here.
+    f.find<QRadioButton>("AC(1)")->setChecked(true);
+    type(f, "ann22", "99999");
+    f.messages.messages.clear();
+    press(f, "Calcola");
+    EXPECT_TRUE(f.messages.messages.empty());
+    const QString last = labelText(f, "Label2");
+    for (const char* year : {"1e300", "1e9", "1e5"}) {
+        SCOPED_TRACE(year);
+        f.messages.messages.clear();
+        type(f, "ann22", year);
+        press(f, "Calcola");
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_EQ(f.messages.last(), "L'anno deve essere minore di 100000");
+        EXPECT_EQ(labelText(f, "Label2"), last);
     }
 }
 

@@ -56,6 +56,11 @@ void Conclude(FinderOutcome& outcome, int year, CircumstancesMode mode)
 
 }  // namespace
 
+std::string YearOutOfRangeMessage()
+{
+    return "Anno fuori dai limiti: da " + std::to_string(kFirstYear) + " a " + std::to_string(kLastYear);
+}
+
 std::string NoEclipseFoundMessage(int year)
 {
     return "NON RIESCO A TROVARE ECLISSI ... NELL'ANNO " + std::to_string(year);
@@ -173,6 +178,11 @@ bool ClassifySolarEclipse(double gamma, double u, EclipseYearRow& row)
 
 FinderOutcome FindSolarEclipsesOfYear(const EclipseContext& context, CircumstancesMode mode)
 {
+    if (context.Year < kFirstYear || context.Year > kLastYear) {
+        FinderOutcome refused;
+        refused.Message = YearOutOfRangeMessage();
+        return refused;
+    }
     const int Y = context.Year;
     FinderOutcome outcome;
     ForEachLunationNearNodeOfYear(Y, false, [&outcome, Y](const LunationArguments& l) {
@@ -189,6 +199,11 @@ FinderOutcome FindSolarEclipsesOfYear(const EclipseContext& context, Circumstanc
 
 FinderOutcome FindLunarEclipsesOfYear(const EclipseContext& context, CircumstancesMode mode)
 {
+    if (context.Year < kFirstYear || context.Year > kLastYear) {
+        FinderOutcome refused;
+        refused.Message = YearOutOfRangeMessage();
+        return refused;
+    }
     const int Y = context.Year;
     FinderOutcome outcome;
     ForEachLunationNearNodeOfYear(Y, true, [&](const LunationArguments& l) {

@@ -62,6 +62,10 @@ struct FinderOutcome {
 // The message for a year without eclipses (astronomical year, e.g. -584).
 std::string NoEclipseFoundMessage(int year);
 
+// The message of a finder given a year outside kFirstYear..kLastYear, where
+// it computes nothing and gives an empty table.
+std::string YearOutOfRangeMessage();
+
 // The solar eclipses of the astronomical year context.Year (-4712..6500).
 // Rows hold the true new moon (TT), gamma, the type code and text, the
 // hemisphere of gamma and the magnitude of the criteria. Silent in the search.

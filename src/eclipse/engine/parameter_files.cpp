@@ -1,9 +1,11 @@
 #include "eclipse/engine/parameter_files.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
+#include <functional>
 
 namespace orvo {
 
@@ -53,13 +55,13 @@ private:
     std::size_t m_pos = 0;
 };
 
-Result<BinaryFile> openExact(const std::filesystem::path& folder, const std::string& name, std::size_t bytes)
+// The bytes of one series file, by the name the loader gives.
+using FileBytes = std::function<Result<std::string>(const std::string& name)>;
+
+Result<BinaryFile> openExact(const FileBytes& source, const std::string& name, std::size_t bytes)
 {
-    const auto path = findNoCase(folder, name);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return Error{name, 0, "file mancante"};
-    auto content = readFile(path);
-    if (!content) return Error{name, 0, "file illeggibile"};
+    auto content = source(name);
+    if (!content) return content.error();
     if (content->size() != bytes) {
         return Error{name, 0, "lunghezza errata: attesi " + std::to_string(bytes) + " byte, trovati " +
                                   std::to_string(content->size())};
@@ -67,13 +69,67 @@ Result<BinaryFile> openExact(const std::filesystem::path& folder, const std::str
     return BinaryFile(name, std::move(content).value());
 }
 
+Result<std::string> readWhole(const std::filesystem::path& path, const std::string& name)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return Error{name, 0, "file mancante"};
+    auto content = readFile(path);
+    if (!content) return Error{name, 0, "file illeggibile"};
+    return content;
+}
+
 Error notFinite(const BinaryFile& f) { return f.error("numero non valido"); }
 
-Status readCoefficients(BinaryFile& f, double* out, int count)
+// Reads count coefficients; each must be finite and at most limit in magnitude.
+Status readCoefficients(BinaryFile& f, double* out, int count, double limit)
 {
     for (int i = 0; i < count; ++i) {
         out[i] = f.f64();
         if (!std::isfinite(out[i])) return notFinite(f);
+        if (std::fabs(out[i]) > limit) return f.error("coefficiente fuori campo: " + std::to_string(out[i]));
+    }
+    return {};
+}
+
+// Sum of the magnitudes of every step-th value from first on.
+double magnitudeSum(const double* values, std::size_t first, std::size_t end, std::size_t step)
+{
+    double sum = 0.0;
+    for (std::size_t i = first; i < end; i += step) sum += std::fabs(values[i]);
+    return sum;
+}
+
+// The Earth's terms (A, B, C) in the order of the counts: amplitudes, phases
+// and rates within what a real series holds, and series that keep the Sun's
+// distance near 1 AU and its latitude small over the whole range of dates.
+Status checkEarthTerms(const EclipseEphemerisFiles& e, const BinaryFile& f)
+{
+    for (std::size_t coordinate = 0; coordinate < kEarthCoordinates; ++coordinate) {
+        if (e.EarthTermCounts[coordinate][0] == 0) return f.error("serie senza termini");
+    }
+    std::size_t next = 0;
+    std::array<std::size_t, kEarthCoordinates> first{};
+    std::array<std::size_t, kEarthCoordinates> end{};
+    for (std::size_t coordinate = 0; coordinate < kEarthCoordinates; ++coordinate) {
+        first[coordinate] = next;
+        for (const auto count : e.EarthTermCounts[coordinate]) next += 3 * static_cast<std::size_t>(count);
+        end[coordinate] = next;
+    }
+    for (std::size_t i = 0; i < next; i += 3) {
+        if (std::fabs(e.EarthTerms[i]) > kMaxEarthTermAmplitude || std::fabs(e.EarthTerms[i + 1]) > kMaxEarthTermPhase ||
+            std::fabs(e.EarthTerms[i + 2]) > kMaxEarthTermRate) {
+            return f.error("coefficiente fuori campo nel termine " + std::to_string(i / 3 + 1));
+        }
+    }
+    const double* terms = e.EarthTerms.data();
+    if (magnitudeSum(terms, first[1], end[1], 3) > kMaxEarthLatitudeSumRadians) {
+        return f.error("serie della latitudine fuori campo");
+    }
+    // The distance's leading term is its constant; the others only vary it.
+    const double leading = terms[first[2]];
+    const double spread = magnitudeSum(terms, first[2] + 3, end[2], 3);
+    if (std::fabs(leading - 1.0) > kMaxEarthDistanceSpreadAu || spread > kMaxEarthDistanceSpreadAu) {
+        return f.error("serie della distanza fuori campo");
     }
     return {};
 }
@@ -102,12 +158,12 @@ int EclipseEphemerisFiles::earthTermCount() const
     return total;
 }
 
-Result<EclipseEphemerisFiles> LoadEclipseEphemerisFiles(const std::filesystem::path& folder)
+Result<EclipseEphemerisFiles> DecodeEclipseEphemerisFiles(const FileBytes& fileBytes)
 {
     EclipseEphemerisFiles e;
 
     // Numbers of terms of the Earth's series.
-    auto counts = openExact(folder, "Noterminisole.par", kEarthCoordinates * kEarthPowers * kI16Bytes);
+    auto counts = openExact(fileBytes, "Noterminisole.par", kEarthCoordinates * kEarthPowers * kI16Bytes);
     if (!counts) return counts.error();
     int total = 0;
     for (auto& coordinate : e.EarthTermCounts) {
@@ -122,35 +178,54 @@ Result<EclipseEphemerisFiles> LoadEclipseEphemerisFiles(const std::filesystem::p
     }
 
     // The Earth's terms, exactly as many as counted.
-    auto terra = openExact(folder, "Terra.par", static_cast<std::size_t>(3 * total) * kF64Bytes);
+    auto terra = openExact(fileBytes, "Terra.par", static_cast<std::size_t>(3 * total) * kF64Bytes);
     if (!terra) return terra.error();
-    if (auto s = readCoefficients(terra.value(), e.EarthTerms.data(), 3 * total); !s) return s.error();
+    if (auto s = readCoefficients(terra.value(), e.EarthTerms.data(), 3 * total, kMaxEarthTermRate); !s) {
+        return s.error();
+    }
+    if (auto s = checkEarthTerms(e, terra.value()); !s) return s.error();
 
     // Multipliers of the Moon's periodic terms.
     const std::size_t mltBytes = kMoonTerms * 4 * kI16Bytes;
-    auto lonDistMlt = openExact(folder, "Longdistluna.mlt", mltBytes);
+    auto lonDistMlt = openExact(fileBytes, "Longdistluna.mlt", mltBytes);
     if (!lonDistMlt) return lonDistMlt.error();
     if (auto s = readMoonMultipliers(lonDistMlt.value(), e.MoonLonDistArgs); !s) return s.error();
-    auto latMlt = openExact(folder, "Latitluna.mlt", mltBytes);
+    auto latMlt = openExact(fileBytes, "Latitluna.mlt", mltBytes);
     if (!latMlt) return latMlt.error();
     if (auto s = readMoonMultipliers(latMlt.value(), e.MoonLatArgs); !s) return s.error();
 
     // Coefficients of the Moon's terms.
-    auto lonDistCoe = openExact(folder, "Longdistluna.coe", kMoonLonDistCoeffCount * kF64Bytes);
+    auto lonDistCoe = openExact(fileBytes, "Longdistluna.coe", kMoonLonDistCoeffCount * kF64Bytes);
     if (!lonDistCoe) return lonDistCoe.error();
-    if (auto s = readCoefficients(lonDistCoe.value(), e.MoonLonDistCoeffs.data(), kMoonLonDistCoeffCount); !s) {
+    if (auto s = readCoefficients(lonDistCoe.value(), e.MoonLonDistCoeffs.data(), kMoonLonDistCoeffCount,
+                                  kMaxMoonDistanceSum);
+        !s) {
         return s.error();
     }
-    auto latCoe = openExact(folder, "Latitluna.coe", kMoonTerms * kF64Bytes);
+    const double* lonDist = e.MoonLonDistCoeffs.data();
+    if (!std::all_of(lonDist, lonDist + 5, [](double c) { return std::fabs(c) <= kMaxPolynomialCoefficient; }) ||
+        magnitudeSum(lonDist, 5, kMoonLonDistCoeffCount, 2) > kMaxMoonLongitudeSum ||
+        magnitudeSum(lonDist, 6, kMoonLonDistCoeffCount, 2) > kMaxMoonDistanceSum) {
+        return lonDistCoe->error("coefficienti fuori campo");
+    }
+    auto latCoe = openExact(fileBytes, "Latitluna.coe", kMoonTerms * kF64Bytes);
     if (!latCoe) return latCoe.error();
-    if (auto s = readCoefficients(latCoe.value(), e.MoonLatCoeffs.data(), kMoonTerms); !s) return s.error();
+    if (auto s = readCoefficients(latCoe.value(), e.MoonLatCoeffs.data(), kMoonTerms, kMaxMoonLatitudeSum); !s) {
+        return s.error();
+    }
+    if (magnitudeSum(e.MoonLatCoeffs.data(), 0, kMoonTerms, 1) > kMaxMoonLatitudeSum) {
+        return latCoe->error("coefficienti fuori campo");
+    }
 
     // Nutation: argument polynomials, then per term 5 multipliers and 4 coefficients.
-    auto nutation = openExact(folder, "Nutazion.par",
+    auto nutation = openExact(fileBytes, "Nutazion.par",
                               kNutationPolyCoeffCount * kF64Bytes + kNutationTerms * 9 * kI16Bytes);
     if (!nutation) return nutation.error();
     BinaryFile& nf = nutation.value();
-    if (auto s = readCoefficients(nf, e.NutationArgPolys.data(), kNutationPolyCoeffCount); !s) return s.error();
+    if (auto s = readCoefficients(nf, e.NutationArgPolys.data(), kNutationPolyCoeffCount, kMaxPolynomialCoefficient);
+        !s) {
+        return s.error();
+    }
     for (std::size_t n = 0; n < kNutationTerms; ++n) {
         for (std::size_t k = 0; k < 5; ++k) {
             const std::int16_t m = nf.i16();
@@ -163,7 +238,7 @@ Result<EclipseEphemerisFiles> LoadEclipseEphemerisFiles(const std::filesystem::p
     }
 
     // Delta T table.
-    auto deltaT = openExact(folder, "Deltat.par", kDeltaTTableCount * kI16Bytes);
+    auto deltaT = openExact(fileBytes, "Deltat.par", kDeltaTTableCount * kI16Bytes);
     if (!deltaT) return deltaT.error();
     for (auto& value : e.DeltaTTable) {
         value = deltaT.value().i16();
@@ -172,9 +247,16 @@ Result<EclipseEphemerisFiles> LoadEclipseEphemerisFiles(const std::filesystem::p
     return e;
 }
 
-Result<std::vector<float>> LoadCoastlineFile(const std::filesystem::path& file)
+Result<EclipseEphemerisFiles> LoadEclipseEphemerisFiles(const std::filesystem::path& folder)
 {
-    auto opened = openExact(file.parent_path(), file.filename().string(), kCoastlineValues * kF32Bytes);
+    return DecodeEclipseEphemerisFiles(
+        [&folder](const std::string& name) { return readWhole(findNoCase(folder, name), name); });
+}
+
+Result<std::vector<float>> DecodeCoastline(const std::string& bytes, const std::string& fileName)
+{
+    auto opened = openExact([&bytes](const std::string&) -> Result<std::string> { return bytes; }, fileName,
+                            kCoastlineValues * kF32Bytes);
     if (!opened) return opened.error();
     BinaryFile& f = opened.value();
     std::vector<float> points(kCoastlineValues);
@@ -190,6 +272,14 @@ Result<std::vector<float>> LoadCoastlineFile(const std::filesystem::path& file)
         points[i + 1] = lon;
     }
     return points;
+}
+
+Result<std::vector<float>> LoadCoastlineFile(const std::filesystem::path& file)
+{
+    const std::string name = file.filename().string();
+    auto bytes = readWhole(findNoCase(file.parent_path(), name), name);
+    if (!bytes) return bytes.error();
+    return DecodeCoastline(*bytes, name);
 }
 
 Result<EclipseParameterFiles> LoadEclipseParameterFiles(const ProgramFiles& files)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,30 @@ inline constexpr std::array<int, 5> kNutationMultiplierLimits = {3, 2, 4, 4, 2};
 // Largest |delta T| the table may hold, tenths of a second (1620-1992 stays
 // within a few minutes).
 inline constexpr int kDeltaTTableLimitTenths = 3000;
+
+// What a real series holds, with a wide margin; a file beyond it is damaged.
+// Earth's terms A cos(B + C tau): |A| in radians or AU (the largest, of L1,
+// is 6283.3), |B| in radians, |C| in radians per Julian millennium (the
+// fastest term turns at about 1.6e5).
+inline constexpr double kMaxEarthTermAmplitude = 1.0e4;
+inline constexpr double kMaxEarthTermPhase = 1.0e3;
+inline constexpr double kMaxEarthTermRate = 1.0e7;
+// The Earth's latitude series: sum of |A| at most this, radians (about 6e-6
+// in the delivered series).
+inline constexpr double kMaxEarthLatitudeSumRadians = 1.0e-3;
+// The distance series: its leading constant within this of 1 AU, and the
+// sum of |A| of all its other terms within it too (0.018 delivered), so the
+// Sun's distance stays within 0.9..1.1 AU for every date the engine takes.
+inline constexpr double kMaxEarthDistanceSpreadAu = 0.05;
+// Coefficients of the polynomials in T (degrees per century^k: at most about
+// 4.8e5) and of the Moon's and nutation's series, in their files' units.
+inline constexpr double kMaxPolynomialCoefficient = 1.0e7;
+// Sums of |coefficient| of the Moon's terms: longitude and latitude in 1e-6
+// degree (9.2 and 6.1 degrees delivered), distance in 0.001 km (29,700 km
+// delivered), so the Moon's distance stays above 320,000 km.
+inline constexpr double kMaxMoonLongitudeSum = 3.0e7;
+inline constexpr double kMaxMoonLatitudeSum = 2.0e7;
+inline constexpr double kMaxMoonDistanceSum = 6.0e7;
 
 inline constexpr int kCoastlineValues = 22042;  // 11021 (latitude, longitude) pairs
 inline constexpr float kPolylineBreakLatitude = 99.0f;
@@ -68,12 +93,21 @@ struct EclipseEphemerisFiles {
 
 // Reads the eight series files from folder (the parametri folder; names are
 // looked up without regard to case). The error names the first bad file.
+// Besides sizes, counts and multipliers, a file fails when a series the
+// computation needs (power 0 of L, B and R) has no term, and when a
+// coefficient or a series lies beyond the limits above.
 Result<EclipseEphemerisFiles> LoadEclipseEphemerisFiles(const std::filesystem::path& folder);
+
+// The same checks over bytes given by file name ("Terra.par"); fileBytes
+// fails for a file that cannot be had.
+Result<EclipseEphemerisFiles> DecodeEclipseEphemerisFiles(
+    const std::function<Result<std::string>(const std::string& name)>& fileBytes);
 
 // Reads World.dat: 22042 floats, (latitude, longitude) pairs in degrees, a
 // latitude of 99 beginning a new polyline. Refuses another size, non-finite
 // values and coordinates outside -90..90, -180..180.
 Result<std::vector<float>> LoadCoastlineFile(const std::filesystem::path& file);
+Result<std::vector<float>> DecodeCoastline(const std::string& bytes, const std::string& fileName);
 
 // Both of the above from the program's parametri folder.
 struct EclipseParameterFiles {
