@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "eclipse/engine/eclipse_context.hpp"
@@ -266,4 +267,29 @@ TEST(EclipseText, HoursMinutesSeconds)
     EXPECT_EQ(h, 13);
     EXPECT_EQ(m, 10);
     EXPECT_NEAR(s, 46.3668, 1e-3);
+}
+
+// Angles and Julian days that are not numbers, or far beyond any sky, give
+// zero fields rather than an integer conversion out of range.
+TEST(EclipseText, ExtremeInputGivesZeroFields)
+{
+    for (const double angle : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300,
+                               std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(angle);
+        int a = -1, b = -1;
+        double s = -1.0;
+        orvo::RadiansToDegMinSec(angle, a, b, s);
+        EXPECT_EQ(a, 0);
+        EXPECT_EQ(b, 0);
+        EXPECT_TRUE(std::isfinite(s));
+        orvo::RadiansToHourMinSec(angle, a, b, s);
+        EXPECT_EQ(a, 0);
+        EXPECT_EQ(b, 0);
+        EXPECT_TRUE(std::isfinite(s));
+        double day = 0.0;
+        int month = 0, year = 0;
+        orvo::JulianDayToCalendarDate(angle, day, month, year);
+        EXPECT_EQ(year, -4712);
+        EXPECT_EQ(month, 1);
+    }
 }

@@ -22,6 +22,11 @@ constexpr double kHourAngleRoundingDegrees = 1.0 / 720000.0;
 // Beyond this many turns a reduction by steps would take too long.
 constexpr double kMaxStepTurns = 1.0e4;
 
+// The largest Julian day whose year, and the largest angle whose degrees,
+// the integer fields hold with room to spare.
+constexpr double kMaxJulianDay = 1.0e11;
+constexpr double kMaxSplitDegrees = 1.0e9;
+
 }  // namespace
 
 double ComputeDeltaT(const EclipseEphemerisFiles& ephemeris, double T)
@@ -61,6 +66,7 @@ double TimeZoneFromLongitude(double longitude)
 
 void JulianDayToCalendarDate(double jd, double& day, int& month, int& year)
 {
+    if (!(std::fabs(jd) <= kMaxJulianDay)) jd = 0.0;
     const CalendarDay date = JulianDayToCalendarDay(jd);
     day = date.Day;
     month = static_cast<int>(date.Month);
@@ -172,6 +178,7 @@ void RadiansToDegMinSec(double angle, int& degrees, int& minutes, double& second
 {
     // Half an arc-second away from zero, so that cutting the seconds rounds them.
     double d = angle * kRadToDeg;
+    if (!(std::fabs(d) <= kMaxSplitDegrees)) d = 0.0;
     if (d > 0.0) d += 1.0 / 7200.0;
     if (d < 0.0) d -= 1.0 / 7200.0;
     degrees = static_cast<int>(std::trunc(d));
@@ -184,7 +191,8 @@ void RadiansToHourMinSec(double angle, int& hours, int& minutes, double& seconds
 {
     // A full turn shows as 24 h; only angles beyond it lose 24 h (the guard
     // added against showing a whole second as the one before does not count).
-    const double degrees = angle * kRadToDeg;
+    double degrees = angle * kRadToDeg;
+    if (!(std::fabs(degrees) <= kMaxSplitDegrees)) degrees = 0.0;
     double v = (degrees + kHourAngleRoundingDegrees) / 15.0;
     if (degrees > 360.0) v -= kHoursPerDay;
     hours = static_cast<int>(std::trunc(v));

@@ -32,7 +32,8 @@ inline double Ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 double TimeZoneFromLongitude(double longitude);
 
 // Calendar date of a Julian day (the calendar's JulianDayToCalendarDay):
-// day with fraction, month, astronomical year.
+// day with fraction, month, astronomical year. A Julian day that is not a
+// number or lies beyond +-1e11 is taken as 0.
 void JulianDayToCalendarDate(double jd, double& day, int& month, int& year);
 
 // The date as above and the time: hour and minutes (single precision) of the
@@ -72,7 +73,9 @@ std::string EastWestSuffix(double degrees);
 std::string NorthSouthSuffix(double degrees);
 
 // An angle as degrees (signed, 0 between -1 and 0 degree), minutes and
-// seconds, rounded to the nearest arc-second when the seconds are cut.
+// seconds, rounded to the nearest arc-second when the seconds are cut. An
+// angle that is not a number or exceeds 1e9 degrees gives 0, 0, 0 (as does
+// the hour form below).
 void RadiansToDegMinSec(double angle, int& degrees, int& minutes, double& seconds);
 // An angle as hours, minutes, seconds of time; only values above 24 h lose 24.
 void RadiansToHourMinSec(double angle, int& hours, int& minutes, double& seconds);
