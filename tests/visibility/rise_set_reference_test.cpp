@@ -240,3 +240,34 @@ TEST(RiseSetReference, RomaAndOsloThrough2025)
     for (const auto& [what, w] : worst)
         std::printf("worst %-24s %+6.2f min  azimuth %+6.3f deg\n", what.c_str(), w.minutes, w.azimuth);
 }
+
+TEST(RiseSetReference, MoonTimesHaveNoBiasOfTheSunsStandardAltitude)
+{
+    // The Moon rises and sets with its upper limb on the horizon seen from
+    // the site, its parallax of about 57' included: its centre is then some
+    // 0.12 degrees above the geocentric horizon, not at the Sun's -0.8333,
+    // which would bring its rises some 5 minutes early and its sets as late
+    // at Roma. Over a month the mean difference from the reference is a few
+    // seconds.
+    const VisibilitySite roma{12.5, 41.9, 1};
+    for (const char* kind : {"rise", "set"}) {
+        SCOPED_TRACE(kind);
+        VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, 3, 2025, roma, visibilityTables());
+        DayEvents day;
+        double sum = 0.0;
+        int count = 0;
+        while (nextVisibilityDay(run, visibilityTables(), day)) {
+            const DayEvent& e = std::string(kind) == "rise" ? day.Rise : day.Set;
+            if (e.Omit) continue;
+            const double instant = dayNumber(day.Year, day.Month, day.Day) + e.LocalHours / 24.0;
+            for (const ReferenceEvent& r : reference())
+                if (r.place == "Roma" && r.body == "Moon" && r.kind == kind &&
+                    std::fabs(r.instant() - instant) < 0.1) {
+                    sum += (instant - r.instant()) * kMinutesPerDay;
+                    ++count;
+                }
+        }
+        ASSERT_GT(count, 25);
+        EXPECT_LT(std::fabs(sum / count), 0.25);
+    }
+}

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "ephemeris/calendar.hpp"
+#include "ephemeris/nutation.hpp"
+#include "platform/help_file.hpp"
 #include "visibility/rise_set.hpp"
 #include "visibility_test_support.hpp"
 
@@ -233,4 +235,38 @@ TEST(MonthTable, MoonMarksAndOmittedDays)
     }
     for (const DayEvents& d : monthTable(VisibilityBody::Sun, 1, 2025, {12.5, 41.9, 1}))
         EXPECT_EQ(d.Rise.Mark + d.Culmination.Mark + d.Set.Mark, "");
+}
+
+TEST(CalcoloAR, NutationRatesTakenAsATenth)
+{
+    // The tables take the rate columns of the nutation terms at a tenth: the
+    // same nutation at J2000, and under 0.001" from the tabulated rates a
+    // century away.
+    EphemerisWorkValues tabulated;
+    EphemerisWorkValues tenth;
+    for (const double T : {0.0, 1.0, -1.0}) {
+        SCOPED_TRACE(T);
+        CalcolaDeltaFi(T, visibilityTables(), tabulated, NutationRates::AsTabulated);
+        CalcolaDeltaFi(T, visibilityTables(), tenth, NutationRates::Tenth);
+        const double dpsi = (tenth.DeltaPsi - tabulated.DeltaPsi) * kArcsecondsPerDegree;
+        const double deps = (tenth.DeltaEpsilon - tabulated.DeltaEpsilon) * kArcsecondsPerDegree;
+        if (T == 0.0) {
+            EXPECT_EQ(dpsi, 0.0);
+            EXPECT_EQ(deps, 0.0);
+        } else {
+            EXPECT_NE(dpsi, 0.0);
+            EXPECT_LT(std::fabs(dpsi), 0.001);
+            EXPECT_LT(std::fabs(deps), 0.001);
+        }
+    }
+}
+
+TEST(VisibilityHelp, StatesTheStandardAltitudes)
+{
+    const auto topics = readHelpFile(std::string(ORVO_PROGRAM_DATA_DIR) + "/ORVO.hlp");
+    ASSERT_TRUE(topics) << topics.error().message();
+    ASSERT_EQ(topics->count(4600), 1u);
+    EXPECT_NE(topics->at(4600).body.find("h0 = 0,7275 π - 0°34'"), std::string::npos);
+    EXPECT_NE(topics->at(4600).body.find("-0°50'"), std::string::npos);
+    EXPECT_EQ(topics->count(5600), 1u);
 }
