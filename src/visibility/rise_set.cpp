@@ -28,6 +28,8 @@ constexpr double kTempoStepwiseLimitHours = 1e4;
 // passes end without a result after this many.
 constexpr double kConvergedDays = 1e-5;
 constexpr int kMostCorrectionPasses = 10;
+// Events found farther than this from their day, days, belong to another.
+constexpr double kFarthestEventDays = 0.5;
 // The right ascensions of a day are made continuous in at most this many
 // rounds (one is enough for any real day).
 constexpr int kContinuityRounds = 4;
@@ -131,6 +133,16 @@ PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, 
         }
     }
     return r;
+}
+
+// Whether the times of a pass lie within half a day of their own day in zone
+// time: passes that wander farther, where the body only grazes the
+// altitude, have found the events of another day.
+bool withinReach(const PassResult& r, double zone)
+{
+    return std::all_of(r.m.begin(), r.m.end(), [zone](double m) {
+        return m + zone > -kFarthestEventDays && m + zone < 1.0 + kFarthestEventDays;
+    });
 }
 
 // Direction of rise or set from the south toward the west, radians 0..2 pi
@@ -363,7 +375,7 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
     if (monthTable && run.Body == VisibilityBody::Sun) {
         twilight = runPass(p, theta0, GradRad(kAstronomicalTwilightAltitudeDeg), lon, lat, run.DeltaT,
                            kTwilightHourAngleCosineLimit, FirstCorrectionTest::Applied);
-        out.NoTwilight = !twilight.ok;
+        out.NoTwilight = !twilight.ok || !withinReach(twilight, run.Zone);
         if (twilight.ok) {
             double begin = static_cast<float>((twilight.m[kRise] + run.Zone) * kHoursPerDay);
             double end = static_cast<float>((twilight.m[kSet] + run.Zone) * kHoursPerDay);
@@ -387,7 +399,7 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
     const FirstCorrectionTest firstTest =
         run.Body == VisibilityBody::Sun ? FirstCorrectionTest::Applied : FirstCorrectionTest::Waived;
     const PassResult r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, 1.0, firstTest);
-    out.NotComputable = !r.ok;
+    out.NotComputable = !r.ok || !withinReach(r, run.Zone);
     if (r.ok) {
         // Zone time, events, day memories.
         const std::array<DayEvent*, 3> dayEvents = {&out.Rise, &out.Culmination, &out.Set};

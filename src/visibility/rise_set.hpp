@@ -3,11 +3,21 @@
 // day, by the method of Meeus, Astronomical Algorithms, 1st ed., ch. 14:
 // three apparent places at 0h UT of the day before, the day and the day
 // after, the apparent sidereal time of Greenwich, approximate day fractions
-// corrected by quadratic interpolation in at most two passes. A run covers a
-// month (the visibility table, with the Sun's astronomical twilight) or a
-// whole year at the altitude of a reference point (the reference-azimuth
-// search). Times are in the site's zone time; angles are degrees at the
-// edges and radians inside.
+// corrected through the quadratic interpolation of the places until they
+// settle to a second. A run covers a month (the visibility table, with the
+// Sun's astronomical twilight) or a whole year at the altitude of a
+// reference point (the reference-azimuth search). Times are in the site's
+// zone time; angles are degrees at the edges and radians inside.
+//
+// The corrections are repeated until every one is below a second (at most
+// ten passes): two passes leave the Moon's times at Oslo up to 5 minutes
+// and its azimuths up to 2 degrees out, the azimuths being those of the
+// last pass's hour angles. A first correction of 0.1 day or more fails the
+// Sun's passes (the Sun grazes the altitude); the Moon's first
+// approximation is that far out on a short arc of a high site or when its
+// event passes the day's edge, and there only the passes decide. Times
+// that settle more than half a day from their own day (a body grazing the
+// altitude at a high site) make the day not computable.
 
 #include <array>
 #include <cstdint>
@@ -56,8 +66,8 @@ inline constexpr double kTwilightHourAngleCosineLimit = 0.9985;
 inline constexpr double kLargestFirstCorrectionDays = 0.1;
 
 // Whether the first corrections of rise, culmination and set (days) let
-// the passes go on: each below 0.1 day in size (exactly 0.1 does not) and a
-// number. Otherwise the times of the pass are not computable.
+// the Sun's passes go on: each below 0.1 day in size (exactly 0.1 does not)
+// and a number. Otherwise the times of the pass are not computable.
 bool firstCorrectionsConverge(double dmRise, double dmCulmination, double dmSet);
 
 // The Moon's standard altitude, degrees, for its horizontal parallax in

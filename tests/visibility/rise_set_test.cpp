@@ -270,3 +270,22 @@ TEST(VisibilityHelp, StatesTheStandardAltitudes)
     EXPECT_NE(topics->at(4600).body.find("-0°50'"), std::string::npos);
     EXPECT_EQ(topics->count(5600), 1u);
 }
+
+TEST(MonthTable, GrazingMoonNeverShowsAnotherDaysEvent)
+{
+    // At 65 N in 2025 the Moon, near its greatest declinations, is
+    // circumpolar or stays below the horizon on some days and grazes it on
+    // others, where the corrections can wander to the events of other days
+    // (once, in April, almost six days away). A day shows only times within
+    // half a day of its own, or none.
+    for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE(month);
+        for (const DayEvents& d : monthTable(VisibilityBody::Moon, month, 2025, {25.0, 65.0, 2})) {
+            if (d.NotComputable) continue;
+            for (const DayEvent* e : {&d.Rise, &d.Culmination, &d.Set}) {
+                EXPECT_GT(e->LocalHours, -12.0) << d.Day;
+                EXPECT_LT(e->LocalHours, 36.0) << d.Day;
+            }
+        }
+    }
+}
