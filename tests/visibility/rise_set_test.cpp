@@ -289,3 +289,56 @@ TEST(MonthTable, GrazingMoonNeverShowsAnotherDaysEvent)
         }
     }
 }
+
+TEST(MonthTable, EdgeLatitudesGiveFiniteTimesOrNone)
+{
+    // The poles of the latitude box, the equator and the date line: every
+    // day is computed (no hang, no number that is not one).
+    const VisibilitySite sites[] = {{0.0, 89.99, 0}, {0.0, -89.99, 0}, {-78.5, 0.0, -5}, {180.0, -41.3, 12},
+                                    {-180.0, 60.0, -12}};
+    for (const VisibilitySite& site : sites) {
+        for (const VisibilityBody body : {VisibilityBody::Sun, VisibilityBody::Moon}) {
+            for (const int month : {3, 6, 9, 12}) {
+                SCOPED_TRACE(std::to_string(site.Latitude) + " " + std::to_string(site.Longitude) + " month " +
+                             std::to_string(month));
+                for (const DayEvents& d : monthTable(body, month, 2025, site)) {
+                    if (d.NotComputable) continue;
+                    for (const DayEvent* e : {&d.Rise, &d.Culmination, &d.Set}) {
+                        EXPECT_TRUE(std::isfinite(e->LocalHours));
+                        EXPECT_GE(e->Time.Hours, 0);
+                        EXPECT_LE(e->Time.Hours, 24);
+                        EXPECT_LE(e->Time.Minutes, 59);
+                    }
+                    EXPECT_TRUE(std::isfinite(d.RiseAzimuth) && std::isfinite(d.SetAzimuth));
+                    EXPECT_GE(d.RiseAngleFromSouth, 0.0);
+                    EXPECT_LT(d.SetAngleFromSouth, 360.0);
+                }
+            }
+        }
+    }
+}
+
+TEST(YearRun, MoonSeenAtTheReferenceAltitudeWithItsParallax)
+{
+    // With the reference on the horizon the Moon's centre is sought where it
+    // is seen at -0.5746 degrees from the site, about 57' of parallax above
+    // that geocentrically: a minute or two after the month table's rise of
+    // its upper limb (a semidiameter of 15.5' higher), not four minutes
+    // before it as a centre at -0.5746 geocentric would give.
+    const VisibilitySite roma{12.5, 41.9, 1};
+    VisibilityRun year =
+        startVisibilityYear(VisibilityBody::Moon, 2025, roma, 0.0 - 34.478 / 60.0, visibilityTables());
+    VisibilityRun month = startVisibilityMonth(VisibilityBody::Moon, 1, 2025, roma, visibilityTables());
+    DayEvents y;
+    DayEvents m;
+    int days = 0;
+    while (nextVisibilityDay(month, visibilityTables(), m) && nextVisibilityDay(year, visibilityTables(), y)) {
+        SCOPED_TRACE(m.Day);
+        if (m.NotComputable || y.NotComputable || m.Rise.Omit || y.Rise.Omit) continue;
+        const double later = (y.Rise.LocalHours - m.Rise.LocalHours) * 60.0;
+        EXPECT_GT(later, 0.5);
+        EXPECT_LT(later, 3.0);
+        ++days;
+    }
+    EXPECT_GT(days, 25);
+}
