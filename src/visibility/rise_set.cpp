@@ -184,7 +184,7 @@ bool omitted(EventMemory& memory, double m)
     return omit;
 }
 
-int minutesOfDay(ClockTime t) { return t.Hours * 60 + t.Minutes; }
+int minutesOfDay(ClockTime t) { return t.Hours * static_cast<int>(kMinutesPerHour) + t.Minutes; }
 
 // A duration in minutes as hours and minutes.
 ClockTime durationOf(int minutes)
