@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "ephemeris/calendar.hpp"
@@ -217,4 +219,51 @@ TEST(FormatLibrationAngle, DisplayForms)
         {-(4.0 + 12.0 / 60.0 + 59.96 / 3600.0), "-4°13',0''"},
     };
     for (const Case& c : cases) EXPECT_EQ(formatLibrationAngle(c.degrees), c.text) << c.degrees;
+}
+
+// The libration and the position angle of the axis every 5 days 7 hours over
+// 1990-2040, against an outside lunar theory and the IAU rotation model
+// (tests/data/libration/README.md). The instants are dynamical time, given
+// here with the delta T flag "N" so that the series run at them. The
+// abridged series place the Moon to about 10" and the two models of the
+// axis differ by a few thousandths of a degree (worst seen: 0.004 degree in
+// longitude, 0.002 in latitude, 0.009 in P): 0.05 degree covers both.
+TEST(Librazione, OuterReference1990To2040)
+{
+    constexpr double kReferenceToleranceDegrees = 0.05;
+    std::ifstream in(std::string(ORVO_TEST_DATA_DIR) + "/libration/libration_1990_2040.csv");
+    ASSERT_TRUE(in) << "reference file missing";
+    std::string line;
+    std::getline(in, line);  // header
+    const LibrationSite site{0.0, 0.0, "N"};
+    EphemerisWorkValues work;
+    int rows = 0;
+    double worstL = 0.0, worstB = 0.0, worstP = 0.0;
+    std::string worstLAt, worstBAt, worstPAt;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+        double jd = 0, lon = 0, lat = 0, pa = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d-%d-%dT%d:%d:%d,%lf,%lf,%lf,%lf", &y, &mo, &d, &h, &mi, &s, &jd, &lon,
+                              &lat, &pa),
+                  10)
+            << line;
+        const Libration r = librazione(instantOf(d, mo, y, h, mi, s), site, deliveredTables(), work);
+        ASSERT_NEAR(r.JulianDay, jd, 1e-6) << line;
+        const LibrationTotals t = librationTotals(r);
+        const double dl = std::fabs(t.Longitude - lon);
+        const double db = std::fabs(t.Latitude - lat);
+        const double dp = std::fabs(r.PDegr - pa);
+        if (dl > worstL) worstL = dl, worstLAt = line;
+        if (db > worstB) worstB = db, worstBAt = line;
+        if (dp > worstP) worstP = dp, worstPAt = line;
+        EXPECT_LT(dl, kReferenceToleranceDegrees) << line;
+        EXPECT_LT(db, kReferenceToleranceDegrees) << line;
+        EXPECT_LT(dp, kReferenceToleranceDegrees) << line;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 3515);
+    std::printf("worst libration in longitude %.4f deg at %s\n", worstL, worstLAt.c_str());
+    std::printf("worst libration in latitude  %.4f deg at %s\n", worstB, worstBAt.c_str());
+    std::printf("worst position angle         %.4f deg at %s\n", worstP, worstPAt.c_str());
 }
