@@ -144,6 +144,8 @@ bool SelenographicWindow::checkRange(InstantBox role, double value)
 
 void SelenographicWindow::checkLeft(InstantBox role)
 {
+    // A box left because the window closed is not checked any more.
+    if (!isVisible()) return;
     if (const auto value = readBox(role)) checkRange(role, *value);
 }
 

@@ -168,6 +168,26 @@ TEST(F_Librazion, OpensFromItsMenuEntryWithTheClockInTheBoxes)
     EXPECT_TRUE(frame.Toolbar1->isVisibleTo(&frame));
 }
 
+TEST(F_Librazion, ClosingWithABadBoxAsksNothing)
+{
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Esc" : "Esci");
+        LibrationFixture f;
+        f.open();
+        f.box("ora2")->setFocus();
+        f.set("ora2", "x");
+        if (byEscape) {
+            QTest::keyClick(f.box("ora2"), Qt::Key_Escape);
+        } else {
+            f.find<QPushButton>("Esci")->setFocus(Qt::TabFocusReason);
+            f.find<QPushButton>("Esci")->click();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(f.frame().openWindow("F_Librazion"), nullptr);
+        EXPECT_TRUE(f.messages.messages.empty()) << f.messages.last().toStdString();
+    }
+}
+
 TEST(F_Librazion, EsciAndTheCloseBoxShowTheToolbar)
 {
     LibrationFixture f;
