@@ -165,6 +165,24 @@ TEST(Librazione, RangesOverTwoYearsOfInstants)
     }
 }
 
+// Sites at the poles and on the date line, and the Moon below the horizon:
+// the corrections stay finite and below the parallax.
+TEST(Librazione, TopocentricCorrectionsAtTheEdgesOfTheSite)
+{
+    const LibrationSite sites[] = {{0, 90, "N"}, {0, -90, "N"}, {180, 0, "N"}, {-180, 45, "N"}, {359.9, -30, "N"}};
+    for (const LibrationSite& site : sites) {
+        for (double hour = 0; hour < 24; hour += 3) {
+            EphemerisWorkValues work;
+            const Libration r = librazione(instantOf(12, 4, 1992, hour), site, deliveredTables(), work);
+            SCOPED_TRACE(std::to_string(site.Longitude) + " " + std::to_string(site.Latitude) + " " +
+                         std::to_string(hour));
+            for (double c : {r.DeltaElle, r.DeltaBeta, r.DeltaP}) EXPECT_TRUE(std::isfinite(c));
+            EXPECT_LT(std::fabs(r.DeltaElle), 0.02);
+            EXPECT_LT(std::fabs(r.DeltaBeta), 0.02);
+        }
+    }
+}
+
 TEST(Librazione, TotalsAreSumsOfTheParts)
 {
     EphemerisWorkValues work;

@@ -156,6 +156,7 @@ TEST(F_Librazion, OpensFromItsMenuEntryWithTheClockInTheBoxes)
     EXPECT_EQ(f.box("sec2")->maxLength(), 2);
     for (const char* l : kLabels) EXPECT_FALSE(f.shown(l)) << l;
     EXPECT_TRUE(f.messages.messages.empty());
+    EXPECT_EQ(QApplication::focusWidget(), f.box("Gio2"));
     // F1 opens the window's help topic.
     f.box("min2")->setFocus();
     QTest::keyClick(f.box("min2"), Qt::Key_F1);
