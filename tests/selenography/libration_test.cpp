@@ -245,43 +245,50 @@ TEST(FormatLibrationAngle, DisplayForms)
 // here with the delta T flag "N" so that the series run at them. The
 // abridged series place the Moon to about 10" and the two models of the
 // axis differ by a few thousandths of a degree (worst seen: 0.004 degree in
-// longitude, 0.002 in latitude, 0.009 in P): 0.05 degree covers both.
+// longitude, 0.002 in latitude, 0.009 in P): 0.05 degree covers both. The
+// topocentric corrections at Rome are compared too: here the Earth turns at
+// the instant as written, in the reference a minute earlier (its delta T),
+// which moves them by up to about 0.005 degree (worst seen: 0.006).
 TEST(Librazione, OuterReference1990To2040)
 {
     constexpr double kReferenceToleranceDegrees = 0.05;
+    constexpr double kTopocentricToleranceDegrees = 0.02;
     std::ifstream in(std::string(ORVO_TEST_DATA_DIR) + "/libration/libration_1990_2040.csv");
     ASSERT_TRUE(in) << "reference file missing";
     std::string line;
     std::getline(in, line);  // header
-    const LibrationSite site{0.0, 0.0, "N"};
+    const LibrationSite rome{12.5, 41.9, "N"};
     EphemerisWorkValues work;
     int rows = 0;
-    double worstL = 0.0, worstB = 0.0, worstP = 0.0;
-    std::string worstLAt, worstBAt, worstPAt;
+    struct Worst {
+        const char* quantity;
+        double error = 0.0;
+        std::string at;
+    };
+    Worst worst[] = {{"libration in longitude", 0.0, {}}, {"libration in latitude", 0.0, {}},
+                     {"position angle", 0.0, {}}, {"topocentric correction in longitude", 0.0, {}},
+                     {"topocentric correction in latitude", 0.0, {}}};
     while (std::getline(in, line)) {
         if (line.empty()) continue;
         int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-        double jd = 0, lon = 0, lat = 0, pa = 0;
-        ASSERT_EQ(std::sscanf(line.c_str(), "%d-%d-%dT%d:%d:%d,%lf,%lf,%lf,%lf", &y, &mo, &d, &h, &mi, &s, &jd, &lon,
-                              &lat, &pa),
-                  10)
+        double jd = 0, lon = 0, lat = 0, pa = 0, dlon = 0, dlat = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d-%d-%dT%d:%d:%d,%lf,%lf,%lf,%lf,%lf,%lf", &y, &mo, &d, &h, &mi, &s,
+                              &jd, &lon, &lat, &pa, &dlon, &dlat),
+                  12)
             << line;
-        const Libration r = librazione(instantOf(d, mo, y, h, mi, s), site, deliveredTables(), work);
+        const Libration r = librazione(instantOf(d, mo, y, h, mi, s), rome, deliveredTables(), work);
         ASSERT_NEAR(r.JulianDay, jd, 1e-6) << line;
         const LibrationTotals t = librationTotals(r);
-        const double dl = std::fabs(t.Longitude - lon);
-        const double db = std::fabs(t.Latitude - lat);
-        const double dp = std::fabs(r.PDegr - pa);
-        if (dl > worstL) worstL = dl, worstLAt = line;
-        if (db > worstB) worstB = db, worstBAt = line;
-        if (dp > worstP) worstP = dp, worstPAt = line;
-        EXPECT_LT(dl, kReferenceToleranceDegrees) << line;
-        EXPECT_LT(db, kReferenceToleranceDegrees) << line;
-        EXPECT_LT(dp, kReferenceToleranceDegrees) << line;
+        const double errors[] = {std::fabs(t.Longitude - lon), std::fabs(t.Latitude - lat), std::fabs(r.PDegr - pa),
+                                 std::fabs(t.TopocentricLongitude - t.Longitude - dlon),
+                                 std::fabs(t.TopocentricLatitude - t.Latitude - dlat)};
+        for (std::size_t k = 0; k < std::size(errors); ++k) {
+            if (errors[k] > worst[k].error) worst[k].error = errors[k], worst[k].at = line;
+            EXPECT_LT(errors[k], k < 3 ? kReferenceToleranceDegrees : kTopocentricToleranceDegrees)
+                << worst[k].quantity << " at " << line;
+        }
         ++rows;
     }
     EXPECT_EQ(rows, 3515);
-    std::printf("worst libration in longitude %.4f deg at %s\n", worstL, worstLAt.c_str());
-    std::printf("worst libration in latitude  %.4f deg at %s\n", worstB, worstBAt.c_str());
-    std::printf("worst position angle         %.4f deg at %s\n", worstP, worstPAt.c_str());
+    for (const Worst& w : worst) std::printf("worst %s %.4f deg at %s\n", w.quantity, w.error, w.at.c_str());
 }
