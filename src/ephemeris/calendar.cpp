@@ -141,6 +141,15 @@ double Conv(double valo)
     return kPi * valo / 180.0;
 }
 
+double quadrantArctangent(double num, double den)
+{
+    if (den == 0.0) return num < 0.0 ? 1.5 * kPi : 0.5 * kPi;
+    const double angle = std::atan(num / den);
+    if (den < 0.0) return angle + kPi;
+    if (num < 0.0) return angle + 2.0 * kPi;
+    return angle;
+}
+
 void swap(double& valore1, double& valore2)
 {
     const double former = valore1;

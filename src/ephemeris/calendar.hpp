@@ -133,6 +133,13 @@ J2DResult J2D(double JD, J2DPrecision Precisione);
 // angles.
 double Conv(double valo);
 
+// The direction of the point (den, num), radians in [0, 2 pi): arctan(num/den),
+// plus pi when den < 0, plus 2 pi when num < 0 and den > 0. A zero
+// denominator gives the quadrant angle by the sign of the numerator: pi/2
+// when num >= 0 (0/0 included), 3 pi/2 when num < 0. Total over finite
+// numbers; used for right ascensions and libration angles.
+double quadrantArctangent(double num, double den);
+
 // Exchanges two values.
 void swap(double& valore1, double& valore2);
 

@@ -38,14 +38,7 @@ EquatorialPlace eclipticToEquatorial(double lambda, double beta, double epsilon)
     const double y = std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e);
     const double x = std::cos(l);
     // Right ascension in the quadrant of (x, y).
-    double alpha = 0.0;
-    if (x != 0.0) {
-        alpha = std::atan(y / x);
-        if (x < 0.0) alpha += kPi;
-        else if (y < 0.0) alpha += 2.0 * kPi;
-    } else {
-        alpha = y < 0.0 ? 1.5 * kPi : 0.5 * kPi;
-    }
+    const double alpha = quadrantArctangent(y, x);
     // Declination; a rounding beyond +-1 is clamped.
     const double sinDelta = std::clamp(std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l), -1.0, 1.0);
     return EquatorialPlace{degrees(alpha), degrees(std::asin(sinDelta))};

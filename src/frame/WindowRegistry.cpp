@@ -9,6 +9,7 @@
 #include "frame/F_Info.hpp"
 #include "frame/F_Infor.hpp"
 #include "frame/F_Iniziale.hpp"
+#include "selenography/F_Librazion.hpp"
 #include "tools/F_Conver.hpp"
 #include "tools/F_Deltadat.hpp"
 #include "tools/F_Julian.hpp"
@@ -41,6 +42,7 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_Maxdecl>("F_Maxdecl"),
         entry<F_Nodi>("F_Nodi"),
         entry<F_Fasi>("F_Fasi"),
+        entry<F_Librazion>("F_Librazion"),
     };
     return entries;
 }
