@@ -133,7 +133,7 @@ void MoonWindow::buildMonthInput(const MonthInputLayout& layout, std::function<v
     ac[1]->setChecked(true);
     Calcola = at(new QPushButton(QStringLiteral("&Calcola"), frame), layout.compute);
     Calcola->setObjectName(QStringLiteral("Calcola"));
-    Calcola->setDefault(true);
+    setDefaultButton(Calcola);
     Esci = at(new QPushButton(QStringLiteral("&Esci"), frame), layout.exit);
     Esci->setObjectName(QStringLiteral("Esci"));
 
@@ -143,7 +143,6 @@ void MoonWindow::buildMonthInput(const MonthInputLayout& layout, std::function<v
     refillWhenEmpty(Mes2, [&clock] { return QString::number(clock.now().month); }, layout.monthBlanksAreEmpty);
     refillWhenEmpty(ann2, [&clock] { return QString::number(clock.now().year); }, layout.yearBlanksAreEmpty);
     connect(Calcola, &QPushButton::clicked, this, compute);
-    for (QLineEdit* b : {Mes2, ann2}) connect(b, &QLineEdit::returnPressed, this, compute);
     exitOn(Esci);
 }
 

@@ -1,6 +1,7 @@
 #include "frame/ChildWindow.hpp"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
@@ -74,6 +75,33 @@ void ChildWindow::exitOn(QPushButton* button)
         m_host.showToolbar();
         unload();
     });
+}
+
+void ChildWindow::setDefaultButton(QPushButton* button)
+{
+    if (m_defaultButton) m_defaultButton->setDefault(false);
+    m_defaultButton = button;
+    if (button) button->setDefault(true);
+}
+
+void ChildWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Controls that use Enter themselves (a multi-line text, an open list)
+    // accept it; every other control passes it up to the window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (!enter || mods != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QPushButton* target = qobject_cast<QPushButton*>(focusWidget());
+    if (!target) target = m_defaultButton;
+    if (target && target->isVisible() && target->isEnabled()) {
+        event->accept();
+        target->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ChildWindow::unload()

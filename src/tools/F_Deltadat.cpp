@@ -77,7 +77,7 @@ F_Deltadat::F_Deltadat(WindowHost& host)
 
     connect(Calcola, &QPushButton::clicked, this, &F_Deltadat::calcoladiff);
     exitOn(esci);
-    pressOnEnter(Calcola);
+    setDefaultButton(Calcola);
 }
 
 void F_Deltadat::calcoladiff()

@@ -61,7 +61,7 @@ F_Julian::F_Julian(WindowHost& host)
     connect(Command1, &QPushButton::clicked, this, &F_Julian::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &F_Julian::Command2_Click);
     exitOn(Esci);
-    pressOnEnter(Esci);
+    setDefaultButton(Esci);
 }
 
 void F_Julian::Command1_Click()

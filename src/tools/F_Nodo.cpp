@@ -56,7 +56,7 @@ NodeWindow::NodeWindow(WindowHost& host, const QString& name, LunarNode node)
     refill(ann22, [this] { return QString::number(now().year); });
     connect(Calcola, &QPushButton::clicked, this, &NodeWindow::Calcola_Click);
     exitOn(Esci);
-    pressOnEnter(Calcola);
+    setDefaultButton(Calcola);
 }
 
 void NodeWindow::Calcola_Click()

@@ -79,13 +79,6 @@ QRadioButton* ToolWindow::option(const char* name, const QString& text, double l
     return o;
 }
 
-void ToolWindow::pressOnEnter(QPushButton* target)
-{
-    target->setDefault(true);
-    for (QLineEdit* b : findChildren<QLineEdit*>())
-        connect(b, &QLineEdit::returnPressed, target, &QPushButton::click);
-}
-
 double ToolWindow::controlFactor() const
 {
     return m_scalesControls ? windowScaleFactor(host().largeCharacters()) : 1.0;

@@ -1,0 +1,197 @@
+// Conventions every window of the registry follows: Enter presses its default
+// button, its texts fit their controls and its controls do not overlap.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextEdit>
+
+#include "frame/ChildWindow.hpp"
+#include "frame/WindowRegistry.hpp"
+#include "ui_fakes.hpp"
+
+using orvo::test::FrameFixture;
+
+namespace {
+
+const char* kSite = "12.5,41.9,\"Roma\",\"\",1,\"S\",\"C:\\ORVO_4_0_1\"\r\n";
+
+// A frame over a program folder holding the delivered data and a site file,
+// so that every window opens on what it reads.
+struct DeliveredFixture : FrameFixture {
+    explicit DeliveredFixture(double twipsPerPixel = 15.0)
+    {
+        namespace fs = std::filesystem;
+        for (const auto& e : fs::directory_iterator(ORVO_PROGRAM_DATA_DIR))
+            if (e.path().filename() != "sources")
+                fs::copy(e.path(), program.path() / e.path().filename(), fs::copy_options::recursive);
+        program.write("coorDINA.GEO", kSite);
+        services.twipsPerPixel = twipsPerPixel;
+    }
+    orvo::ChildWindow* open(const QString& name)
+    {
+        auto& f = frame();
+        f.CarBig = services.twipsPerPixel == 12.0;
+        auto* w = f.showWindow(name);
+        QApplication::processEvents();
+        return w;
+    }
+};
+
+// The default button each window's layout names; empty: Enter presses nothing.
+struct DefaultCase {
+    const char* window;
+    const char* button;
+};
+
+const DefaultCase kDefaults[] = {
+    {"F_Iniziale", "Command1"}, {"F_Info", "Esci"},       {"F_Infor", "OK"},        {"F_Configura", "ok"},
+    {"F_CD", "Command1"},       {"F_Conver", ""},         {"F_Julian", "Esci"},     {"F_Deltadat", "Calcola"},
+    {"F_Pasqua", "Ok"},         {"F_Nodoasc", "Calcola"}, {"F_Nododis", "Calcola"}, {"F_position", "ok"},
+    {"F_Maxdecl", "Calcola"},   {"F_Nodi", "Calcola"},    {"F_Fasi", "Calcola"},
+};
+
+// The kinds of control the focus can be in when Enter is pressed.
+enum class Kind { Box, Option, CheckBox, List, Text };
+
+const char* kindName(Kind k)
+{
+    switch (k) {
+    case Kind::Box: return "text box";
+    case Kind::Option: return "option button";
+    case Kind::CheckBox: return "check box";
+    case Kind::List: return "combo box";
+    case Kind::Text: return "read-only text";
+    }
+    return "";
+}
+
+QWidget* firstOfKind(QWidget* window, Kind k)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
+        const bool match = (k == Kind::Box && qobject_cast<QLineEdit*>(w) && !qobject_cast<QLineEdit*>(w)->isReadOnly())
+                           || (k == Kind::Option && qobject_cast<QRadioButton*>(w))
+                           || (k == Kind::CheckBox && qobject_cast<QCheckBox*>(w))
+                           || (k == Kind::List && qobject_cast<QComboBox*>(w))
+                           || (k == Kind::Text && qobject_cast<QTextEdit*>(w));
+        if (match) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(WindowRegistry, EveryWindowHasItsDefaultButtonCase)
+{
+    for (const orvo::WindowEntry& e : orvo::windowFactories()) {
+        bool listed = false;
+        for (const DefaultCase& c : kDefaults) listed = listed || e.name == QString::fromLatin1(c.window);
+        EXPECT_TRUE(listed) << e.name.toStdString();
+    }
+}
+
+TEST(WindowRegistry, EnterInAnyControlPressesTheDefaultButton)
+{
+    const Kind kinds[] = {Kind::Box, Kind::Option, Kind::CheckBox, Kind::List, Kind::Text};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const DefaultCase& c : kDefaults) {
+        for (Kind kind : kinds) {
+            for (const auto& [key, mods] : keys) {
+                SCOPED_TRACE(std::string(c.window) + ", " + kindName(kind) + (key == Qt::Key_Enter ? ", keypad" : ""));
+                DeliveredFixture f;
+                orvo::ChildWindow* window = f.open(QString::fromLatin1(c.window));
+                ASSERT_NE(window, nullptr);
+                QWidget* control = firstOfKind(window, kind);
+                if (!control) continue;
+                struct Watched {
+                    QString name;
+                    std::unique_ptr<QSignalSpy> spy;
+                };
+                std::vector<Watched> spies;
+                QPushButton* expected = nullptr;
+                for (QPushButton* b : window->findChildren<QPushButton*>()) {
+                    spies.push_back({b->objectName(), std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked)});
+                    if (b->objectName() == QString::fromLatin1(c.button)) expected = b;
+                }
+                EXPECT_EQ(window->defaultButton(), expected);
+                control->setFocus();
+                QTest::keyClick(control, key, mods);
+                for (const Watched& w : spies)
+                    EXPECT_EQ(w.spy->count(), w.name == QString::fromLatin1(c.button) ? 1 : 0) << w.name.toStdString();
+            }
+        }
+    }
+}
+
+TEST(WindowRegistry, EnterOnAnotherButtonPressesThatButton)
+{
+    DeliveredFixture f;
+    auto& frame = f.frame();
+    frame.activateWindow();
+    orvo::ChildWindow* window = f.open("F_Deltadat");
+    auto* calcola = f.find<QPushButton>("Calcola");
+    auto* esci = f.find<QPushButton>("esci");
+    QSignalSpy computed(calcola, &QAbstractButton::clicked);
+    QSignalSpy closed(esci, &QAbstractButton::clicked);
+    esci->setFocus();
+    ASSERT_EQ(window->focusWidget(), esci);
+    QTest::keyClick(esci, Qt::Key_Return);
+    EXPECT_EQ(computed.count(), 0);
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST(WindowRegistry, EnterInAMultiLineTextStaysInTheText)
+{
+    DeliveredFixture f;
+    orvo::ChildWindow* window = f.open("F_Deltadat");
+    auto* notes = new QPlainTextEdit(window);
+    notes->show();
+    QSignalSpy computed(f.find<QPushButton>("Calcola"), &QAbstractButton::clicked);
+    notes->setFocus();
+    QTest::keyClicks(notes, "a");
+    QTest::keyClick(notes, Qt::Key_Return);
+    EXPECT_EQ(computed.count(), 0);
+    EXPECT_EQ(notes->toPlainText(), "a\n");
+}
+
+TEST(WindowRegistry, EnterWithTheFocusOnAnOptionRecomputesTheDifference)
+{
+    DeliveredFixture f;  // today 15/3/2001
+    f.open("F_Deltadat");
+    f.find<QPushButton>("Calcola")->click();
+    f.find<QLineEdit>("ann2")->setText("1999");
+    auto* option = f.find<QRadioButton>("DC(1)");
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Return);
+    EXPECT_EQ(f.find<QLabel>("Deltad2")->text(), QString::fromUtf8(" e il 15/3/1999 DC è di 731 giorni"));
+}
+
+TEST(WindowRegistry, EnterInTheSiteWindowSavesAndCloses)
+{
+    DeliveredFixture f;
+    auto& frame = f.frame();
+    f.open("F_Configura");
+    auto* longitude = f.find<QLineEdit>("LONGITUDI");
+    longitude->setFocus();
+    QTest::keyClick(longitude, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.openWindow("F_Configura"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(f.user.path() / "coorDINA.GEO"));
+}
