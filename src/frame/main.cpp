@@ -7,12 +7,14 @@
 #include "frame/F_Menu.hpp"
 #include "platform/Fonts.hpp"
 #include "platform/HelpViewer.hpp"
+#include "platform/Translations.hpp"
 #include "platform/help_file.hpp"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvo"));
+    orvo::installQtItalian(app);
     orvo::installFontSubstitutions();
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
