@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
     services.launcher = &launcher;
 
     orvo::F_Menu frame(std::move(services));
+    QApplication::setWindowIcon(frame.windowIcon());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) frame.setGeometry(screen->availableGeometry());
     frame.showMaximized();
     QApplication::processEvents();

@@ -7,11 +7,14 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QToolBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +25,8 @@
 #include <QTextEdit>
 
 #include "frame/ChildWindow.hpp"
+#include "frame/FrameArea.hpp"
+#include "frame/Icons.hpp"
 #include "frame/WindowRegistry.hpp"
 #include "ui_fakes.hpp"
 
@@ -308,4 +313,71 @@ TEST(WindowRegistry, VisibleControlsDoNotOverlap)
             }
         }
     }
+}
+
+TEST(FrameLook, ToolbarButtonsShowOneIconEachWithTheirTooltip)
+{
+    DeliveredFixture f;
+    auto& frame = f.frame();
+    const QList<QAction*> buttons = frame.Toolbar1->actions();
+    std::vector<std::pair<QString, QImage>> seen;
+    for (QAction* a : buttons) {
+        if (a->isSeparator()) continue;
+        SCOPED_TRACE(a->objectName().toStdString());
+        EXPECT_EQ("Toolbar1_" + a->toolTip(), a->objectName());
+        ASSERT_FALSE(a->icon().isNull());
+        for (int size : {32, 64}) {
+            const QImage image = a->icon().pixmap(size, size).toImage();
+            EXPECT_EQ(image.width(), size);  // drawn at the size shown, never blown up
+        }
+        const QImage image = a->icon().pixmap(32, 32).toImage();
+        for (const auto& [name, other] : seen) EXPECT_NE(image, other) << "same icon as " << name.toStdString();
+        seen.emplace_back(a->objectName(), image);
+    }
+    EXPECT_EQ(seen.size(), 13u);
+}
+
+TEST(FrameLook, TheFrameAndEveryWindowHaveTheProgramsIcons)
+{
+    DeliveredFixture f;
+    auto& frame = f.frame();
+    EXPECT_FALSE(frame.windowIcon().isNull());
+    for (const orvo::WindowEntry& e : orvo::windowFactories()) {
+        SCOPED_TRACE(e.name.toStdString());
+        orvo::ChildWindow* window = f.open(e.name);
+        ASSERT_NE(window, nullptr);
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        EXPECT_FALSE(sub->windowIcon().isNull());
+        EXPECT_EQ(sub->windowIcon().pixmap(16, 16).toImage(),
+                  orvo::programIcon(f.program.path(), e.icon).pixmap(16, 16).toImage());
+    }
+}
+
+TEST(FrameLook, TheMoonIsCentredOnBlackBehindTheWindows)
+{
+    DeliveredFixture f;
+    auto& frame = f.frame();
+    QApplication::processEvents();
+    orvo::FrameArea* area = frame.area();
+    ASSERT_FALSE(area->picture().isNull());
+    const QRect view = area->viewport()->rect();
+    const QRect moon = area->pictureRect();
+    EXPECT_TRUE(view.contains(moon));
+    EXPECT_EQ(std::min(moon.width(), moon.height()), std::min(view.width(), view.height()));
+    EXPECT_LE(std::abs(moon.center().x() - view.center().x()), 1);
+    EXPECT_LE(std::abs(moon.center().y() - view.center().y()), 1);
+    const QImage shot = area->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(1, 1)), QColor(Qt::black));
+    EXPECT_GT(qGray(shot.pixel(view.center())), 40);  // the lit disc
+}
+
+TEST(FrameLook, WithoutItsPictureTheAreaStaysBlack)
+{
+    FrameFixture f;
+    auto& frame = f.frame();
+    EXPECT_TRUE(frame.area()->picture().isNull());
+    EXPECT_TRUE(frame.area()->pictureRect().isEmpty());
+    const QImage shot = frame.area()->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(shot.rect().center())), QColor(Qt::black));
 }
