@@ -25,6 +25,7 @@ MoonWindow::MoonWindow(WindowHost& host, const QString& name, const QString& cap
     : ChildWindow(host, name, helpContext)
 {
     setWindowTitle(caption);
+    showBackdrop();
 }
 
 void MoonWindow::failLoad(const QString& text)

@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 
+#include "frame/Backdrop.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/twips.hpp"
 
@@ -102,6 +104,29 @@ void ChildWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ChildWindow::showBackdrop()
+{
+    const auto file = m_host.services().files.programDir() / kMoonPictureFile;
+    m_backdropPicture = QImage(QString::fromStdString(file.string()));
+    m_hasBackdrop = true;
+    update();
+}
+
+void ChildWindow::paintEvent(QPaintEvent* event)
+{
+    if (!m_hasBackdrop) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (m_backdrop.size() != size() * ratio) {
+        m_backdrop = QPixmap::fromImage(
+            quietBackdrop(size() * ratio, palette().color(QPalette::Window), m_backdropPicture));
+        m_backdrop.setDevicePixelRatio(ratio);
+    }
+    QPainter(this).drawPixmap(0, 0, m_backdrop);
 }
 
 void ChildWindow::unload()

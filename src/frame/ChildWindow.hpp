@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include <QImage>
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -82,6 +84,9 @@ protected:
     // Makes button the window's default button (see defaultButton).
     void setDefaultButton(QPushButton* button);
 
+    // The window shows a quiet picture behind its controls (see quietBackdrop).
+    void showBackdrop();
+
     // Asked before the window closes; false keeps it open.
     virtual bool queryClose() { return true; }
     // Runs once the window is closing, after the toolbar is shown again.
@@ -89,6 +94,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Placed {
@@ -105,6 +111,9 @@ private:
     double m_factor = 1.0;
     QPoint m_position;
     QPushButton* m_defaultButton = nullptr;
+    QImage m_backdropPicture;
+    QPixmap m_backdrop;  // at the window's size
+    bool m_hasBackdrop = false;
 };
 
 }  // namespace orvo

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include "frame/Backdrop.hpp"
 #include "frame/ChildWindow.hpp"
 #include "frame/FrameArea.hpp"
 #include "frame/Icons.hpp"
@@ -27,8 +28,6 @@ const QString kEnd = QStringLiteral("*esci");
 const QString kHelpContents = QStringLiteral("*sommario");
 const QString kHelpOnline = QStringLiteral("*help in linea");
 
-// The near side of the Moon behind the child windows.
-constexpr const char* kBackgroundPicture = "sfondo.jpg";
 
 struct MenuEntry {
     const char* name;
@@ -127,7 +126,7 @@ F_Menu::F_Menu(AppServices services, QWidget* parent) : QMainWindow(parent), m_s
     setWindowIcon(icon(QStringLiteral("orvo")));
     m_area = new FrameArea(this);
     m_area->setObjectName(QStringLiteral("MDIArea"));
-    m_area->setPicture(QPixmap(QString::fromStdString((m_services.files.programDir() / kBackgroundPicture).string())));
+    m_area->setPicture(QPixmap(QString::fromStdString((m_services.files.programDir() / kMoonPictureFile).string())));
     setCentralWidget(m_area);
     buildMenus();
     buildToolbar();

@@ -25,6 +25,7 @@ ToolWindow::ToolWindow(WindowHost& host, const QString& name, const QString& cap
     : ChildWindow(host, name, helpContext)
 {
     setWindowTitle(caption);
+    showBackdrop();
 }
 
 void ToolWindow::designScaled(double width, double height, double left, double top)

@@ -24,6 +24,7 @@
 #include <QStyleOptionButton>
 #include <QTextEdit>
 
+#include "frame/Backdrop.hpp"
 #include "frame/ChildWindow.hpp"
 #include "frame/FrameArea.hpp"
 #include "frame/Icons.hpp"
@@ -380,4 +381,36 @@ TEST(FrameLook, WithoutItsPictureTheAreaStaysBlack)
     EXPECT_TRUE(frame.area()->pictureRect().isEmpty());
     const QImage shot = frame.area()->viewport()->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(shot.rect().center())), QColor(Qt::black));
+}
+
+TEST(FrameLook, TheCalculatorsBackdropStaysLightAndShowsOnlyTheDisc)
+{
+    const QImage moon(QString::fromStdString((std::filesystem::path(ORVO_PROGRAM_DATA_DIR) / orvo::kMoonPictureFile).string()));
+    ASSERT_FALSE(moon.isNull());
+    const QColor base(239, 239, 239);
+    const QImage plain = orvo::quietBackdrop(QSize(600, 400), base, QImage());
+    const QImage backdrop = orvo::quietBackdrop(QSize(600, 400), base, moon);
+    int darkest = 255;
+    for (int y = 0; y < backdrop.height(); ++y)
+        for (int x = 0; x < backdrop.width(); ++x) darkest = std::min(darkest, qGray(backdrop.pixel(x, y)));
+    EXPECT_GE(darkest, orvo::kBackdropMinimumGray);
+    EXPECT_EQ(backdrop.pixel(5, 5), plain.pixel(5, 5));  // the sky around the disc is left out
+    EXPECT_EQ(backdrop.pixel(110, 395), plain.pixel(110, 395));
+    EXPECT_NE(backdrop.pixel(300, 200), plain.pixel(300, 200));
+}
+
+TEST(FrameLook, CalculatorsShowTheBackdropBehindTheirControls)
+{
+    DeliveredFixture f;
+    for (const char* name : {"F_position", "F_Fasi", "F_Maxdecl", "F_Nodi", "F_Deltadat", "F_Conver"}) {
+        SCOPED_TRACE(name);
+        orvo::ChildWindow* window = f.open(name);
+        ASSERT_NE(window, nullptr);
+        const QImage shot = window->grab().toImage();
+        const QRgb plain = window->palette().color(QPalette::Window).rgb();
+        int differing = 0;
+        for (int y = 0; y < shot.height(); y += 7)
+            for (int x = 0; x < shot.width(); x += 7) differing += shot.pixel(x, y) != plain;
+        EXPECT_GT(differing, (shot.width() / 7) * (shot.height() / 7) / 2);
+    }
 }
