@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include <cmath>
+
 #include "frame/Backdrop.hpp"
 #include "frame/ChildWindow.hpp"
 #include "frame/FrameArea.hpp"
@@ -27,6 +29,9 @@ namespace {
 const QString kEnd = QStringLiteral("*esci");
 const QString kHelpContents = QStringLiteral("*sommario");
 const QString kHelpOnline = QStringLiteral("*help in linea");
+
+// Side of the toolbar's icons: a third of an inch, 32 pixels at 96 dots per inch.
+constexpr double kToolbarIconInches = 1.0 / 3.0;
 
 
 struct MenuEntry {
@@ -171,7 +176,8 @@ void F_Menu::buildToolbar()
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setOrientation(Qt::Vertical);
-    Toolbar1->setIconSize(QSize(32, 32));
+    const int side = static_cast<int>(std::lround(kToolbarIconInches * kTwipsPerInch / screenTwipsPerPixel()));
+    Toolbar1->setIconSize(QSize(side, side));
     addToolBar(Qt::RightToolBarArea, Toolbar1);
     bool first = true;
     for (const ToolbarButton& b : toolbarTable()) {
