@@ -75,7 +75,7 @@ F_position::F_position(WindowHost& host)
     Sec22 = box("Sec22", 4440, 2);
     ok = place(new QPushButton(QStringLiteral("&Ok"), frame), 5640, 525, 1215, 405);
     ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
+    setDefaultButton(ok);
     Esci = place(new QPushButton(QStringLiteral("&Esci"), frame), 6960, 525, 1215, 405);
     Esci->setObjectName(QStringLiteral("Esci"));
 
@@ -110,8 +110,6 @@ F_position::F_position(WindowHost& host)
     for (QRadioButton* era : {AC0, AC1}) whenLeft(era, [this] { Ore22->selectAll(); });
 
     connect(ok, &QPushButton::clicked, this, &F_position::ok_Click);
-    for (QLineEdit* b : {Gio22, mes22, Ann22, Ore22, Min22, Sec22})
-        connect(b, &QLineEdit::returnPressed, this, &F_position::ok_Click);
     exitOn(Esci);
 
     // The site: its place for the eclipse module, its delta T flag here.

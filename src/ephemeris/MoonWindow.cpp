@@ -25,6 +25,7 @@ MoonWindow::MoonWindow(WindowHost& host, const QString& name, const QString& cap
     : ChildWindow(host, name, helpContext)
 {
     setWindowTitle(caption);
+    showBackdrop();
 }
 
 void MoonWindow::failLoad(const QString& text)
@@ -133,7 +134,7 @@ void MoonWindow::buildMonthInput(const MonthInputLayout& layout, std::function<v
     ac[1]->setChecked(true);
     Calcola = at(new QPushButton(QStringLiteral("&Calcola"), frame), layout.compute);
     Calcola->setObjectName(QStringLiteral("Calcola"));
-    Calcola->setDefault(true);
+    setDefaultButton(Calcola);
     Esci = at(new QPushButton(QStringLiteral("&Esci"), frame), layout.exit);
     Esci->setObjectName(QStringLiteral("Esci"));
 
@@ -143,7 +144,6 @@ void MoonWindow::buildMonthInput(const MonthInputLayout& layout, std::function<v
     refillWhenEmpty(Mes2, [&clock] { return QString::number(clock.now().month); }, layout.monthBlanksAreEmpty);
     refillWhenEmpty(ann2, [&clock] { return QString::number(clock.now().year); }, layout.yearBlanksAreEmpty);
     connect(Calcola, &QPushButton::clicked, this, compute);
-    for (QLineEdit* b : {Mes2, ann2}) connect(b, &QLineEdit::returnPressed, this, compute);
     exitOn(Esci);
 }
 

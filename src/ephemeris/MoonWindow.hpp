@@ -81,7 +81,7 @@ protected:
 
     // The month windows' input: builds it, with the field conventions, a box
     // left empty refilled with the current month or year, compute run by
-    // Calcola and by Enter in either box, and Esci closing the window.
+    // Calcola (the default button), and Esci closing the window.
     void buildMonthInput(const MonthInputLayout& layout, std::function<void()> compute);
     // What a month window does as it opens: with tables, the site (the window
     // closes when it cannot be read), the current month in the boxes, then

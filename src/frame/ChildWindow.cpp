@@ -1,10 +1,13 @@
 #include "frame/ChildWindow.hpp"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 
+#include "frame/Backdrop.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/twips.hpp"
 
@@ -74,6 +77,56 @@ void ChildWindow::exitOn(QPushButton* button)
         m_host.showToolbar();
         unload();
     });
+}
+
+void ChildWindow::setDefaultButton(QPushButton* button)
+{
+    if (m_defaultButton) m_defaultButton->setDefault(false);
+    m_defaultButton = button;
+    if (button) button->setDefault(true);
+}
+
+void ChildWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Controls that use Enter themselves (a multi-line text, an open list)
+    // accept it; every other control passes it up to the window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (!enter || mods != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QPushButton* target = qobject_cast<QPushButton*>(focusWidget());
+    if (!target) target = m_defaultButton;
+    if (target && target->isVisible() && target->isEnabled()) {
+        event->accept();
+        target->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ChildWindow::showBackdrop()
+{
+    const auto file = m_host.services().files.programDir() / kMoonPictureFile;
+    m_backdropPicture = QImage(QString::fromStdString(file.string()));
+    m_hasBackdrop = true;
+    update();
+}
+
+void ChildWindow::paintEvent(QPaintEvent* event)
+{
+    if (!m_hasBackdrop) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (m_backdrop.size() != size() * ratio) {
+        m_backdrop = QPixmap::fromImage(
+            quietBackdrop(size() * ratio, palette().color(QPalette::Window), m_backdropPicture));
+        m_backdrop.setDevicePixelRatio(ratio);
+    }
+    QPainter(this).drawPixmap(0, 0, m_backdrop);
 }
 
 void ChildWindow::unload()

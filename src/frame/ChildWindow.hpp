@@ -3,10 +3,13 @@
 // screen of 120 dots per inch; when it opens it places itself and scales its
 // size and its controls by the factor of the screen (1 with large characters,
 // 1.25 otherwise). Closing it, by its exit button or its close box, shows the
-// frame's toolbar again. F1 opens the help at the window's topic.
+// frame's toolbar again. F1 opens the help at the window's topic; Enter
+// presses the window's default button.
 
 #include <vector>
 
+#include <QImage>
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -51,6 +54,12 @@ public:
     // Closes the window as its exit button does (asking queryClose first).
     void unload();
 
+    // The button Enter (or the keypad's Enter) presses wherever the focus is
+    // in the window, except in a control that takes Enter itself (a
+    // multi-line text) and on another push button, which Enter presses
+    // instead. Null: Enter presses nothing.
+    QPushButton* defaultButton() const { return m_defaultButton; }
+
 signals:
     // The window has accepted to close.
     void closed();
@@ -72,12 +81,20 @@ protected:
     // The exit button: shows the main toolbar and closes the window.
     void exitOn(QPushButton* button);
 
+    // Makes button the window's default button (see defaultButton).
+    void setDefaultButton(QPushButton* button);
+
+    // The window shows a quiet picture behind its controls (see quietBackdrop).
+    void showBackdrop();
+
     // Asked before the window closes; false keeps it open.
     virtual bool queryClose() { return true; }
     // Runs once the window is closing, after the toolbar is shown again.
     virtual void unloaded() {}
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Placed {
@@ -93,6 +110,10 @@ private:
     Scaling m_scaling = Scaling::All;
     double m_factor = 1.0;
     QPoint m_position;
+    QPushButton* m_defaultButton = nullptr;
+    QImage m_backdropPicture;
+    QPixmap m_backdrop;  // at the window's size
+    bool m_hasBackdrop = false;
 };
 
 }  // namespace orvo

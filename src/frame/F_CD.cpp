@@ -101,7 +101,7 @@ F_CD::F_CD(WindowHost& host) : ChildWindow(host, QStringLiteral("F_CD"), 0)
     Command1 = place(new QPushButton(QStringLiteral("&Conferma"), this), 3735, 3720, 2460, 615);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(boldFont("MS Sans Serif", 18));
-    Command1->setDefault(true);
+    setDefaultButton(Command1);
 
     connect(Trasferimento, &QCheckBox::toggled, this, &F_CD::Trasferimento_Click);
     connect(Command1, &QPushButton::clicked, this, &F_CD::Command1_Click);

@@ -76,7 +76,7 @@ F_Configura::F_Configura(WindowHost& host) : ChildWindow(host, QStringLiteral("F
     ok = place(new QPushButton(QStringLiteral("&Ok"), this), 1080, 3840, 1695, 495);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setToolTip(QStringLiteral("Premi per confermare"));
-    ok->setDefault(true);
+    setDefaultButton(ok);
     Annulla = place(new QPushButton(QStringLiteral("&Annulla"), this), 3240, 3840, 1695, 495);
     Annulla->setObjectName(QStringLiteral("Annulla"));
 

@@ -18,7 +18,7 @@ F_Info::F_Info(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Info"), 6
     orvodoc->setPlainText(readProgramText(host.services().files, "Orvodoc.txt"));
     Esci = place(new QPushButton(QStringLiteral("&Esci"), this), 5400, 3840, 1215, 375);
     Esci->setObjectName(QStringLiteral("Esci"));
-    Esci->setDefault(true);
+    setDefaultButton(Esci);
     Stampa = place(new QPushButton(QStringLiteral("&Stampa"), this), 1500, 3840, 1215, 375);
     Stampa->setObjectName(QStringLiteral("Stampa"));
     exitOn(Esci);

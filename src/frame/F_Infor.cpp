@@ -31,7 +31,7 @@ F_Infor::F_Infor(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Infor")
     Label3 = label("Label3", QStringLiteral("Notizie e segnalazioni: vedi il file Orvodoc.txt"), 1800);
     OK = place(new QPushButton(QStringLiteral("&OK"), this), 2280, 3000, 1335, 435);
     OK->setObjectName(QStringLiteral("OK"));
-    OK->setDefault(true);
+    setDefaultButton(OK);
     exitOn(OK);
     setDesign(5910, 3930, 1500, 1075, true);
 }

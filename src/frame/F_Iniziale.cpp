@@ -16,7 +16,7 @@ F_Iniziale::F_Iniziale(WindowHost& host) : ChildWindow(host, QStringLiteral("F_I
     inizio->setPlainText(readProgramText(host.services().files, "inizorv.txt"));
     Command1 = place(new QPushButton(QStringLiteral("&OK"), this), 2760, 3240, 1335, 435);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
+    setDefaultButton(Command1);
     exitOn(Command1);
     setDesign(7020, 4140, 1000, 1000, true);
 }

@@ -8,11 +8,15 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QToolBar>
 
+#include <cmath>
+
+#include "frame/Backdrop.hpp"
 #include "frame/ChildWindow.hpp"
+#include "frame/FrameArea.hpp"
+#include "frame/Icons.hpp"
 #include "frame/WindowRegistry.hpp"
 #include "frame/site_settings.hpp"
 #include "platform/twips.hpp"
@@ -25,6 +29,10 @@ namespace {
 const QString kEnd = QStringLiteral("*esci");
 const QString kHelpContents = QStringLiteral("*sommario");
 const QString kHelpOnline = QStringLiteral("*help in linea");
+
+// Side of the toolbar's icons: a third of an inch, 32 pixels at 96 dots per inch.
+constexpr double kToolbarIconInches = 1.0 / 3.0;
+
 
 struct MenuEntry {
     const char* name;
@@ -79,19 +87,26 @@ std::vector<TopMenu> menuTable()
 struct ToolbarButton {
     const char* key;  // also its tooltip
     QString target;
+    const char* icon;
 };
 
 std::vector<ToolbarButton> toolbarTable()
 {
     auto w = [](const char* window) { return QString::fromLatin1(window); };
     return {
-        {"Configurazione", w("F_Configura")}, {"Zoom", w("F_Zoom")},
-        {"Disegni", w("F_disegni")},          {"Notizie", w("F_Dati")},
-        {"Eclissi", w("Eclipse")},            {"Fasi", w("F_Fasi")},
-        {"Effemeridi", w("F_position")},      {"Librazione", w("F_Librazion")},
-        {"Terminatore", w("F_terminatore")},  {"Visibilità", w("F_Visibili")},
-        {"Colongitudine", w("F_colongitudine")}, {"Help in linea", kHelpOnline},
-        {"Informazioni sul programma", w("F_Info")},
+        {"Configurazione", w("F_Configura"), "configurazione"},
+        {"Zoom", w("F_Zoom"), "zoom"},
+        {"Disegni", w("F_disegni"), "disegni"},
+        {"Notizie", w("F_Dati"), "notizie"},
+        {"Eclissi", w("Eclipse"), "eclissi"},
+        {"Fasi", w("F_Fasi"), "fasi"},
+        {"Effemeridi", w("F_position"), "effemeridi"},
+        {"Librazione", w("F_Librazion"), "librazione"},
+        {"Terminatore", w("F_terminatore"), "terminatore"},
+        {"Visibilità", w("F_Visibili"), "visibilita"},
+        {"Colongitudine", w("F_colongitudine"), "colongitudine"},
+        {"Help in linea", kHelpOnline, "help"},
+        {"Informazioni sul programma", w("F_Info"), "informazioni"},
     };
 }
 
@@ -107,38 +122,16 @@ bool isAvailable(const QString& target)
     return target.startsWith(QLatin1Char('*')) || findFactory(target) != nullptr;
 }
 
-// A plain round icon with the button's initials.
-QIcon buttonIcon(const QString& key)
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(40, 40, 90));
-    p.setPen(QColor(200, 200, 200));
-    p.drawEllipse(1, 1, 30, 30);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    p.setFont(font);
-    const QStringList words = key.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QString initials = words.value(0).left(1);
-    if (words.size() > 1) initials += words.value(1).left(1);
-    else initials += words.value(0).mid(1, 1);
-    p.setPen(Qt::white);
-    p.drawText(pixmap.rect(), Qt::AlignCenter, initials);
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 F_Menu::F_Menu(AppServices services, QWidget* parent) : QMainWindow(parent), m_services(std::move(services))
 {
     setObjectName(QStringLiteral("F_Menu"));
     setWindowTitle(QStringLiteral("La Orvo v. 4.01"));
-    m_area = new QMdiArea(this);
+    setWindowIcon(icon(QStringLiteral("orvo")));
+    m_area = new FrameArea(this);
     m_area->setObjectName(QStringLiteral("MDIArea"));
-    m_area->setBackground(QBrush(Qt::black));
+    m_area->setPicture(QPixmap(QString::fromStdString((m_services.files.programDir() / kMoonPictureFile).string())));
     setCentralWidget(m_area);
     buildMenus();
     buildToolbar();
@@ -183,14 +176,15 @@ void F_Menu::buildToolbar()
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setOrientation(Qt::Vertical);
-    Toolbar1->setIconSize(QSize(32, 32));
+    const int side = static_cast<int>(std::lround(kToolbarIconInches * kTwipsPerInch / screenTwipsPerPixel()));
+    Toolbar1->setIconSize(QSize(side, side));
     addToolBar(Qt::RightToolBarArea, Toolbar1);
     bool first = true;
     for (const ToolbarButton& b : toolbarTable()) {
         if (!first) Toolbar1->addSeparator();
         first = false;
         const QString key = QString::fromUtf8(b.key);
-        QAction* act = Toolbar1->addAction(buttonIcon(key), key);
+        QAction* act = Toolbar1->addAction(icon(QString::fromLatin1(b.icon)), key);
         act->setObjectName(QStringLiteral("Toolbar1_") + key);
         act->setToolTip(key);
         act->setEnabled(false);  // enabled by the start-up
@@ -232,6 +226,11 @@ void F_Menu::runCommand(const QString& target)
     }
 }
 
+QIcon F_Menu::icon(const QString& name) const
+{
+    return programIcon(m_services.files.programDir(), name);
+}
+
 QAction* F_Menu::action(const QString& name) const
 {
     const auto it = m_actions.find(name);
@@ -264,6 +263,8 @@ ChildWindow* F_Menu::showWindow(const QString& name)
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setObjectName(name + QStringLiteral("_frame"));
     frame->setWindowTitle(window->windowTitle());
+    window->setWindowIcon(icon(factory->icon));
+    frame->setWindowIcon(window->windowIcon());
     connect(window, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle);
     frame->adjustSize();
     frame->setFixedSize(frame->sizeHint());

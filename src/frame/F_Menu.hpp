@@ -9,12 +9,14 @@
 #include <map>
 #include <optional>
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "frame/AppServices.hpp"
+#include "frame/FrameArea.hpp"
 #include "frame/WindowHost.hpp"
 
 class QAction;
@@ -82,7 +84,10 @@ public:
     // A menu entry or a toolbar button, by object name.
     QAction* action(const QString& name) const;
 
-    QMdiArea* area() const { return m_area; }
+    FrameArea* area() const { return m_area; }
+
+    // The named icon of the program folder (see programIcon).
+    QIcon icon(const QString& name) const;
 
     // Ends the program at once, without asking.
     void endProgram() override;
@@ -102,7 +107,7 @@ private:
     void beginFirstConfiguration();
 
     AppServices m_services;
-    QMdiArea* m_area = nullptr;
+    FrameArea* m_area = nullptr;
     std::vector<QMenu*> m_topMenus;
     std::map<QString, QAction*> m_actions;
     std::map<QString, QPointer<QMdiSubWindow>> m_open;

@@ -19,30 +19,31 @@
 namespace orvo {
 
 template <class W>
-static WindowEntry entry(const char* name)
+static WindowEntry entry(const char* name, const char* icon)
 {
-    return WindowEntry{QString::fromLatin1(name), [](WindowHost& host) -> ChildWindow* { return new W(host); }};
+    return WindowEntry{QString::fromLatin1(name), [](WindowHost& host) -> ChildWindow* { return new W(host); },
+                       QString::fromLatin1(icon)};
 }
 
 const std::vector<WindowEntry>& windowFactories()
 {
     static const std::vector<WindowEntry> entries = {
-        entry<F_Iniziale>("F_Iniziale"),
-        entry<F_Info>("F_Info"),
-        entry<F_Infor>("F_Infor"),
-        entry<F_Configura>("F_Configura"),
-        entry<F_CD>("F_CD"),
-        entry<F_Conver>("F_Conver"),
-        entry<F_Julian>("F_Julian"),
-        entry<F_Deltadat>("F_Deltadat"),
-        entry<F_Pasqua>("F_Pasqua"),
-        entry<F_Nodoasc>("F_Nodoasc"),
-        entry<F_Nododis>("F_Nododis"),
-        entry<F_position>("F_position"),
-        entry<F_Maxdecl>("F_Maxdecl"),
-        entry<F_Nodi>("F_Nodi"),
-        entry<F_Fasi>("F_Fasi"),
-        entry<F_Librazion>("F_Librazion"),
+        entry<F_Iniziale>("F_Iniziale", "orvo"),
+        entry<F_Info>("F_Info", "informazioni"),
+        entry<F_Infor>("F_Infor", "orvo"),
+        entry<F_Configura>("F_Configura", "configurazione"),
+        entry<F_CD>("F_CD", "configurazione"),
+        entry<F_Conver>("F_Conver", "coordinate"),
+        entry<F_Julian>("F_Julian", "calendario"),
+        entry<F_Deltadat>("F_Deltadat", "calendario"),
+        entry<F_Pasqua>("F_Pasqua", "calendario"),
+        entry<F_Nodoasc>("F_Nodoasc", "nodi"),
+        entry<F_Nododis>("F_Nododis", "nodi"),
+        entry<F_position>("F_position", "effemeridi"),
+        entry<F_Maxdecl>("F_Maxdecl", "declinazione"),
+        entry<F_Nodi>("F_Nodi", "nodi"),
+        entry<F_Fasi>("F_Fasi", "fasi"),
+        entry<F_Librazion>("F_Librazion", "librazione"),
     };
     return entries;
 }

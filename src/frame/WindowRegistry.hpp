@@ -17,6 +17,7 @@ using WindowFactory = std::function<ChildWindow*(WindowHost&)>;
 struct WindowEntry {
     QString name;
     WindowFactory make;
+    QString icon;  // the name of its icon (see programIcon)
 };
 
 const std::vector<WindowEntry>& windowFactories();

@@ -7,12 +7,14 @@
 #include "frame/F_Menu.hpp"
 #include "platform/Fonts.hpp"
 #include "platform/HelpViewer.hpp"
+#include "platform/Translations.hpp"
 #include "platform/help_file.hpp"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvo"));
+    orvo::installQtItalian(app);
     orvo::installFontSubstitutions();
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
@@ -33,6 +35,7 @@ int main(int argc, char* argv[])
     services.launcher = &launcher;
 
     orvo::F_Menu frame(std::move(services));
+    QApplication::setWindowIcon(frame.windowIcon());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) frame.setGeometry(screen->availableGeometry());
     frame.showMaximized();
     QApplication::processEvents();

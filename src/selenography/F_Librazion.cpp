@@ -45,7 +45,7 @@ F_Librazion::F_Librazion(WindowHost& host) : SelenographicWindow(host, kLibratio
     Gio2 = box("Gio2", 120, 360, 372, 2);
     Mes2 = box("Mes2", 600, 360, 372, 2);
     Ann2 = box("Ann2", 1080, 360, 492, 5);
-    auto* ac0 = place(new QRadioButton(QStringLiteral("AC"), dataFrame), 1680, 240, 615, 252);
+    auto* ac0 = place(new QRadioButton(QStringLiteral("AC"), dataFrame), 1680, 240, 615, 240);
     ac0->setObjectName(QStringLiteral("AC(0)"));
     auto* ac1 = place(new QRadioButton(QStringLiteral("DC"), dataFrame), 1680, 480, 615, 192);
     ac1->setObjectName(QStringLiteral("AC(1)"));
@@ -53,8 +53,9 @@ F_Librazion::F_Librazion(WindowHost& host) : SelenographicWindow(host, kLibratio
     ora2 = box("ora2", 120, 840, 372, 2);
     min2 = box("min2", 600, 840, 372, 2);
     sec2 = box("sec2", 1080, 840, 372, 2);
-    for (auto [name, left] : {std::pair{"Label15", 480.0}, std::pair{"Label16", 960.0}}) {
-        auto* colon = place(new QLabel(QStringLiteral(":"), dataFrame), left, 840, 135, 255);
+    // The colons stand in the gaps between the boxes.
+    for (auto [name, left] : {std::pair{"Label15", 492.0}, std::pair{"Label16", 972.0}}) {
+        auto* colon = place(new QLabel(QStringLiteral(":"), dataFrame), left, 840, 108, 255);
         colon->setObjectName(QString::fromLatin1(name));
         colon->setAlignment(Qt::AlignCenter);
         QFont font = colon->font();
@@ -64,7 +65,6 @@ F_Librazion::F_Librazion(WindowHost& host) : SelenographicWindow(host, kLibratio
     }
     Ok = place(new QPushButton(QStringLiteral("&Ok"), dataFrame), 360, 1680, 735, 375);
     Ok->setObjectName(QStringLiteral("Ok"));
-    Ok->setDefault(true);
     Esci = place(new QPushButton(QStringLiteral("&Esci"), dataFrame), 1320, 1680, 735, 372);
     Esci->setObjectName(QStringLiteral("Esci"));
 

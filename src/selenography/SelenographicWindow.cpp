@@ -101,11 +101,11 @@ void SelenographicWindow::wireInstant(const std::array<QLineEdit*, kInstantBoxes
     for (std::size_t i = 0; i < kInstantBoxes; ++i) {
         applyFieldConventions(boxes[i]);
         refillWhenEmpty(boxes[i], refills[i], true);
-        connect(boxes[i], &QLineEdit::returnPressed, ok, &QPushButton::click);
         const auto role = static_cast<InstantBox>(i);
         if (m_frame.checksWhenLeft && checkedField(role)) whenLeft(boxes[i], [this, role] { checkLeft(role); });
     }
     connect(ok, &QPushButton::clicked, this, [this] { compute(); });
+    setDefaultButton(ok);
     exitOn(exit);
     if (m_frame.escapeExits) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);

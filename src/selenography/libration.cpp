@@ -6,18 +6,13 @@
 #include "ephemeris/delta_t.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/nutation.hpp"
-#include "ephemeris/time_constants.hpp"
+#include "ephemeris/units.hpp"
 #include "platform/angle_format.hpp"
 
 namespace orvo {
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * kPi;
-constexpr double kHoursPerDay = 24.0;
-constexpr double kMinutesPerHour = 60.0;
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kDegreesPerHour = 15.0;
 // Flattening term of the topocentric parallax in the zenith distance.
 constexpr double kParallaxFlatteningTerm = 0.0084;
 

@@ -29,11 +29,11 @@ F_Conver::F_Conver(WindowHost& host)
 {
     Sito = label("Sito", QStringLiteral("Sito osservativo"), 600, 480, 1212, 252);
     Sito->setWordWrap(true);
-    Longitudine = label("Longitudine", QStringLiteral(" Longitudine"), 2040, 120, 975, 255);
+    Longitudine = label("Longitudine", QStringLiteral(" Longitudine"), 2040, 120, 1170, 255);
     longit = box("longit", 3240, 120, 1212, 288, 8);
-    Latitudine = label("Latitudine", QStringLiteral(" Latitudine"), 2040, 480, 975, 255);
+    Latitudine = label("Latitudine", QStringLiteral(" Latitudine"), 2040, 480, 1170, 255);
     latit = box("latit", 3240, 480, 1212, 288, 8);
-    Label9 = label("Label9", QStringLiteral("Fuso orario"), 2040, 840, 972, 252);
+    Label9 = label("Label9", QStringLiteral("Fuso orario"), 2040, 840, 1170, 252);
     Fuso22 = box("Fuso22", 3240, 840, 1212, 288, 8);
     for (QLabel* l : {Longitudine, Latitudine, Label9}) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     Modifica = button("Modifica", QStringLiteral("&Modifica"), 5040, 480, 1095, 375);
@@ -41,39 +41,40 @@ F_Conver::F_Conver(WindowHost& host)
 
     label("Label1", QStringLiteral("Data"), 840, 1200, 972, 252)->setAlignment(Qt::AlignCenter);
     gio22 = box("gio22", 600, 1560, 375, 288, 2);
-    label("Label3", QStringLiteral("/"), 960, 1560, 132, 252)->setAlignment(Qt::AlignCenter);
+    label("Label3", QStringLiteral("/"), 975, 1560, 105, 252)->setAlignment(Qt::AlignCenter);
     mes22 = box("mes22", 1080, 1560, 375, 288, 2);
-    label("Label4", QStringLiteral("/"), 1440, 1560, 132, 252)->setAlignment(Qt::AlignCenter);
+    label("Label4", QStringLiteral("/"), 1455, 1560, 105, 252)->setAlignment(Qt::AlignCenter);
     ann22 = box("ann22", 1560, 1560, 492, 288, 5);
     auto* era = new QButtonGroup(this);
-    AC0 = option("AC(0)", QStringLiteral("AC"), 2160, 1440, 735, 252, era);
-    AC1 = option("AC(1)", QStringLiteral("DC"), 2160, 1680, 735, 252, era);
+    AC0 = option("AC(0)", QStringLiteral("AC"), 2160, 1440, 735, 240, era);
+    AC1 = option("AC(1)", QStringLiteral("DC"), 2160, 1680, 735, 240, era);
     AC1->setChecked(true);
     label("Label2", QStringLiteral("Ora"), 4560, 1200, 972, 252)->setAlignment(Qt::AlignCenter);
     ora22 = box("ora22", 4560, 1560, 375, 288, 2);
     QFont bold = font();
     bold.setBold(true);
+    // A colon in the gap between two boxes of one time.
     auto colon = [&](const char* name, double left, double top) {
-        QLabel* l = label(name, QStringLiteral(":"), left, top, 132, 252);
+        QLabel* l = label(name, QStringLiteral(":"), left, top, 105, 252);
         l->setAlignment(Qt::AlignCenter);
         l->setFont(bold);
     };
-    colon("Label5", 4920, 1560);
+    colon("Label5", 4935, 1560);
     min22 = box("min22", 5040, 1560, 375, 288, 0);
-    colon("Label6", 5400, 1560);
+    colon("Label6", 5415, 1560);
     Sec22 = box("Sec22", 5520, 1560, 375, 288, 2);
 
     label("equat", QStringLiteral("Coordinate equatoriali"), 360, 2040, 2175, 255)->setAlignment(Qt::AlignCenter);
     auto framed = [&](const char* name, const QString& text, double left, double top) {
-        QLabel* l = label(name, text, left, top, 1452, 252);
+        QLabel* l = label(name, text, left, top, 1680, 252);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
     };
     framed("Ascens", QStringLiteral(" Ascensione Retta"), 720, 2400);
     OraAR22 = box("OraAR22", 720, 2880, 375, 288, 2);
-    colon("Label8", 1080, 2880);
+    colon("Label8", 1095, 2880);
     MinAr22 = box("MinAr22", 1200, 2880, 375, 288, 2);
-    colon("Label7", 1560, 2880);
+    colon("Label7", 1575, 2880);
     SecAR22 = box("SecAR22", 1680, 2880, 375, 288, 2);
     framed("Declinaz", QStringLiteral(" Declinazione"), 720, 3480);
     Decli22 = box("Decli22", 720, 3960, 1455, 288, 12, FieldKind::Decimal);
@@ -82,9 +83,9 @@ F_Conver::F_Conver(WindowHost& host)
     Alt22 = box("Alt22", 4560, 2880, 1455, 288, 12, FieldKind::Decimal);
     framed("Azimu", QStringLiteral(" Azimut"), 4560, 3480);
     azi22 = box("azi22", 4560, 3960, 1455, 288, 12, FieldKind::Decimal);
-    Calcolaa1 = button("Calcolaa1", QStringLiteral("Calcola &Altazimutali"), 600, 4560, 1092, 615);
+    Calcolaa1 = button("Calcolaa1", QStringLiteral("Calcola &Altazimutali"), 600, 4560, 1215, 615);
     Esci = button("Esci", QStringLiteral("ESC&I"), 2880, 4560, 1092, 615);
-    Calcolae1 = button("Calcolae1", QStringLiteral("Calcola &Equatoriali"), 5040, 4560, 1092, 615);
+    Calcolae1 = button("Calcolae1", QStringLiteral("Calcola &Equatoriali"), 5040, 4560, 1215, 615);
     for (QPushButton* b : {Calcolaa1, Esci, Calcolae1}) {
         QString text = b->text();
         b->setText(text.replace(QLatin1Char(' '), QLatin1Char('\n')));

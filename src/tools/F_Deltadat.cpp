@@ -37,7 +37,8 @@ F_Deltadat::F_Deltadat(WindowHost& host)
     AC0 = option("AC(0)", QStringLiteral("AC"), 4200, 240, 615, 252, firstEra);
     AC1 = option("AC(1)", QStringLiteral("DC"), 4920, 240, 615, 252, firstEra);
     AC1->setChecked(true);
-    Frame1 = place(new QWidget(this), 120, 720, 5292, 732);
+    // Wide enough for the second date's "DC" option.
+    Frame1 = place(new QWidget(this), 120, 720, 5460, 732);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     label("Label3", QStringLiteral("Data meno recente"), 240, 240, 1572, 372, Frame1);
     gio2 = box("gio2", 2280, 240, 372, 288, 2, FieldKind::Text, Frame1);
@@ -77,7 +78,7 @@ F_Deltadat::F_Deltadat(WindowHost& host)
 
     connect(Calcola, &QPushButton::clicked, this, &F_Deltadat::calcoladiff);
     exitOn(esci);
-    pressOnEnter(Calcola);
+    setDefaultButton(Calcola);
 }
 
 void F_Deltadat::calcoladiff()

@@ -15,7 +15,7 @@ F_Julian::F_Julian(WindowHost& host)
     : ToolWindow(host, QStringLiteral("F_Julian"),
                  QStringLiteral("Conversione da calendario Gregoriano a Giuliano e viceversa"), 5200)
 {
-    label("GregorianDate", QStringLiteral("Data Gregoriana"), 240, 120, 1452, 372);
+    label("GregorianDate", QStringLiteral("Data Gregoriana"), 240, 120, 1452, 360);
     Gio1 = box("Gio1", 2040, 120, 372, 288, 2);
     Mes1 = box("Mes1", 2520, 120, 372, 288, 2);
     Ann1 = box("Ann1", 3000, 120, 732, 288, 5);
@@ -28,8 +28,9 @@ F_Julian::F_Julian(WindowHost& host)
     QFont colonFont(QStringLiteral("MS Sans Serif"));
     colonFont.setPointSizeF(9.75);
     colonFont.setBold(true);
-    for (auto [name, left] : {std::pair{"Label1", 2400.0}, std::pair{"Label2", 2880.0}}) {
-        QLabel* l = label(name, QStringLiteral(":"), left, 480, 132, 252);
+    // Each colon fills the gap between two boxes of the time.
+    for (auto [name, left] : {std::pair{"Label1", 2412.0}, std::pair{"Label2", 2892.0}}) {
+        QLabel* l = label(name, QStringLiteral(":"), left, 480, 108, 252);
         l->setAlignment(Qt::AlignCenter);
         l->setFont(colonFont);
     }
@@ -61,7 +62,7 @@ F_Julian::F_Julian(WindowHost& host)
     connect(Command1, &QPushButton::clicked, this, &F_Julian::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &F_Julian::Command2_Click);
     exitOn(Esci);
-    pressOnEnter(Esci);
+    setDefaultButton(Esci);
 }
 
 void F_Julian::Command1_Click()

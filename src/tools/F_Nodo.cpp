@@ -31,8 +31,8 @@ NodeWindow::NodeWindow(WindowHost& host, const QString& name, LunarNode node)
 {
     ann22 = box("ann22", 240, 240, 732, 288, 5);
     auto* era = new QButtonGroup(this);
-    AC0 = option("AC(0)", QStringLiteral("AC"), 1200, 120, 735, 252, era);
-    AC1 = option("AC(1)", QStringLiteral("DC"), 1200, 360, 735, 252, era);
+    AC0 = option("AC(0)", QStringLiteral("AC"), 1200, 120, 735, 240, era);
+    AC1 = option("AC(1)", QStringLiteral("DC"), 1200, 360, 735, 240, era);
     AC1->setChecked(true);
     Calcola = button("Calcola", QStringLiteral("&Calcola"), 2880, 240, 732, 372);
     Esci = button("Esci", QStringLiteral("&Esci"), 3840, 240, 732, 372);
@@ -56,7 +56,7 @@ NodeWindow::NodeWindow(WindowHost& host, const QString& name, LunarNode node)
     refill(ann22, [this] { return QString::number(now().year); });
     connect(Calcola, &QPushButton::clicked, this, &NodeWindow::Calcola_Click);
     exitOn(Esci);
-    pressOnEnter(Calcola);
+    setDefaultButton(Calcola);
 }
 
 void NodeWindow::Calcola_Click()

@@ -56,7 +56,7 @@ F_Pasqua::F_Pasqua(WindowHost& host)
     Text1->setText(QString::number(now().year));
     connect(Ok, &QPushButton::clicked, this, &F_Pasqua::Ok_Click);
     exitOn(Esci);
-    pressOnEnter(Ok);
+    setDefaultButton(Ok);
 }
 
 void F_Pasqua::Ok_Click()

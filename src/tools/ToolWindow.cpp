@@ -25,6 +25,7 @@ ToolWindow::ToolWindow(WindowHost& host, const QString& name, const QString& cap
     : ChildWindow(host, name, helpContext)
 {
     setWindowTitle(caption);
+    showBackdrop();
 }
 
 void ToolWindow::designScaled(double width, double height, double left, double top)
@@ -77,13 +78,6 @@ QRadioButton* ToolWindow::option(const char* name, const QString& text, double l
     o->setObjectName(QString::fromLatin1(name));
     group->addButton(o);
     return o;
-}
-
-void ToolWindow::pressOnEnter(QPushButton* target)
-{
-    target->setDefault(true);
-    for (QLineEdit* b : findChildren<QLineEdit*>())
-        connect(b, &QLineEdit::returnPressed, target, &QPushButton::click);
 }
 
 double ToolWindow::controlFactor() const

@@ -1,7 +1,7 @@
 #pragma once
 // What the calendar and coordinate windows share: building their boxes,
-// labels, buttons and era options in design twips, the exit button, Enter
-// pressing the default button, and labels sized to their text.
+// labels, buttons and era options in design twips, the exit button, and
+// labels sized to their text.
 
 #include <functional>
 
@@ -43,9 +43,6 @@ protected:
                         double height);
     QRadioButton* option(const char* name, const QString& text, double left, double top, double width,
                          double height, QButtonGroup* group, QWidget* parent = nullptr);
-
-    // Enter in any of the window's boxes presses this button.
-    void pressOnEnter(QPushButton* button);
 
     // A label sized to its text, centred on centreX (twips at design size), top at top.
     void sizeLabelToText(QLabel* label, double centreX, double top);

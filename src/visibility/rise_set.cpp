@@ -8,7 +8,7 @@
 #include "ephemeris/moon.hpp"
 #include "ephemeris/nutation.hpp"
 #include "ephemeris/sun.hpp"
-#include "ephemeris/time_constants.hpp"
+#include "ephemeris/units.hpp"
 #include "tools/angles.hpp"
 #include "tools/coordinate_converter.hpp"
 
@@ -16,10 +16,6 @@ namespace orvo {
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * kPi;
-constexpr double kHoursPerDay = 24.0;
-constexpr double kMinutesPerHour = 60.0;
-constexpr double kDegreesPerHour = 15.0;
 // Sidereal degrees turned per day of mean solar time (Meeus, ch. 14).
 constexpr double kSiderealDegreesPerDay = 360.985647;
 // Beyond this many hours Tempo takes whole days off in one step.

@@ -7,8 +7,13 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "frame/ChildWindow.hpp"
+#include "platform/Services.hpp"
+#include "platform/Translations.hpp"
 #include "ui_fakes.hpp"
 
 using orvo::test::FrameFixture;
@@ -257,4 +262,20 @@ TEST(MainWindow, HelpCommandsAndF1ReachTheHelpService)
     QApplication::processEvents();
     QTest::keyClick(button, Qt::Key_F1);
     EXPECT_EQ(f.help.topics, (std::vector<int>{-1, -1, 6200}));
+}
+
+TEST(Translations, QuestionBoxAnswersSiOrNo)
+{
+    ASSERT_TRUE(orvo::installQtItalian(*QCoreApplication::instance()));
+    QStringList buttons;
+    QTimer::singleShot(0, [&buttons] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) buttons << b->text().remove(QLatin1Char('&'));
+        box->button(QMessageBox::No)->click();
+    });
+    orvo::QtMessenger messages;
+    EXPECT_FALSE(messages.question(nullptr, "Configurazione", "Vuoi veramente continuare?"));
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"No", QString::fromUtf8("Sì")}));
 }

@@ -41,7 +41,6 @@ constexpr double kMoonAzimuthToleranceDeg = 0.2;
 // reference besides the truncation.
 constexpr double kTwilightToleranceMinutes = 1.0;
 
-constexpr double kMinutesPerDay = 1440.0;
 // See the test.
 constexpr int kMostTwilightDaysMissed = 6;
 

@@ -248,8 +248,8 @@ TEST(CalcoloAR, NutationRatesTakenAsATenth)
         SCOPED_TRACE(T);
         CalcolaDeltaFi(T, visibilityTables(), tabulated, NutationRates::AsTabulated);
         CalcolaDeltaFi(T, visibilityTables(), tenth, NutationRates::Tenth);
-        const double dpsi = (tenth.DeltaPsi - tabulated.DeltaPsi) * kArcsecondsPerDegree;
-        const double deps = (tenth.DeltaEpsilon - tabulated.DeltaEpsilon) * kArcsecondsPerDegree;
+        const double dpsi = (tenth.DeltaPsi - tabulated.DeltaPsi) * kArcsecPerDegree;
+        const double deps = (tenth.DeltaEpsilon - tabulated.DeltaEpsilon) * kArcsecPerDegree;
         if (T == 0.0) {
             EXPECT_EQ(dpsi, 0.0);
             EXPECT_EQ(deps, 0.0);

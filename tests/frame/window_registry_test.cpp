@@ -1,0 +1,416 @@
+// Conventions every window of the registry follows: Enter presses its default
+// button, its texts fit their controls and its controls do not overlap.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QToolBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextEdit>
+
+#include "frame/Backdrop.hpp"
+#include "frame/ChildWindow.hpp"
+#include "frame/FrameArea.hpp"
+#include "frame/Icons.hpp"
+#include "frame/WindowRegistry.hpp"
+#include "ui_fakes.hpp"
+
+using orvo::test::FrameFixture;
+
+namespace {
+
+const char* kSite = "12.5,41.9,\"Roma\",\"\",1,\"S\",\"C:\\ORVO_4_0_1\"\r\n";
+
+// A frame over a program folder holding the delivered data and a site file,
+// so that every window opens on what it reads.
+struct DeliveredFixture : FrameFixture {
+    explicit DeliveredFixture(double twipsPerPixel = 15.0)
+    {
+        namespace fs = std::filesystem;
+        for (const auto& e : fs::directory_iterator(ORVO_PROGRAM_DATA_DIR))
+            if (e.path().filename() != "sources")
+                fs::copy(e.path(), program.path() / e.path().filename(), fs::copy_options::recursive);
+        program.write("coorDINA.GEO", kSite);
+        services.twipsPerPixel = twipsPerPixel;
+    }
+    orvo::ChildWindow* open(const QString& name)
+    {
+        auto& f = frame();
+        f.CarBig = services.twipsPerPixel == 12.0;
+        auto* w = f.showWindow(name);
+        QApplication::processEvents();
+        return w;
+    }
+};
+
+// The default button each window's layout names; empty: Enter presses nothing.
+struct DefaultCase {
+    const char* window;
+    const char* button;
+};
+
+const DefaultCase kDefaults[] = {
+    {"F_Iniziale", "Command1"}, {"F_Info", "Esci"},       {"F_Infor", "OK"},        {"F_Configura", "ok"},
+    {"F_CD", "Command1"},       {"F_Conver", ""},         {"F_Julian", "Esci"},     {"F_Deltadat", "Calcola"},
+    {"F_Pasqua", "Ok"},         {"F_Nodoasc", "Calcola"}, {"F_Nododis", "Calcola"}, {"F_position", "ok"},
+    {"F_Maxdecl", "Calcola"},   {"F_Nodi", "Calcola"},    {"F_Fasi", "Calcola"},    {"F_Librazion", "Ok"},
+};
+
+// The kinds of control the focus can be in when Enter is pressed.
+enum class Kind { Box, Option, CheckBox, List, Text };
+
+const char* kindName(Kind k)
+{
+    switch (k) {
+    case Kind::Box: return "text box";
+    case Kind::Option: return "option button";
+    case Kind::CheckBox: return "check box";
+    case Kind::List: return "combo box";
+    case Kind::Text: return "read-only text";
+    }
+    return "";
+}
+
+QWidget* firstOfKind(QWidget* window, Kind k)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
+        const bool match = (k == Kind::Box && qobject_cast<QLineEdit*>(w) && !qobject_cast<QLineEdit*>(w)->isReadOnly())
+                           || (k == Kind::Option && qobject_cast<QRadioButton*>(w))
+                           || (k == Kind::CheckBox && qobject_cast<QCheckBox*>(w))
+                           || (k == Kind::List && qobject_cast<QComboBox*>(w))
+                           || (k == Kind::Text && qobject_cast<QTextEdit*>(w));
+        if (match) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(WindowRegistry, EveryWindowHasItsDefaultButtonCase)
+{
+    for (const orvo::WindowEntry& e : orvo::windowFactories()) {
+        bool listed = false;
+        for (const DefaultCase& c : kDefaults) listed = listed || e.name == QString::fromLatin1(c.window);
+        EXPECT_TRUE(listed) << e.name.toStdString();
+    }
+}
+
+TEST(WindowRegistry, EnterInAnyControlPressesTheDefaultButton)
+{
+    const Kind kinds[] = {Kind::Box, Kind::Option, Kind::CheckBox, Kind::List, Kind::Text};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const DefaultCase& c : kDefaults) {
+        for (Kind kind : kinds) {
+            for (const auto& [key, mods] : keys) {
+                SCOPED_TRACE(std::string(c.window) + ", " + kindName(kind) + (key == Qt::Key_Enter ? ", keypad" : ""));
+                DeliveredFixture f;
+                orvo::ChildWindow* window = f.open(QString::fromLatin1(c.window));
+                ASSERT_NE(window, nullptr);
+                QWidget* control = firstOfKind(window, kind);
+                if (!control) continue;
+                struct Watched {
+                    QString name;
+                    std::unique_ptr<QSignalSpy> spy;
+                };
+                std::vector<Watched> spies;
+                QPushButton* expected = nullptr;
+                for (QPushButton* b : window->findChildren<QPushButton*>()) {
+                    spies.push_back({b->objectName(), std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked)});
+                    if (b->objectName() == QString::fromLatin1(c.button)) expected = b;
+                }
+                EXPECT_EQ(window->defaultButton(), expected);
+                control->setFocus();
+                QTest::keyClick(control, key, mods);
+                for (const Watched& w : spies)
+                    EXPECT_EQ(w.spy->count(), w.name == QString::fromLatin1(c.button) ? 1 : 0) << w.name.toStdString();
+            }
+        }
+    }
+}
+
+TEST(WindowRegistry, EnterOnAnotherButtonPressesThatButton)
+{
+    DeliveredFixture f;
+    auto& frame = f.frame();
+    frame.activateWindow();
+    orvo::ChildWindow* window = f.open("F_Deltadat");
+    auto* calcola = f.find<QPushButton>("Calcola");
+    auto* esci = f.find<QPushButton>("esci");
+    QSignalSpy computed(calcola, &QAbstractButton::clicked);
+    QSignalSpy closed(esci, &QAbstractButton::clicked);
+    esci->setFocus();
+    ASSERT_EQ(window->focusWidget(), esci);
+    QTest::keyClick(esci, Qt::Key_Return);
+    EXPECT_EQ(computed.count(), 0);
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST(WindowRegistry, EnterInAMultiLineTextStaysInTheText)
+{
+    DeliveredFixture f;
+    orvo::ChildWindow* window = f.open("F_Deltadat");
+    auto* notes = new QPlainTextEdit(window);
+    notes->show();
+    QSignalSpy computed(f.find<QPushButton>("Calcola"), &QAbstractButton::clicked);
+    notes->setFocus();
+    QTest::keyClicks(notes, "a");
+    QTest::keyClick(notes, Qt::Key_Return);
+    EXPECT_EQ(computed.count(), 0);
+    EXPECT_EQ(notes->toPlainText(), "a\n");
+}
+
+TEST(WindowRegistry, EnterWithTheFocusOnAnOptionRecomputesTheDifference)
+{
+    DeliveredFixture f;  // today 15/3/2001
+    f.open("F_Deltadat");
+    f.find<QPushButton>("Calcola")->click();
+    f.find<QLineEdit>("ann2")->setText("1999");
+    auto* option = f.find<QRadioButton>("DC(1)");
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Return);
+    EXPECT_EQ(f.find<QLabel>("Deltad2")->text(), QString::fromUtf8(" e il 15/3/1999 DC è di 731 giorni"));
+}
+
+TEST(WindowRegistry, EnterInTheSiteWindowSavesAndCloses)
+{
+    DeliveredFixture f;
+    auto& frame = f.frame();
+    f.open("F_Configura");
+    auto* longitude = f.find<QLineEdit>("LONGITUDI");
+    longitude->setFocus();
+    QTest::keyClick(longitude, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.openWindow("F_Configura"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(f.user.path() / "coorDINA.GEO"));
+}
+
+namespace {
+
+// The screens of the two scale factors: 120 dots per inch (large characters,
+// factor 1, 12 twips per pixel) and 96 (factor 1.25, 15 twips per pixel).
+struct Screen {
+    const char* name;
+    double twipsPerPixel;
+};
+const Screen kScreens[] = {{"factor 1 (120 dpi)", 12.0}, {"factor 1.25 (96 dpi)", 15.0}};
+
+// Texts are measured at the screen's resolution: the fonts grow with it.
+double fontScale(const QWidget* w, double twipsPerPixel)
+{
+    return (1440.0 / twipsPerPixel) / w->logicalDpiX();
+}
+
+QString shownText(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// Width of the widest line of text in w's font, at the screen's resolution.
+double textWidth(const QWidget* w, const QString& text, double twipsPerPixel)
+{
+    const QFontMetricsF fm(w->font());
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest * fontScale(w, twipsPerPixel);
+}
+
+// Room for text in the control: its width less the margins its style draws.
+double roomFor(const QWidget* w)
+{
+    const QStyle* style = w->style();
+    if (qobject_cast<const QRadioButton*>(w))
+        return w->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w)
+               - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+    if (qobject_cast<const QCheckBox*>(w))
+        return w->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w)
+               - style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+    if (qobject_cast<const QPushButton*>(w))
+        return w->width() - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) - 4;
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        const QMargins m = l->contentsMargins();
+        return w->width() - m.left() - m.right() - 2 * l->margin() - std::max(0, l->indent());
+    }
+    return w->width();
+}
+
+QString controlText(const QWidget* w)
+{
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return shownText(b->text());
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    return {};
+}
+
+}  // namespace
+
+TEST(WindowRegistry, EveryTextFitsItsControl)
+{
+    for (const Screen& s : kScreens) {
+        for (const orvo::WindowEntry& e : orvo::windowFactories()) {
+            SCOPED_TRACE(e.name.toStdString() + ", " + s.name);
+            DeliveredFixture f(s.twipsPerPixel);
+            orvo::ChildWindow* window = f.open(e.name);
+            ASSERT_NE(window, nullptr);
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                const QString text = controlText(w);
+                if (text.trimmed().isEmpty() || !w->isVisibleTo(window)) continue;
+                const auto* l = qobject_cast<const QLabel*>(w);
+                if (l && l->wordWrap()) {
+                    // A wrapped text needs its longest word across and all its lines down.
+                    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        EXPECT_LE(textWidth(w, word, s.twipsPerPixel), roomFor(w)) << w->objectName().toStdString();
+                    EXPECT_LE(l->heightForWidth(w->width()) * fontScale(w, s.twipsPerPixel), w->height() + 1)
+                        << w->objectName().toStdString();
+                    continue;
+                }
+                EXPECT_LE(textWidth(w, text, s.twipsPerPixel), roomFor(w))
+                    << w->objectName().toStdString() << " \"" << text.toStdString() << "\" in " << w->width() << " px";
+            }
+        }
+    }
+}
+
+TEST(WindowRegistry, VisibleControlsDoNotOverlap)
+{
+    for (const Screen& s : kScreens) {
+        for (const orvo::WindowEntry& e : orvo::windowFactories()) {
+            SCOPED_TRACE(e.name.toStdString() + ", " + s.name);
+            DeliveredFixture f(s.twipsPerPixel);
+            orvo::ChildWindow* window = f.open(e.name);
+            ASSERT_NE(window, nullptr);
+            // Controls side by side under one parent; a control inside a
+            // frame is the frame's child and is not compared with it.
+            QList<QWidget*> parents = window->findChildren<QWidget*>();
+            parents << window;
+            for (QWidget* parent : parents) {
+                std::vector<QWidget*> controls;
+                for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (w->isVisibleTo(window) && !w->isWindow()) controls.push_back(w);
+                for (std::size_t i = 0; i < controls.size(); ++i)
+                    for (std::size_t j = i + 1; j < controls.size(); ++j)
+                        EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                            << controls[i]->objectName().toStdString() << " and " << controls[j]->objectName().toStdString();
+                // Every control lies inside its parent.
+                for (QWidget* w : controls)
+                    EXPECT_TRUE(QRect(QPoint(0, 0), parent->size()).contains(w->geometry()))
+                        << w->objectName().toStdString() << " outside " << parent->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST(FrameLook, ToolbarButtonsShowOneIconEachWithTheirTooltip)
+{
+    DeliveredFixture f;
+    auto& frame = f.frame();
+    const QList<QAction*> buttons = frame.Toolbar1->actions();
+    std::vector<std::pair<QString, QImage>> seen;
+    for (QAction* a : buttons) {
+        if (a->isSeparator()) continue;
+        SCOPED_TRACE(a->objectName().toStdString());
+        EXPECT_EQ("Toolbar1_" + a->toolTip(), a->objectName());
+        ASSERT_FALSE(a->icon().isNull());
+        for (int size : {32, 64}) {
+            const QImage image = a->icon().pixmap(size, size).toImage();
+            EXPECT_EQ(image.width(), size);  // drawn at the size shown, never blown up
+        }
+        const QImage image = a->icon().pixmap(32, 32).toImage();
+        for (const auto& [name, other] : seen) EXPECT_NE(image, other) << "same icon as " << name.toStdString();
+        seen.emplace_back(a->objectName(), image);
+    }
+    EXPECT_EQ(seen.size(), 13u);
+}
+
+TEST(FrameLook, TheFrameAndEveryWindowHaveTheProgramsIcons)
+{
+    DeliveredFixture f;
+    auto& frame = f.frame();
+    EXPECT_FALSE(frame.windowIcon().isNull());
+    for (const orvo::WindowEntry& e : orvo::windowFactories()) {
+        SCOPED_TRACE(e.name.toStdString());
+        orvo::ChildWindow* window = f.open(e.name);
+        ASSERT_NE(window, nullptr);
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        EXPECT_FALSE(sub->windowIcon().isNull());
+        EXPECT_EQ(sub->windowIcon().pixmap(16, 16).toImage(),
+                  orvo::programIcon(f.program.path(), e.icon).pixmap(16, 16).toImage());
+    }
+}
+
+TEST(FrameLook, TheMoonIsCentredOnBlackBehindTheWindows)
+{
+    DeliveredFixture f;
+    auto& frame = f.frame();
+    QApplication::processEvents();
+    orvo::FrameArea* area = frame.area();
+    ASSERT_FALSE(area->picture().isNull());
+    const QRect view = area->viewport()->rect();
+    const QRect moon = area->pictureRect();
+    EXPECT_TRUE(view.contains(moon));
+    EXPECT_EQ(std::min(moon.width(), moon.height()), std::min(view.width(), view.height()));
+    EXPECT_LE(std::abs(moon.center().x() - view.center().x()), 1);
+    EXPECT_LE(std::abs(moon.center().y() - view.center().y()), 1);
+    const QImage shot = area->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(1, 1)), QColor(Qt::black));
+    EXPECT_GT(qGray(shot.pixel(view.center())), 40);  // the lit disc
+}
+
+TEST(FrameLook, WithoutItsPictureTheAreaStaysBlack)
+{
+    FrameFixture f;
+    auto& frame = f.frame();
+    EXPECT_TRUE(frame.area()->picture().isNull());
+    EXPECT_TRUE(frame.area()->pictureRect().isEmpty());
+    const QImage shot = frame.area()->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(shot.rect().center())), QColor(Qt::black));
+}
+
+TEST(FrameLook, TheCalculatorsBackdropStaysLightAndShowsOnlyTheDisc)
+{
+    const QImage moon(QString::fromStdString((std::filesystem::path(ORVO_PROGRAM_DATA_DIR) / orvo::kMoonPictureFile).string()));
+    ASSERT_FALSE(moon.isNull());
+    const QColor base(239, 239, 239);
+    const QImage plain = orvo::quietBackdrop(QSize(600, 400), base, QImage());
+    const QImage backdrop = orvo::quietBackdrop(QSize(600, 400), base, moon);
+    int darkest = 255;
+    for (int y = 0; y < backdrop.height(); ++y)
+        for (int x = 0; x < backdrop.width(); ++x) darkest = std::min(darkest, qGray(backdrop.pixel(x, y)));
+    EXPECT_GE(darkest, orvo::kBackdropMinimumGray);
+    EXPECT_EQ(backdrop.pixel(5, 5), plain.pixel(5, 5));  // the sky around the disc is left out
+    EXPECT_EQ(backdrop.pixel(110, 395), plain.pixel(110, 395));
+    EXPECT_NE(backdrop.pixel(300, 200), plain.pixel(300, 200));
+}
+
+TEST(FrameLook, CalculatorsShowTheBackdropBehindTheirControls)
+{
+    DeliveredFixture f;
+    for (const char* name : {"F_position", "F_Fasi", "F_Maxdecl", "F_Nodi", "F_Deltadat", "F_Conver"}) {
+        SCOPED_TRACE(name);
+        orvo::ChildWindow* window = f.open(name);
+        ASSERT_NE(window, nullptr);
+        const QImage shot = window->grab().toImage();
+        const QRgb plain = window->palette().color(QPalette::Window).rgb();
+        int differing = 0;
+        for (int y = 0; y < shot.height(); y += 7)
+            for (int x = 0; x < shot.width(); x += 7) differing += shot.pixel(x, y) != plain;
+        EXPECT_GT(differing, (shot.width() / 7) * (shot.height() / 7) / 2);
+    }
+}
