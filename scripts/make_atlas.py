@@ -161,6 +161,29 @@ def write_indexes(craters, maria, zoom):
         (zoom / name).write_bytes((EOL.join(lines) + EOL).encode(ENCODING))
 
 
+def area(r):
+    return (r[2] - r[0]) * (r[3] - r[1])
+
+
+def hot_spots(rects):
+    """The hot spots of a square from its highlight rectangles. The pointer
+    finds, among the hot spots under it, the one with the greatest left edge,
+    so a mare or mountain whose left edge would cut through a crater would
+    hide that crater's right part: its hot spot starts right of the crater."""
+    craters = [r for r in rects if r[4] <= 100]
+    spots = []
+    for r in rects:
+        x1, y1, x2, y2, fid = r
+        moved = fid > 100
+        while moved:
+            moved = False
+            for c in craters:
+                if c[0] < x1 <= c[2] and c[1] <= y2 and y1 <= c[3] and c[2] + 1 < x2:
+                    x1, moved = c[2] + 1, True
+        spots.append((x1, y1, x2, y2, fid))
+    return spots
+
+
 def write_hot_spots(by_square, maria, zoom):
     for s in range(1, 26):
         rects = []          # (x1, y1, x2, y2, id)
@@ -176,17 +199,22 @@ def write_hot_spots(by_square, maria, zoom):
                 rects.append(r + (j,))
         n = len(rects)
         assert 1 <= n <= 200, (s, n)
-        order = {side: sorted(range(n), key=lambda k, side=side: (rects[k][side], k))
+        spots = hot_spots(rects)
+        order = {side: sorted(range(n), key=lambda k, side=side: (spots[k][side], k))
                  for side in range(4)}
+        # Among equal left edges the later entry wins the pointer: craters
+        # after maria and mountains, smaller after larger.
+        order[0] = sorted(range(n), key=lambda k: (spots[k][0], spots[k][4] <= 100,
+                                                   -area(spots[k]), k))
         pos = {side: {k: p + 1 for p, k in enumerate(order[side])} for side in range(4)}
         lines = [str(n)]
         for p in range(n):
             left, top, right, bottom = (order[side][p] for side in range(4))
             lines.append(",".join(str(v) for v in (
-                rects[left][0], pos[1][left],
-                rects[top][1], pos[2][top],
-                rects[right][2], pos[3][right],
-                rects[bottom][3], rects[bottom][4])))
+                spots[left][0], pos[1][left],
+                spots[top][1], pos[2][top],
+                spots[right][2], pos[3][right],
+                spots[bottom][3], spots[bottom][4])))
         for r in rects:
             lines.append(",".join(str(v) for v in r))
         (zoom / f"quadro{s:02d}.lis").write_bytes((EOL.join(lines) + EOL).encode(ENCODING))

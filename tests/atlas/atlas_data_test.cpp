@@ -485,6 +485,50 @@ TEST_F(AtlasData, HotSpotListsAreSortedChainedAndNameTheirSquare)
     }
 }
 
+// The pointer finds, among the hot spots under it (borders included), the one
+// whose Left entry stands last in the Left list. Every feature listed in a
+// square must be found somewhere inside its own hot spot.
+TEST_F(AtlasData, EveryListedFeatureCanBePointedAt)
+{
+    constexpr int kSamples = 12;   // per side of each hot spot
+    for (int z = 1; z <= kSquareCount; ++z) {
+        SCOPED_TRACE("square " + std::to_string(z));
+        const HotSpots h = readHotSpots(z);
+        const int n = static_cast<int>(h.highlights.size());
+        struct Spot {
+            int left, top, right, bottom, id;
+        };
+        std::vector<Spot> spots;   // in Left order
+        for (int k = 0; k < n; ++k) {
+            const int t = h.edges[0][k].link;
+            const int r = h.edges[1][t - 1].link;
+            const int b = h.edges[2][r - 1].link;
+            spots.push_back({h.edges[0][k].coordinate, h.edges[1][t - 1].coordinate,
+                             h.edges[2][r - 1].coordinate, h.edges[3][b - 1].coordinate,
+                             h.edges[3][b - 1].link});
+        }
+        auto pointAt = [&](int x, int y) {
+            int found = 0;
+            for (const Spot& s : spots)
+                if (s.left <= x && x <= s.right && s.top <= y && y <= s.bottom)
+                    found = s.id;
+            return found;
+        };
+        std::set<int> reachable;
+        for (const Spot& s : spots)
+            for (int i = 0; i <= kSamples; ++i)
+                for (int j = 0; j <= kSamples; ++j)
+                    reachable.insert(pointAt(s.left + (s.right - s.left) * i / kSamples,
+                                             s.top + (s.bottom - s.top) * j / kSamples));
+        const int craterCount = static_cast<int>(squareCraters(craterRecords, z).size());
+        const int mareCount = static_cast<int>(squareMaria(mareRecords, z).size());
+        for (int id = 1; id <= craterCount; ++id)
+            EXPECT_TRUE(reachable.count(id)) << "crater " << id;
+        for (int id = kFirstMareId; id < kFirstMareId + mareCount; ++id)
+            EXPECT_TRUE(reachable.count(id)) << "mare or mountain " << id;
+    }
+}
+
 TEST(AtlasTopics, EveryLineRangeExistsAndNamesItsRecording)
 {
     const struct {
