@@ -54,6 +54,10 @@ TEXTS = {
     "valli, scarpate e catene di piccoli crateri.",
     "La Luna non ha atmosfera né acqua liquida: le ombre sono nere e nette e il rilievo si "
     "legge bene solo vicino al terminatore, dove il Sole è basso.",
+    "Nelle zone dei mari si vedono anche basse cupole di origine vulcanica, come quelle "
+    "vicino al cratere Hortensius. I mari non hanno tutti lo stesso tono: le lave più ricche "
+    "di titanio appaiono un poco più bluastre, le altre più brune, una differenza che le "
+    "fotografie a colori molto saturati mettono in evidenza.",
 ],
 "Cartografie lunari": [
     "Le prime carte della Luna disegnate al telescopio risalgono al 1609 e al 1610, con i "
@@ -73,12 +77,17 @@ TEXTS = {
     "Mädler pubblicarono la Mappa Selenographica, per decenni la carta di riferimento, seguita "
     "nel 1837 dal loro libro sulla Luna. Nel 1878 fu pubblicata la grande carta di Julius "
     "Schmidt, di circa due metri di diametro.",
+    "Fu Mädler a introdurre l'uso di indicare con una lettera maiuscola i crateri minori "
+    "vicini a uno maggiore, sistema ancora in uso.",
+    "La prima fotografia della Luna è un dagherrotipo fatto da John William Draper nel 1840.",
     "Tra Ottocento e Novecento lavorarono molti selenografi dilettanti, come Edmund Neison, "
     "Walter Goodacre e Hugh Percy Wilkins, autori di carte e libri per gli osservatori.",
     "Con la fotografia la cartografia cambiò: nascono i grandi atlanti fotografici, come "
     "quello dell'Osservatorio di Parigi pubblicato tra il 1896 e il 1910. Nel 1935 l'Unione "
     "Astronomica Internazionale pubblicò il primo elenco ufficiale dei nomi, compilato da "
     "Mary Blagg e Karl Müller.",
+    "Nel 1960 uscì il Photographic Lunar Atlas curato da Gerard Kuiper, con le migliori "
+    "fotografie fatte da terra, e nel 1967 il Consolidated Lunar Atlas.",
     "Con le sonde spaziali arrivò la faccia nascosta: la sovietica Luna 3 la fotografò per "
     "la prima volta nel 1959. Tra il 1966 e il 1967 i cinque Lunar Orbiter statunitensi "
     "fotografarono quasi tutta la superficie per preparare gli sbarchi, e negli anni "
@@ -126,6 +135,15 @@ TEXTS = {
     "Gli ingrandimenti utili dipendono dallo strumento e dalla stabilità dell'aria: spesso si "
     "lavora tra 100 e 250 volte. Un filtro neutro o polarizzatore riduce l'abbagliamento "
     "vicino al plenilunio.",
+    "Per la stabilità dell'aria si usa spesso la scala di Antoniadi, da I (immagine perfetta) "
+    "a V (immagine pessima), da annotare accanto al disegno.",
+    "Le fasi più adatte sono quelle intorno al primo e all'ultimo quarto, quando il "
+    "terminatore attraversa la parte centrale del disco e le formazioni non appaiono "
+    "scorciate.",
+    "La finestra dei disegni lunari di questo programma mostra immagini in stile matita "
+    "generate dal mosaico di albedo della sonda Clementine, non disegni di osservatori: "
+    "possono servire come guida per orientarsi, mentre il disegno vero resta quello fatto "
+    "all'oculare.",
 ],
 "Distanza Terra/Luna": [
     "La distanza media tra i centri della Terra e della Luna è di circa 384400 chilometri, "
@@ -140,6 +158,10 @@ TEXTS = {
     "La distanza si misura oggi con impulsi laser riflessi dai catadiottri lasciati sulla "
     "superficie dalle missioni Apollo 11, 14 e 15 e dai veicoli sovietici Lunokhod, con "
     "un'incertezza di pochi millimetri.",
+    "Già nel II secolo a.C. Ipparco stimò la distanza della Luna in circa sessanta raggi "
+    "terrestri, un valore vicino a quello vero. La parallasse orizzontale media della Luna, "
+    "l'angolo sotto cui dalla Luna si vedrebbe il raggio terrestre, è di circa 57 primi "
+    "d'arco.",
     "Le misure mostrano che la Luna si allontana dalla Terra di circa 3,8 centimetri all'anno, "
     "per effetto delle maree, che trasferiscono alla Luna parte della rotazione terrestre.",
 ],
@@ -163,6 +185,12 @@ TEXTS = {
     "Dopo un periodo di 6585,3 giorni, circa 18 anni e 11 giorni, detto saros, Sole, Luna e "
     "nodi tornano quasi nella stessa configurazione e le eclissi si ripetono con caratteri "
     "simili, spostate di circa un terzo di giro della Terra verso ovest.",
+    "Da un dato luogo un'eclisse totale di Sole si vede in media solo una volta ogni tre o "
+    "quattro secoli, mentre le eclissi totali di Luna sono visibili molto più spesso, "
+    "perché si vedono da metà della Terra.",
+    "La luminosità della Luna durante la totalità si stima con la scala di Danjon, da L = 0 "
+    "(Luna quasi invisibile) a L = 4 (Luna arancione chiara); dipende dalla polvere e dalle "
+    "nubi nell'atmosfera terrestre.",
     "Il Sole non va mai osservato senza filtri adatti, neppure durante le fasi parziali di "
     "un'eclisse; un'eclisse di Luna si osserva invece a occhio nudo senza alcun pericolo.",
 ],
@@ -191,6 +219,8 @@ TEXTS = {
     "gradi. L'ultimo lunistizio maggiore è caduto tra il 2024 e il 2025.",
     "Per chi osserva dall'emisfero nord, la Luna piena d'inverno passa alta nel cielo, perché "
     "si trova opposta al Sole, che è basso; d'estate la Luna piena resta bassa sull'orizzonte.",
+    "Lungo il suo cammino la Luna può nascondere anche le stelle più luminose dello zodiaco: "
+    "Aldebaran, Regolo, Spica e Antares.",
 ],
 "La geologia lunare": [
     "La Luna si formò circa 4,5 miliardi di anni fa. L'ipotesi oggi più accettata è che sia "
@@ -214,6 +244,9 @@ TEXTS = {
     "La Luna non ha tettonica a placche né vulcani attivi. I sismometri lasciati dagli "
     "astronauti delle missioni Apollo hanno registrato deboli terremoti lunari, in parte "
     "legati alle maree terrestri.",
+    "Nei crateri vicini ai poli, dove il Sole non arriva mai, le sonde hanno trovato "
+    "ghiaccio d'acqua: nel 2009 la sonda LCROSS lo ha rilevato nel cratere Cabeus, vicino "
+    "al polo sud.",
 ],
 "Le maree": [
     "L'attrazione della Luna non è uguale in tutti i punti della Terra: è più forte sul lato "
@@ -227,6 +260,9 @@ TEXTS = {
     "all'ultimo quarto si contrastano e si hanno le maree morte.",
     "L'attrito delle maree rallenta la rotazione della Terra, allungando il giorno di circa "
     "due millesimi di secondo per secolo, e allontana lentamente la Luna.",
+    "Anche la crosta terrestre si solleva e si abbassa con la marea, di alcune decine di "
+    "centimetri. Negli oceani l'escursione dipende molto dalla forma delle coste: in alcune "
+    "baie, come quella di Fundy in Canada, supera i 15 metri.",
 ],
 "Librazioni": [
     "Anche se la Luna rivolge sempre la stessa faccia alla Terra, nel corso del tempo ne "
@@ -254,6 +290,8 @@ TEXTS = {
     "muovere sulla superficie i veicoli telecomandati Lunokhod 1 e 2. In tempi recenti la Cina "
     "ha fatto atterrare le sonde Chang'e, anche sulla faccia nascosta nel 2019, e ha riportato "
     "nuovi campioni.",
+    "Sulla superficie gli astronauti lasciarono strumenti scientifici, tra cui sismometri e "
+    "i riflettori per i laser che misurano ancora oggi la distanza della Luna.",
 ],
 "Quanto ritarda la Luna ogni giorno": [
     "Poiché la Luna si sposta verso est tra le stelle di circa 13 gradi al giorno, la Terra "
@@ -278,6 +316,7 @@ TEXTS = {
     "sinodico.",
     "Si misurano anche il mese anomalistico, da perigeo a perigeo, di 27,55 giorni, e il mese "
     "draconico, da nodo a nodo, di 27,21 giorni, importante per le eclissi.",
+    "La velocità media della Luna lungo l'orbita è di circa un chilometro al secondo.",
 ],
 "Rotazione": [
     "La Luna ruota su se stessa nello stesso tempo in cui compie un giro intorno alla Terra, "
@@ -286,6 +325,8 @@ TEXTS = {
     "ne hanno frenato la rotazione.",
     "L'equatore lunare è inclinato di circa un grado e mezzo sul piano dell'eclittica. Un "
     "giorno lunare, da un'alba all'altra, dura un mese sinodico.",
+    "Per chi stesse sulla faccia visibile, la Terra resterebbe quasi ferma nel cielo, con "
+    "piccole oscillazioni dovute alle librazioni.",
 ],
 "Sparizioni e apparizioni": [
     "Muovendosi verso est tra le stelle, la Luna passa davanti a stelle e pianeti e li "
@@ -300,6 +341,8 @@ TEXTS = {
     "radente: la stella scompare e riappare più volte dietro i rilievi del bordo. Le misure "
     "precise dei tempi, oggi fatte spesso con videocamere, servono a conoscere meglio il "
     "moto della Luna e il profilo del suo bordo.",
+    "I tempi vanno annotati in tempo universale, con una precisione di almeno un decimo di "
+    "secondo, insieme alle coordinate del luogo di osservazione.",
 ],
 "Struttura interna": [
     "La Luna ha un raggio medio di 1737 chilometri e una densità media di 3,34 grammi per "

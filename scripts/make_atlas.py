@@ -8,8 +8,9 @@ program folder data/: datilun.txt, motilun.txt and the arrow pictures; and the
 zoom window's own pictures in src/atlas/pictures/. The wave files are not
 made here: the build speaks them from these texts (scripts/lunawave.py).
 
-Needs Debian's python3-pil and python3-numpy (the build does not: it only
-copies the committed output). Run from anywhere: /usr/bin/python3 scripts/make_atlas.py
+Needs Debian's python3-pil, python3-numpy and fonts-liberation (the build
+does not: it only copies the committed output). Run from anywhere:
+/usr/bin/python3 scripts/make_atlas.py
 """
 
 import csv
