@@ -354,11 +354,7 @@ def position_phrase(lat, lon):
                "occidentale", "sud-occidentale", "meridionale", "sud-orientale"]
     sector = sectors[int(((ang + 22.5) % 360) // 45)]
     if r > 0.85:
-        edge = {"orientale": "orientale", "nord-orientale": "nord-orientale",
-                "settentrionale": "settentrionale", "nord-occidentale": "nord-occidentale",
-                "occidentale": "occidentale", "sud-occidentale": "sud-occidentale",
-                "meridionale": "meridionale", "sud-orientale": "sud-orientale"}[sector]
-        return f"vicino al bordo {edge} del disco visibile, dove appare molto scorciato"
+        return f"vicino al bordo {sector} del disco visibile, dove appare molto scorciato"
     return f"nel settore {sector} del disco visibile"
 
 
