@@ -343,8 +343,9 @@ def origin_sentence(feature):
     return "Il nome ricorda " + join_and(people) + "."
 
 
-def position_phrase(lat, lon):
-    """Where the feature lies on the visible disc."""
+def position_phrase(lat, lon, feminine=False):
+    """Where the feature lies on the visible disc; near the limb, libration
+    turns it towards or away from us."""
     x, y, _ = disc_xy(lat, lon)
     r = math.hypot(x, y)
     if r < 0.25:
@@ -354,7 +355,9 @@ def position_phrase(lat, lon):
                "occidentale", "sud-occidentale", "meridionale", "sud-orientale"]
     sector = sectors[int(((ang + 22.5) % 360) // 45)]
     if r > 0.85:
-        return f"vicino al bordo {sector} del disco visibile, dove appare molto scorciato"
+        ending = "a" if feminine else "o"
+        return (f"vicino al bordo {sector} del disco visibile, dove appare molto scorciat{ending} "
+                f"e si vede meglio quando la librazione l{ending} volge verso di noi")
     return f"nel settore {sector} del disco visibile"
 
 
@@ -450,7 +453,7 @@ def describe(feature, squares):
         size_text = f" lunga circa {d_text} chilometri"
     parts = [f"{name} è {noun}{size_text}, {located} a {number(abs(lat))}° {ns} di latitudine "
              f"e {number(abs(lon))}° {ew} di longitudine selenografiche, "
-             f"{position_phrase(lat, lon)}; {squares_phrase(squares)}."]
+             f"{position_phrase(lat, lon, feminine)}; {squares_phrase(squares)}."]
     o = origin_sentence(feature)
     if o is None:
         o = (f"Il nome fu approvato dall'Unione Astronomica Internazionale nel "
