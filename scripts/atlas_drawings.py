@@ -55,7 +55,7 @@ def pencil(img, seed):
     w, h = img.size
     # The source's JPEG blocks would show through the stretch: soften first.
     img = ImageOps.autocontrast(img.filter(ImageFilter.GaussianBlur(1.2)), cutoff=0.5)
-    crisp = img.filter(ImageFilter.UnsharpMask(radius=4, percent=150, threshold=1))
+    crisp = img.filter(ImageFilter.UnsharpMask(radius=12, percent=80, threshold=0))
     g = np.asarray(crisp).astype(np.float64) / 255.0
     tone = np.clip(1.0 - g, 0, 1) ** 1.5
     blur = np.asarray(img.filter(ImageFilter.GaussianBlur(3))).astype(np.float64) / 255.0
@@ -71,7 +71,7 @@ def pencil(img, seed):
     x0, y0 = (big - w) // 2, (big - h) // 2
     st = np.asarray(smear.crop((x0, y0, x0 + w, y0 + h))).astype(np.float64) / 255.0
     st = (st - st.mean()) / (st.std() + 1e-9)
-    dark = np.clip(tone * (0.9 + 0.12 * st) + edge * 0.35, 0, 1)
+    dark = np.clip(tone * (0.9 + 0.15 * st) + edge * 0.2, 0, 1)
     paper = 0.97 - 0.03 * rng.random((h, w))
     out = np.clip(paper - dark, 0, 1) * 255
     return Image.fromarray(out.astype(np.uint8), "L")
