@@ -5,6 +5,7 @@
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_records.hpp"
 #include "eclipse/engine/lunar_circumstances.hpp"
+#include "eclipse/engine/solar_circumstances.hpp"
 
 namespace orvo {
 
@@ -24,6 +25,10 @@ constexpr double kNodeLimitSinF = 0.36;
 
 // Solar criteria (Meeus, Astronomical Formulae for Calculators, ch. 33).
 constexpr double kPartialGammaLimit = 1.5432;
+// The lunation series' gamma is good to about 0.005: candidates this much
+// beyond the limit are taken too, and those whose penumbra misses the Earth
+// on the elements are dropped.
+constexpr double kGrazingGammaMargin = 0.005;
 constexpr double kCentralGammaLimit = 0.9972;
 constexpr double kNonCentralGammaLimit = 1.026;
 constexpr double kPartialMagnitudeBase = 0.546;
@@ -138,7 +143,7 @@ SolarEclipseCriteria ComputeSolarCriteria(const LunationArguments& l)
 bool ClassifySolarEclipse(double gamma, double u, EclipseYearRow& row)
 {
     const double g = std::fabs(gamma);
-    if (g > kPartialGammaLimit + u) return false;
+    if (g > kPartialGammaLimit + u + kGrazingGammaMargin) return false;
     row.HemisphereText = FixedText(gamma >= 0.0 ? kNorthText : kSouthText, 12);
     std::string text;
     double magnitude = 0.0;
@@ -185,10 +190,19 @@ FinderOutcome FindSolarEclipsesOfYear(const EclipseContext& context, Circumstanc
     }
     const int Y = context.Year;
     FinderOutcome outcome;
-    ForEachLunationNearNodeOfYear(Y, false, [&outcome, Y](const LunationArguments& l) {
+    ForEachLunationNearNodeOfYear(Y, false, [&](const LunationArguments& l) {
         const SolarEclipseCriteria c = ComputeSolarCriteria(l);
         EclipseYearRow row;
         if (!ClassifySolarEclipse(c.Gamma, c.U, row)) return;
+        // A candidate whose penumbra misses the Earth is no eclipse; a grazing
+        // one beyond the criteria's limit takes the magnitude of the elements.
+        if (row.TypeCode == kSolarPartial) {
+            const ClosestApproach approach = ComputeClosestApproach(context, l.Jde);
+            if (!(approach.Reach.Penumbra > 0.0)) return;
+            if (!(row.Magnitude > 0.0f)) {
+                row.Magnitude = static_cast<float>(PartialMagnitudeAt(context.HistoricalYear, approach));
+            }
+        }
         row.Jd = l.Jde;
         row.Year = Y;
         AddRow(outcome.Table, row);
