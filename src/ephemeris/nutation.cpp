@@ -10,6 +10,8 @@ namespace {
 
 // Table coefficients are in units of 0.0001".
 constexpr double kTableUnitsPerArcsecond = 10000.0;
+// NutationRates::Tenth divides the rate columns by this.
+constexpr double kTenthRateDivisor = 10.0;
 
 }  // namespace
 
@@ -24,7 +26,7 @@ double meanObliquityLaskar(double T)
     return e / kArcsecondsPerDegree;
 }
 
-void CalcolaDeltaFi(double T, const EphemerisTables& tables, EphemerisWorkValues& work)
+void CalcolaDeltaFi(double T, const EphemerisTables& tables, EphemerisWorkValues& work, NutationRates rates)
 {
     const double T2 = T * T;
     const double T3 = T2 * T;
@@ -40,13 +42,14 @@ void CalcolaDeltaFi(double T, const EphemerisTables& tables, EphemerisWorkValues
     const double Omega = Conv(125.04452 - 1934.136261 * T + 0.0020708 * T2 + T3 / 450000.0);
 
     // Periodic terms, columns D, M', F, M, Omega, then the coefficients.
+    const double rateT = rates == NutationRates::Tenth ? T / kTenthRateDivisor : T;
     double dpsi = 0.0;
     double deps = 0.0;
     for (std::size_t r = 0; r < kNutationRowsSummed; ++r) {
         const double* c = &tables.NutationTerms[kNutationRowSize * r];
         const double arg = c[0] * D + c[1] * Mp + c[2] * F + c[3] * M + c[4] * Omega;
-        dpsi += (c[5] + c[6] * T) * std::sin(arg);
-        deps += (c[7] + c[8] * T) * std::cos(arg);
+        dpsi += (c[5] + c[6] * rateT) * std::sin(arg);
+        deps += (c[7] + c[8] * rateT) * std::cos(arg);
     }
     dpsi /= kTableUnitsPerArcsecond;
     deps /= kTableUnitsPerArcsecond;

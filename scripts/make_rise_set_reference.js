@@ -1,0 +1,85 @@
+// Reference rising, culmination and setting of the Sun and the Moon at Roma
+// and Oslo through 2025, for the rise and set tests (tests/data/visibility/
+// rise_set_2025.csv). Computed with Astronomy Engine (D. Cross, MIT licence;
+// npm package astronomy-engine 2.1.19: VSOP87 Sun, ELP/MPP02 Moon,
+// topocentric places): rise and set of the upper limb with 34' of
+// refraction at the horizon, upper culmination (hour angle 0), and the
+// Sun's astronomical twilight (centre at -18 degrees, no refraction). The
+// delta T given to the library is 102.3 + 123.5 T + 32.5 T^2 seconds (T
+// Julian centuries from J2000.0), the program's own after 2000, so that the
+// two differ by their methods only.
+//
+// Usage: node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js > rise_set_2025.csv
+//
+// One row per event in zone time (local = UT + zone), from 1 January 2025
+// 0h to 1 January 2026 0h of the zone.
+
+'use strict';
+const A = require(process.argv[2]);
+
+const PLACES = [
+    { name: 'Roma', lat: 41.9, lon: 12.5, zone: 1 },
+    { name: 'Oslo', lat: 59.91, lon: 10.75, zone: 1 },
+];
+const YEAR = 2025;
+const STEP_AFTER_EVENT_DAYS = 0.01;
+const SEARCH_LIMIT_DAYS = 40;
+const TWILIGHT_ALTITUDE = -18;
+
+A.SetDeltaTFunction((ut) => {
+    const T = ut / 36525;
+    return 102.3 + 123.5 * T + 32.5 * T * T;
+});
+
+function localParts(time, zone) {
+    const ms = time.date.getTime() + zone * 3600e3;
+    const d = new Date(ms);
+    const date = d.toISOString().slice(0, 10);
+    const hours = d.getUTCHours() + d.getUTCMinutes() / 60 + (d.getUTCSeconds() + d.getUTCMilliseconds() / 1000) / 3600;
+    return { date, hours };
+}
+
+function azimuthAt(body, time, observer) {
+    const equ = A.Equator(body, time, observer, true, true);
+    return A.Horizon(time, observer, equ.ra, equ.dec).azimuth;
+}
+
+const rows = [];
+for (const place of PLACES) {
+    const observer = new A.Observer(place.lat, place.lon, 0);
+    const start = A.MakeTime(new Date(Date.UTC(YEAR, 0, 1) - place.zone * 3600e3));
+    const stop = A.MakeTime(new Date(Date.UTC(YEAR + 1, 0, 1) - place.zone * 3600e3));
+    for (const [bodyName, body] of [['Sun', A.Body.Sun], ['Moon', A.Body.Moon]]) {
+        const kinds = [
+            ['rise', (t) => A.SearchRiseSet(body, observer, +1, t, SEARCH_LIMIT_DAYS), true],
+            ['transit', (t) => A.SearchHourAngle(body, observer, 0, t).time, false],
+            ['set', (t) => A.SearchRiseSet(body, observer, -1, t, SEARCH_LIMIT_DAYS), true],
+        ];
+        if (bodyName === 'Sun') {
+            kinds.push(['dawn', (t) => A.SearchAltitude(body, observer, +1, t, SEARCH_LIMIT_DAYS, TWILIGHT_ALTITUDE), false]);
+            kinds.push(['dusk', (t) => A.SearchAltitude(body, observer, -1, t, SEARCH_LIMIT_DAYS, TWILIGHT_ALTITUDE), false]);
+        }
+        for (const [kind, search, withAzimuth] of kinds) {
+            let t = start;
+            for (;;) {
+                const found = search(t);
+                // No event within the search's limit (the summer without
+                // astronomical night at Oslo): look on from its end.
+                if (!found) {
+                    t = t.AddDays(SEARCH_LIMIT_DAYS);
+                    if (t.ut >= stop.ut) break;
+                    continue;
+                }
+                if (found.ut >= stop.ut) break;
+                const local = localParts(found, place.zone);
+                rows.push([
+                    place.name, place.lat, place.lon, place.zone, bodyName, kind, local.date, local.hours.toFixed(5),
+                    (found.ut + 2451545.0).toFixed(6), withAzimuth ? azimuthAt(body, found, observer).toFixed(3) : '',
+                ].join(','));
+                t = found.AddDays(STEP_AFTER_EVENT_DAYS);
+            }
+        }
+    }
+}
+console.log('place,lat,lon,zone,body,event,local_date,local_hours,jd_ut,azimuth');
+for (const r of rows) console.log(r);

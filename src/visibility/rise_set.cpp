@@ -1,0 +1,441 @@
+#include "visibility/rise_set.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ephemeris/calendar.hpp"
+#include "ephemeris/delta_t.hpp"
+#include "ephemeris/moon.hpp"
+#include "ephemeris/nutation.hpp"
+#include "ephemeris/sun.hpp"
+#include "ephemeris/time_constants.hpp"
+#include "tools/angles.hpp"
+#include "tools/coordinate_converter.hpp"
+
+namespace orvo {
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kHoursPerDay = 24.0;
+constexpr double kMinutesPerHour = 60.0;
+constexpr double kDegreesPerHour = 15.0;
+// Sidereal degrees turned per day of mean solar time (Meeus, ch. 14).
+constexpr double kSiderealDegreesPerDay = 360.985647;
+// Beyond this many hours Tempo takes whole days off in one step.
+constexpr double kTempoStepwiseLimitHours = 1e4;
+// Corrections below this many days end the passes (0.86 s), and the
+// passes end without a result after this many.
+constexpr double kConvergedDays = 1e-5;
+constexpr int kMostCorrectionPasses = 10;
+// Events found farther than this from their day, days, belong to another.
+constexpr double kFarthestEventDays = 0.5;
+// The right ascensions of a day are made continuous in at most this many
+// rounds (one is enough for any real day).
+constexpr int kContinuityRounds = 4;
+
+constexpr std::size_t kRise = 0;
+constexpr std::size_t kCulmination = 1;
+constexpr std::size_t kSet = 2;
+
+// The three positions of a day, radians: 0h UT of the day before, the day,
+// the day after.
+struct DayPositions {
+    double a1 = 0.0, d1 = 0.0;
+    double a2 = 0.0, d2 = 0.0;
+    double a3 = 0.0, d3 = 0.0;
+};
+
+// Quadratic interpolation at n days from the middle position (Meeus, eq. 3.3).
+double interpolate(double y1, double y2, double y3, double n)
+{
+    const double a = y2 - y1;
+    const double b = y3 - y2;
+    const double c = y1 + y3 - 2.0 * y2;
+    return y2 + n / 2.0 * (a + b + n * c);
+}
+
+// The result of one pass at one altitude.
+struct PassResult {
+    bool ok = false;
+    // Day fractions of rise, culmination and set after the last correction, UT.
+    std::array<double, 3> m{};
+    // Unreduced local hour angles and declinations of rise and set of the last
+    // correction, for the azimuths.
+    double HrawRise = 0.0, HrawSet = 0.0;
+    double deltaRise = 0.0, deltaSet = 0.0;
+};
+
+// Whether a first correction of 0.1 day or more fails a pass.
+enum class FirstCorrectionTest { Applied, Waived };
+
+// Steps 5 to 7 of a pass: hour angle at the altitude h0 (radians), approximate
+// times, the correction passes. cosineLimit is 1, or less on the twilight pass.
+PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
+                   double cosineLimit, FirstCorrectionTest firstTest)
+{
+    PassResult r;
+    // Hour angle at the altitude h0, from the middle declination.
+    const double cosHh = (std::sin(h0) - std::sin(lat) * std::sin(p.d2)) / (std::cos(lat) * std::cos(p.d2));
+    if (!std::isfinite(cosHh) || std::fabs(cosHh) > cosineLimit) return r;
+    const double Hh = std::acos(std::clamp(cosHh, -1.0, 1.0));
+
+    // Approximate rise, culmination and set, brought toward 0..1 once.
+    const double m0 = (p.a2 - lon - theta0) / kTwoPi;
+    r.m[kRise] = m0 - Hh / kTwoPi;
+    r.m[kCulmination] = m0;
+    r.m[kSet] = m0 + Hh / kTwoPi;
+    for (double& m : r.m) {
+        if (m > 1.0) m -= 1.0;
+        else if (m < 0.0) m += 1.0;
+    }
+
+    for (int pass = 0; pass < kMostCorrectionPasses; ++pass) {
+        std::array<double, 3> dm{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            // Sidereal time at Greenwich and the instant in dynamical time.
+            const double theta = RiduRad(theta0 + GradRad(kSiderealDegreesPerDay * r.m[i]));
+            const double n = r.m[i] + deltaT;
+            const double alpha = interpolate(p.a1, p.a2, p.a3, n);
+            // Local hour angle.
+            const double Hraw = theta + lon - alpha;
+            const double H = Riduce(Hraw);
+            if (i == kCulmination) {
+                dm[i] = -H / kTwoPi;
+                continue;
+            }
+            // Altitude at rise or set and the correction toward h0.
+            const double delta = interpolate(p.d1, p.d2, p.d3, n);
+            const double h = arcsineClamped(std::sin(lat) * std::sin(delta) +
+                                            std::cos(lat) * std::cos(delta) * std::cos(H));
+            dm[i] = (h - h0) / (kTwoPi * std::cos(delta) * std::cos(lat) * std::sin(H));
+            if (i == kRise) {
+                r.HrawRise = Hraw;
+                r.deltaRise = delta;
+            } else {
+                r.HrawSet = Hraw;
+                r.deltaSet = delta;
+            }
+        }
+        // The first corrections must all be below 0.1 day; a correction that
+        // is not a number never converges.
+        if (pass == 0 && firstTest == FirstCorrectionTest::Applied &&
+            !firstCorrectionsConverge(dm[kRise], dm[kCulmination], dm[kSet]))
+            return r;
+        for (const double d : dm)
+            if (!std::isfinite(d)) return r;
+        for (std::size_t i = 0; i < 3; ++i) r.m[i] += dm[i];
+        // Converged once every correction is below a second; the hour angles
+        // and declinations of this pass then give the azimuths of the times.
+        if (pass > 0 && std::all_of(dm.begin(), dm.end(), [](double d) { return std::fabs(d) < kConvergedDays; })) {
+            r.ok = true;
+            return r;
+        }
+    }
+    return r;
+}
+
+// Whether the times of a pass lie within half a day of their own day in zone
+// time: passes that wander farther, where the body only grazes the
+// altitude, have found the events of another day.
+bool withinReach(const PassResult& r, double zone)
+{
+    return std::all_of(r.m.begin(), r.m.end(), [zone](double m) {
+        return m + zone > -kFarthestEventDays && m + zone < 1.0 + kFarthestEventDays;
+    });
+}
+
+// Direction of rise or set from the south toward the west, radians 0..2 pi
+// (Meeus, eq. 12.5).
+double angleFromSouth(double Hraw, double delta, double lat)
+{
+    const double numerator = std::sin(Hraw);
+    const double denominator = std::cos(Hraw) * std::sin(lat) - std::cos(lat) * std::tan(delta);
+    return RiduRad(quadrantAngle(numerator, denominator));
+}
+
+// The event of day fraction m (zone time): day mark and time of day.
+DayEvent eventAt(double m, VisibilityBody body, VisibilityPasses passes)
+{
+    DayEvent e;
+    // The tables take the hours in single precision.
+    double t = static_cast<float>(m * kHoursPerDay);
+    e.LocalHours = m * kHoursPerDay;
+    if (body == VisibilityBody::Moon) e.Mark = t > kHoursPerDay ? "s" : t < 0.0 ? "p" : " ";
+    else if (passes == VisibilityPasses::ReferenceAltitude) e.Mark = " ";
+    e.Time = Tempo(t);
+    return e;
+}
+
+// The day memories of one event: whether it is left blank.
+bool omitted(EventMemory& memory, double m)
+{
+    bool omit = false;
+    if (m > 1.0) memory.WasPast24 = true;
+    if (m < 1.0 && memory.WasPast24) {
+        memory.WasPast24 = false;
+        omit = true;
+    }
+    if (m < 0.0 && !memory.WasBefore0) {
+        memory.WasBefore0 = true;
+        omit = true;
+    }
+    if (m > 0.0 && memory.WasBefore0) memory.WasBefore0 = false;
+    return omit;
+}
+
+int minutesOfDay(ClockTime t) { return t.Hours * static_cast<int>(kMinutesPerHour) + t.Minutes; }
+
+// A duration in minutes as hours and minutes.
+ClockTime durationOf(int minutes)
+{
+    const float hours = static_cast<float>(minutes) / static_cast<float>(kMinutesPerHour);
+    ClockTime d;
+    d.Hours = static_cast<std::int16_t>(std::trunc(hours));
+    d.Minutes = static_cast<std::int16_t>(std::lround((hours - d.Hours) * kMinutesPerHour));
+    return d;
+}
+
+VisibilityRun startRun(VisibilityBody body, VisibilityPasses passes, int month, int year, const VisibilitySite& site,
+                       const EphemerisTables& tables)
+{
+    VisibilityRun run;
+    run.Body = body;
+    run.Passes = passes;
+    run.Site = site;
+    run.LongitudeRad = GradRad(site.Longitude);
+    run.LatitudeRad = GradRad(site.Latitude);
+    run.Zone = site.TimeZone / kHoursPerDay;
+    run.Month = month;
+    run.Year = year;
+    // 0h UT of the first day; its first position is that of the day before.
+    const double jd0 = DateToJulian(year, month == 0 ? 1 : month, 1, 0, 0, 0);
+    const VisibilityPlace before = CalcoloAR(jd0 - 1.0, body, tables, run.Work);
+    run.PreviousRightAscension = before.RightAscension;
+    run.PreviousDeclination = before.Declination;
+    // Delta T once per run, whatever the site's flag.
+    run.DeltaT = ApproxDeltaT(run.Work.TTd, tables) / kSecondsPerDay;
+    run.Jd = jd0;
+    return run;
+}
+
+}  // namespace
+
+bool firstCorrectionsConverge(double dmRise, double dmCulmination, double dmSet)
+{
+    for (const double d : {dmRise, dmCulmination, dmSet})
+        if (!(std::fabs(d) < kLargestFirstCorrectionDays)) return false;
+    return true;
+}
+
+double moonStandardAltitude(double parallaxDeg) { return kMoonParallaxFactor * parallaxDeg - kHorizonRefractionDeg; }
+
+ClockTime Tempo(double& t)
+{
+    if (!std::isfinite(t)) return ClockTime{};
+    if (std::fabs(t) > kTempoStepwiseLimitHours) t = std::fmod(t, kHoursPerDay);
+    while (t > kHoursPerDay) t -= kHoursPerDay;
+    while (t < 0.0) t += kHoursPerDay;
+    ClockTime c;
+    const double hours = std::trunc(t);
+    c.Hours = static_cast<std::int16_t>(hours);
+    c.Minutes = static_cast<std::int16_t>(std::trunc((t - hours) * kMinutesPerHour));
+    return c;
+}
+
+double RiduGra(double x, double latitudeDeg)
+{
+    const double limit = latitudeDeg >= 0.0 ? kDegreesPerTurn : kDegreesPerTurn / 2.0;
+    return x > limit ? x - kDegreesPerTurn : x;
+}
+
+double Riduce(double x)
+{
+    if (!std::isfinite(x)) return x;
+    while (x > kPi) x -= kTwoPi;
+    while (x < -kPi) x += kTwoPi;
+    return x;
+}
+
+VisibilityPlace CalcoloAR(double jd, VisibilityBody body, const EphemerisTables& tables, EphemerisWorkValues& work)
+{
+    // The instant of the series: 0h UT taken as it is.
+    const double T = (jd - kJ2000) / kDaysPerJulianCentury;
+    work.TUt = T;
+    work.TTd = T;
+    CalcolaDeltaFi(T, tables, work, NutationRates::Tenth);
+
+    VisibilityPlace out;
+    double lambda = 0.0;
+    double beta = 0.0;
+    if (body == VisibilityBody::Sun) {
+        // The Sun's apparent longitude; its latitude taken as 0.
+        Sole(tables, work);
+        lambda = work.SunApparentLongitude;
+    } else {
+        // The Moon's geometric longitude and latitude.
+        const MoonSeries moon = moonSeries(T, tables);
+        lambda = moon.Lambda;
+        beta = moon.beta;
+        out.MoonParallax = moon.Parallax;
+        // Phase angle and illuminated fraction (Meeus, eq. 46.4 and 46.1).
+        const double i = 180.0 - RadGrad(moon.D) - 6.289 * std::sin(moon.Mp) + 2.1 * std::sin(moon.M) -
+                         1.274 * std::sin(2.0 * moon.D - moon.Mp) - 0.658 * std::sin(2.0 * moon.D) -
+                         0.214 * std::sin(2.0 * moon.Mp) - 0.11 * std::sin(moon.D);
+        out.IlluminatedFraction = (1.0 + std::cos(Conv(i))) / 2.0;
+    }
+
+    // Equatorial place with the true obliquity.
+    const EquatorialPlace eq = eclipticToEquatorial(lambda, beta, work.TrueObliquity);
+    const double alpha0 = GradRad(eq.RightAscension);
+    const double delta0 = GradRad(eq.Declination);
+    // Nutation in right ascension and declination (Meeus, eq. 22.1).
+    const double eps = GradRad(work.TrueObliquity);
+    const double dpsi = GradRad(work.DeltaPsi);
+    const double deps = GradRad(work.DeltaEpsilon);
+    const double dalpha = (std::cos(eps) + std::sin(eps) * std::sin(alpha0) * std::tan(delta0)) * dpsi -
+                          std::cos(alpha0) * std::tan(delta0) * deps;
+    const double ddelta = std::sin(eps) * std::cos(alpha0) * dpsi + std::sin(alpha0) * deps;
+    out.RightAscension = RiduRad(alpha0 + dalpha);
+    out.Declination = delta0 + ddelta;
+    return out;
+}
+
+VisibilityRun startVisibilityMonth(VisibilityBody body, int month, int year, const VisibilitySite& site,
+                                   const EphemerisTables& tables)
+{
+    return startRun(body, VisibilityPasses::MonthTable, month, year, site, tables);
+}
+
+VisibilityRun startVisibilityYear(VisibilityBody body, int year, const VisibilitySite& site,
+                                  double referenceTrueAltitudeDeg, const EphemerisTables& tables)
+{
+    VisibilityRun run = startRun(body, VisibilityPasses::ReferenceAltitude, 0, year, site, tables);
+    run.ReferenceTrueAltitude = referenceTrueAltitudeDeg;
+    return run;
+}
+
+bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEvents& events)
+{
+    // The date of the day: past the run's month or year the run ends.
+    const J2DResult date = J2D(run.Jd, J2DPrecision::Full);
+    const bool inRun = static_cast<int>(date.Year) == run.Year &&
+                       (run.Month == 0 || static_cast<int>(date.Month) == run.Month);
+    if (!inRun) return false;
+
+    DayEvents out;
+    out.Day = static_cast<int>(date.Day);
+    out.Month = static_cast<int>(date.Month);
+    out.Year = static_cast<int>(date.Year);
+
+    // Positions: the day before's middle one, the day after, then the day
+    // itself, so that the nutation left in the work values is the day's.
+    DayPositions p;
+    p.a1 = run.PreviousRightAscension;
+    p.d1 = run.PreviousDeclination;
+    const VisibilityPlace after = CalcoloAR(run.Jd + 1.0, run.Body, tables, run.Work);
+    const VisibilityPlace day = CalcoloAR(run.Jd, run.Body, tables, run.Work);
+    p.a2 = day.RightAscension;
+    p.d2 = day.Declination;
+    p.a3 = after.RightAscension;
+    p.d3 = after.Declination;
+    run.PreviousRightAscension = day.RightAscension;
+    run.PreviousDeclination = day.Declination;
+    out.IlluminatedFraction = day.IlluminatedFraction;
+    run.Jd += 1.0;
+
+    // Right ascensions made continuous across 0h: each round first joins the
+    // first to the middle one, then the middle to the last, until the first
+    // two agree.
+    int round = 0;
+    do {
+        if (std::fabs(p.a2 - p.a1) > kPi) {
+            if (p.a2 > p.a1) p.a1 += kTwoPi;
+            else p.a2 += kTwoPi;
+        }
+        if (std::fabs(p.a3 - p.a2) > kPi) {
+            if (p.a3 > p.a2) p.a2 += kTwoPi;
+            else p.a3 += kTwoPi;
+        }
+    } while (std::fabs(p.a2 - p.a1) > kPi && ++round < kContinuityRounds);
+
+    // Apparent sidereal time at Greenwich at 0h UT: the mean one reduced to
+    // one turn, plus the nutation in right ascension.
+    const double mean = meanSiderealTime0(run.Jd - 1.0) / kDegreesPerTurn;
+    const double hours = (mean - std::floor(mean)) * kHoursPerDay;
+    const double theta0 = RiduRad(GradRad(hours * kDegreesPerHour) +
+                                  GradRad(run.Work.DeltaPsi) * std::cos(GradRad(run.Work.TrueObliquity)));
+
+    const double lon = run.LongitudeRad;
+    const double lat = run.LatitudeRad;
+    const bool monthTable = run.Passes == VisibilityPasses::MonthTable;
+
+    // The Sun's twilight pass of a month table.
+    PassResult twilight;
+    if (monthTable && run.Body == VisibilityBody::Sun) {
+        twilight = runPass(p, theta0, GradRad(kAstronomicalTwilightAltitudeDeg), lon, lat, run.DeltaT,
+                           kTwilightHourAngleCosineLimit, FirstCorrectionTest::Applied);
+        out.NoTwilight = !twilight.ok || !withinReach(twilight, run.Zone);
+        if (twilight.ok) {
+            double begin = static_cast<float>((twilight.m[kRise] + run.Zone) * kHoursPerDay);
+            double end = static_cast<float>((twilight.m[kSet] + run.Zone) * kHoursPerDay);
+            out.TwilightBegin = Tempo(begin);
+            out.TwilightEnd = Tempo(end);
+        }
+    }
+
+    // The altitude of the rise and set pass.
+    double h0 = 0.0;
+    if (monthTable)
+        h0 = run.Body == VisibilityBody::Sun ? kSunStandardAltitudeDeg : moonStandardAltitude(day.MoonParallax);
+    else
+        h0 = run.ReferenceTrueAltitude +
+             (run.Body == VisibilityBody::Moon ? day.MoonParallax * std::cos(GradRad(run.ReferenceTrueAltitude)) : 0.0);
+
+    // The Moon's first approximation is a tenth of a day out on a short arc
+    // of a high site or when its event passes the day's edge, where the
+    // passes still find it; the Sun's never is but when it grazes the
+    // altitude.
+    const FirstCorrectionTest firstTest =
+        run.Body == VisibilityBody::Sun ? FirstCorrectionTest::Applied : FirstCorrectionTest::Waived;
+    const PassResult r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, 1.0, firstTest);
+    out.NotComputable = !r.ok || !withinReach(r, run.Zone);
+    if (r.ok) {
+        // Zone time, events, day memories.
+        const std::array<DayEvent*, 3> dayEvents = {&out.Rise, &out.Culmination, &out.Set};
+        for (std::size_t i : {kRise, kCulmination, kSet}) {
+            const double m = r.m[i] + run.Zone;
+            *dayEvents[i] = eventAt(m, run.Body, run.Passes);
+            dayEvents[i]->Omit = omitted(run.Memories[i], m);
+        }
+        // Azimuths from the south toward the west, then from the north.
+        const double riseA = RadGrad(angleFromSouth(r.HrawRise, r.deltaRise, lat));
+        const double setA = RadGrad(angleFromSouth(r.HrawSet, r.deltaSet, lat));
+        out.RiseAngleFromSouth = riseA;
+        out.SetAngleFromSouth = setA;
+        out.RiseAzimuth = RiduGra(riseA + kDegreesPerTurn / 2.0, run.Site.Latitude);
+        out.SetAzimuth = RiduGra(setA + kDegreesPerTurn / 2.0, run.Site.Latitude);
+    }
+
+    // The twilight's durations, measured from sunrise and sunset.
+    if (monthTable && run.Body == VisibilityBody::Sun && !out.NoTwilight) {
+        const int begin = minutesOfDay(out.TwilightBegin);
+        const int end = minutesOfDay(out.TwilightEnd);
+        if (end < begin) out.NoTwilight = true;
+        if (!out.NoTwilight && !out.NotComputable) {
+            const int morning = minutesOfDay(out.Rise.Time) - begin;
+            const int evening = end - minutesOfDay(out.Set.Time);
+            if (morning >= 0 && evening >= 0) {
+                out.TwilightDurationsKnown = true;
+                out.MorningDuration = durationOf(morning);
+                out.EveningDuration = durationOf(evening);
+            } else {
+                out.NoTwilight = true;
+            }
+        }
+    }
+    events = out;
+    return true;
+}
+
+}  // namespace orvo

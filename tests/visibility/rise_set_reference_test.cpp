@@ -1,0 +1,273 @@
+// The month tables against an outside reference: rising, culmination and
+// setting of the Sun and the Moon at Roma and Oslo through 2025, and the
+// Sun's astronomical twilight, computed with Astronomy Engine
+// (tests/data/visibility/rise_set_2025.csv, README there) with the same
+// delta T.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ephemeris/calendar.hpp"
+#include "visibility/rise_set.hpp"
+#include "visibility_test_support.hpp"
+
+using namespace orvo;
+
+namespace {
+
+// Tolerances of the times, minutes (those the tables must meet). The
+// engine interpolates geocentric places of abridged series (about 1" for
+// the Sun, 10" for the Moon) and corrects until the times settle to a
+// second; the Sun's fixed 16' of semidiameter and the Moon's 0.7275
+// parallax for its limb and parallax are worth some seconds more near the
+// horizon, most at Oslo, where both climb slowest. The worst found are
+// printed: about 0.1 minute for the Sun and 0.6 for the Moon.
+constexpr double kSunTimeToleranceMinutes = 1.0;
+constexpr double kMoonTimeToleranceMinutes = 2.0;
+// Azimuths of rise and set, degrees: those seconds of time at the rate the
+// azimuth changes near the horizon (worst found 0.03 and 0.11 degrees).
+constexpr double kSunAzimuthToleranceDeg = 0.05;
+constexpr double kMoonAzimuthToleranceDeg = 0.2;
+// The twilight is only shown, truncated to the minute: within this of the
+// reference besides the truncation.
+constexpr double kTwilightToleranceMinutes = 1.0;
+
+constexpr double kMinutesPerDay = 1440.0;
+// See the test.
+constexpr int kMostTwilightDaysMissed = 6;
+
+struct ReferenceEvent {
+    std::string place, body, kind;
+    double localDay = 0.0;    // Julian Day number of 0h of the local date
+    double hours = 0.0;       // zone time, 0..24
+    double azimuth = 0.0;     // degrees from the north through the east
+    int month = 0;
+    double instant() const { return localDay + hours / 24.0; }
+};
+
+double dayNumber(int year, int month, int day) { return DateToJulian(year, month, day, 0, 0, 0); }
+
+const std::vector<ReferenceEvent>& reference()
+{
+    static const std::vector<ReferenceEvent> rows = [] {
+        std::vector<ReferenceEvent> out;
+        std::ifstream in(std::string(ORVO_TEST_DATA_DIR) + "/visibility/rise_set_2025.csv");
+        EXPECT_TRUE(in.good());
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            std::vector<std::string> f;
+            std::stringstream ss(line);
+            std::string field;
+            while (std::getline(ss, field, ',')) f.push_back(field);
+            if (f.size() < 9) continue;
+            ReferenceEvent e;
+            e.place = f[0];
+            e.body = f[4];
+            e.kind = f[5];
+            const int y = std::stoi(f[6].substr(0, 4));
+            e.month = std::stoi(f[6].substr(5, 2));
+            const int d = std::stoi(f[6].substr(8, 2));
+            e.localDay = dayNumber(y, e.month, d);
+            e.hours = std::stod(f[7]);
+            e.azimuth = f.size() > 9 && !f[9].empty() ? std::stod(f[9]) : 0.0;
+            out.push_back(e);
+        }
+        return out;
+    }();
+    return rows;
+}
+
+struct Place {
+    const char* name;
+    VisibilitySite site;
+};
+const Place kPlaces[] = {
+    {"Roma", {12.5, 41.9, 1}},
+    {"Oslo", {10.75, 59.91, 1}},
+};
+
+// One event as a table shows it.
+struct ShownEvent {
+    std::string kind;
+    double instant = 0.0;   // local Julian Day
+    double azimuth = 0.0;
+    int shownMinutes = 0;   // hh:mm of the row, minutes of the day
+    double exactHours = 0.0;
+};
+
+struct Worst {
+    double minutes = 0.0;
+    double azimuth = 0.0;
+};
+
+// The first and last month tables run: a day's events in the first hours
+// of the zone's day come from the universal day before, so 1 January 2025
+// can be shown in the table of December 2024, and 31 December in that of
+// January 2026.
+struct TableMonth {
+    int month, year;
+};
+std::vector<TableMonth> tablesRun()
+{
+    std::vector<TableMonth> out{{12, 2024}};
+    for (int m = 1; m <= 12; ++m) out.push_back({m, 2025});
+    out.push_back({1, 2026});
+    return out;
+}
+
+const double kFirstReferenceDay = dayNumber(2025, 1, 1);
+const double kEndOfReference = dayNumber(2026, 1, 1);
+
+}  // namespace
+
+TEST(RiseSetReference, RomaAndOsloThrough2025)
+{
+    const EphemerisTables& tables = visibilityTables();
+    std::map<std::string, Worst> worst;
+    for (const Place& place : kPlaces) {
+        for (const VisibilityBody body : {VisibilityBody::Sun, VisibilityBody::Moon}) {
+            const std::string bodyName = body == VisibilityBody::Sun ? "Sun" : "Moon";
+            SCOPED_TRACE(std::string(place.name) + " " + bodyName);
+            const double timeTolerance =
+                body == VisibilityBody::Sun ? kSunTimeToleranceMinutes : kMoonTimeToleranceMinutes;
+            const double azimuthTolerance =
+                body == VisibilityBody::Sun ? kSunAzimuthToleranceDeg : kMoonAzimuthToleranceDeg;
+            std::vector<const ReferenceEvent*> events;
+            for (const ReferenceEvent& r : reference())
+                if (r.place == place.name && r.body == bodyName) events.push_back(&r);
+
+            std::set<const ReferenceEvent*> shownSomewhere;
+            std::map<std::string, std::set<double>> shownDays;   // by kind: local days with the event shown
+            int twilightDaysMissed = 0;
+            for (const TableMonth& tm : tablesRun()) {
+                SCOPED_TRACE("table " + std::to_string(tm.month) + "/" + std::to_string(tm.year));
+                std::set<const ReferenceEvent*> shownHere;
+                VisibilityRun run = startVisibilityMonth(body, tm.month, tm.year, place.site, tables);
+                DayEvents day;
+                while (nextVisibilityDay(run, tables, day)) {
+                    const double d0 = dayNumber(day.Year, day.Month, day.Day);
+                    EXPECT_FALSE(day.NotComputable) << "day " << d0;
+                    if (day.NotComputable) continue;
+                    const std::pair<const char*, const DayEvent*> dayEvents[] = {
+                        {"rise", &day.Rise}, {"transit", &day.Culmination}, {"set", &day.Set}};
+                    for (const auto& [kind, e] : dayEvents) {
+                        if (e->Omit) continue;
+                        // The time shown is the exact one truncated to the minute.
+                        double h = e->LocalHours;
+                        const ClockTime t = Tempo(h);
+                        EXPECT_EQ(e->Time.Hours * 60 + e->Time.Minutes, t.Hours * 60 + t.Minutes);
+                        const double instant = d0 + e->LocalHours / 24.0;
+                        if (instant < kFirstReferenceDay || instant >= kEndOfReference) continue;
+                        const ReferenceEvent* best = nullptr;
+                        for (const ReferenceEvent* r : events)
+                            if (r->kind == kind &&
+                                (!best || std::fabs(r->instant() - instant) < std::fabs(best->instant() - instant)))
+                                best = r;
+                        ASSERT_NE(best, nullptr);
+                        const double minutes = (instant - best->instant()) * kMinutesPerDay;
+                        EXPECT_LE(std::fabs(minutes), timeTolerance) << kind << " at " << instant;
+                        EXPECT_TRUE(shownHere.insert(best).second) << kind << " shown twice, " << instant;
+                        shownSomewhere.insert(best);
+                        shownDays[kind].insert(best->localDay);
+                        Worst& w = worst[std::string(place.name) + " " + bodyName + " " + kind];
+                        if (std::fabs(minutes) > std::fabs(w.minutes)) w.minutes = minutes;
+                        if (e == &day.Culmination) continue;
+                        const double da = (e == &day.Rise ? day.RiseAzimuth : day.SetAzimuth) - best->azimuth;
+                        EXPECT_LE(std::fabs(da), azimuthTolerance) << kind << " azimuth at " << instant;
+                        if (std::fabs(da) > std::fabs(w.azimuth)) w.azimuth = da;
+                    }
+
+                    // The Sun's astronomical twilight, where the table shows one.
+                    if (body != VisibilityBody::Sun || tm.year != 2025) continue;
+                    const ReferenceEvent* dawn = nullptr;
+                    const ReferenceEvent* dusk = nullptr;
+                    for (const ReferenceEvent* r : events)
+                        if (r->localDay == d0) {
+                            if (r->kind == "dawn") dawn = r;
+                            if (r->kind == "dusk") dusk = r;
+                        }
+                    if (day.NoTwilight) {
+                        if (dawn && dusk && dusk->hours > dawn->hours) ++twilightDaysMissed;
+                        continue;
+                    }
+                    EXPECT_TRUE(dawn && dusk) << "twilight of day " << d0;
+                    if (!dawn || !dusk) continue;
+                    for (const auto& [t, r] : {std::pair{day.TwilightBegin, dawn}, std::pair{day.TwilightEnd, dusk}}) {
+                        // Shown truncated: up to a minute early besides the tolerance.
+                        const double minutes = t.Hours * 60 + t.Minutes - r->hours * 60.0;
+                        EXPECT_LE(minutes, kTwilightToleranceMinutes) << r->kind << " day " << d0;
+                        EXPECT_GE(minutes, -1.0 - kTwilightToleranceMinutes) << r->kind << " day " << d0;
+                        Worst& w = worst[std::string(place.name) + " Sun " + r->kind + " (shown)"];
+                        if (std::fabs(minutes) > std::fabs(w.minutes)) w.minutes = minutes;
+                    }
+                }
+            }
+            // Every event of the reference is shown, so the days without a
+            // rise, a culmination or a set are the same.
+            std::map<std::string, std::set<double>> referenceDays;
+            for (const ReferenceEvent* r : events) {
+                if (r->kind == "dawn" || r->kind == "dusk") continue;
+                EXPECT_TRUE(shownSomewhere.count(r)) << r->kind << " of day " << r->localDay << " not shown";
+                referenceDays[r->kind].insert(r->localDay);
+            }
+            for (const char* kind : {"rise", "transit", "set"}) {
+                std::vector<double> withoutShown, withoutReference;
+                for (double d = kFirstReferenceDay; d < kEndOfReference; d += 1.0) {
+                    if (!shownDays[kind].count(d)) withoutShown.push_back(d);
+                    if (!referenceDays[kind].count(d)) withoutReference.push_back(d);
+                }
+                EXPECT_EQ(withoutShown, withoutReference) << kind;
+            }
+            // The table drops a twilight the reference has only where the Sun
+            // is within 0.0015 of the cosine of its hour angle from never
+            // reaching -18 degrees: a few days at each end of Oslo's summer.
+            EXPECT_LE(twilightDaysMissed, kMostTwilightDaysMissed);
+            if (body == VisibilityBody::Sun)
+                std::printf("%s: %d days with a reference twilight the table leaves out\n", place.name,
+                            twilightDaysMissed);
+        }
+    }
+    for (const auto& [what, w] : worst)
+        std::printf("worst %-24s %+6.2f min  azimuth %+6.3f deg\n", what.c_str(), w.minutes, w.azimuth);
+}
+
+TEST(RiseSetReference, MoonTimesHaveNoBiasOfTheSunsStandardAltitude)
+{
+    // The Moon rises and sets with its upper limb on the horizon seen from
+    // the site, its parallax of about 57' included: its centre is then some
+    // 0.12 degrees above the geocentric horizon, not at the Sun's -0.8333,
+    // which would bring its rises some 5 minutes early and its sets as late
+    // at Roma. Over a month the mean difference from the reference is a few
+    // seconds.
+    const VisibilitySite roma{12.5, 41.9, 1};
+    for (const char* kind : {"rise", "set"}) {
+        SCOPED_TRACE(kind);
+        VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, 3, 2025, roma, visibilityTables());
+        DayEvents day;
+        double sum = 0.0;
+        int count = 0;
+        while (nextVisibilityDay(run, visibilityTables(), day)) {
+            const DayEvent& e = std::string(kind) == "rise" ? day.Rise : day.Set;
+            if (e.Omit) continue;
+            const double instant = dayNumber(day.Year, day.Month, day.Day) + e.LocalHours / 24.0;
+            for (const ReferenceEvent& r : reference())
+                if (r.place == "Roma" && r.body == "Moon" && r.kind == kind &&
+                    std::fabs(r.instant() - instant) < 0.1) {
+                    sum += (instant - r.instant()) * kMinutesPerDay;
+                    ++count;
+                }
+        }
+        ASSERT_GT(count, 25);
+        EXPECT_LT(std::fabs(sum / count), 0.25);
+    }
+}
