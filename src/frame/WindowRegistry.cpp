@@ -14,6 +14,8 @@
 #include "tools/F_Julian.hpp"
 #include "tools/F_Nodo.hpp"
 #include "tools/F_Pasqua.hpp"
+#include "visibility/F_Visibili.hpp"
+#include "visibility/F_transito.hpp"
 
 namespace orvo {
 
@@ -41,6 +43,8 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_Maxdecl>("F_Maxdecl"),
         entry<F_Nodi>("F_Nodi"),
         entry<F_Fasi>("F_Fasi"),
+        entry<F_Visibili>("F_Visibili"),
+        entry<F_transito>("F_transito"),
     };
     return entries;
 }

@@ -1,5 +1,7 @@
 #include "visibility/visibility_tables.hpp"
 
+#include <cmath>
+
 #include "frame/program_identity.hpp"
 #include "platform/angle_format.hpp"
 #include "platform/code_page.hpp"
@@ -67,9 +69,30 @@ std::string savedFile(const std::vector<std::string>& head, const VisibilityTabl
 
 }  // namespace
 
+bool visibilityLongitudeValid(double longitudeDeg)
+{
+    return longitudeDeg >= -kLargestSiteLongitude && longitudeDeg <= kLargestSiteLongitude;
+}
+
+bool visibilityLatitudeValid(double latitudeDeg)
+{
+    return latitudeDeg >= -kLargestSiteLatitude && latitudeDeg <= kLargestSiteLatitude;
+}
+
+bool referenceAltitudeValid(double altitudeDeg)
+{
+    return altitudeDeg >= 0.0 && altitudeDeg < kReferenceAltitudeLimit;
+}
+
+bool referenceAzimuthValid(double azimuthDeg)
+{
+    return azimuthDeg >= 0.0 && azimuthDeg < kReferenceAzimuthLimit;
+}
+
 bool visibilityDateValid(double day, double month, double year)
 {
-    return year >= kFirstVisibilityYear && Contrdate(day, month, year).valid;
+    const bool whole = std::floor(day) == day && std::floor(month) == month && std::floor(year) == year;
+    return whole && year >= kFirstVisibilityYear && Contrdate(day, month, year).valid;
 }
 
 int visibilityMonthDays(int month, int year)

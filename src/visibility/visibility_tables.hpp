@@ -22,9 +22,31 @@ inline constexpr const char* kVisibilityTableFile = "Effemeridi.txt";
 inline constexpr const char* kSunTransitFile = "Transsole.txt";
 inline constexpr const char* kMoonTransitFile = "Transluna.txt";
 
-// Whether day, month and year (as typed) name a date from 1583 on: the date
-// check of the calculators (Contrdate) with the year at least 1583 and no
-// upper bound.
+// The site the tables accept: longitude -180..180 degrees, latitude
+// -89.99..89.99 degrees (the ends included).
+inline constexpr double kLargestSiteLongitude = 180.0;
+inline constexpr double kLargestSiteLatitude = 89.99;
+bool visibilityLongitudeValid(double longitudeDeg);
+bool visibilityLatitudeValid(double latitudeDeg);
+
+// The reference point of the transit list: apparent altitude 0 <= h < 90
+// degrees, azimuth 0 <= A < 360 degrees from the north through the east.
+// An altitude or azimuth out of range is set back to these values.
+inline constexpr double kReferenceAltitudeLimit = 90.0;
+inline constexpr double kReferenceAzimuthLimit = 360.0;
+inline constexpr const char* kDefaultReferenceAltitude = "0";
+inline constexpr const char* kDefaultReferenceAzimuth = "90";
+bool referenceAltitudeValid(double altitudeDeg);
+bool referenceAzimuthValid(double azimuthDeg);
+
+// The tolerances in azimuth the transit list offers, degrees; the third is
+// the one chosen when the window opens.
+inline constexpr double kTransitTolerances[] = {0.5, 1.0, 2.0, 4.0};
+inline constexpr int kDefaultTransitTolerance = 2;
+
+// Whether day, month and year (as typed) name a date from 1583 on: whole
+// numbers that the date check of the calculators (Contrdate) accepts, the
+// year at least 1583, no upper bound.
 bool visibilityDateValid(double day, double month, double year);
 
 // The days of a month of a year from 1583 (28..31): 31 lowered by one until

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,7 +62,7 @@ TEST(VisibilityDates, FromFifteenEightyThreeWithoutUpperBound)
     const Case cases[] = {
         {1, 1, 1583, true}, {1, 12, 1582, false}, {1, 13, 2024, false}, {1, 0, 2024, false},
         {29, 2, 2024, true}, {29, 2, 2023, false}, {29, 2, 1900, false}, {29, 2, 2000, true},
-        {1, 1, 99999, true},
+        {1, 1, 99999, true}, {1, 2.5, 2024, false}, {1, 2, 2024.5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.day << "/" << c.month << "/" << c.year);
@@ -75,6 +75,32 @@ TEST(VisibilityDates, FromFifteenEightyThreeWithoutUpperBound)
     EXPECT_EQ(visibilityYearDays(2024), 366);
     EXPECT_EQ(visibilityYearDays(2025), 365);
     EXPECT_EQ(visibilityYearDays(1900), 365);
+}
+
+TEST(VisibilityInputs, SiteAndReferenceRanges)
+{
+    // NaN (a box that holds no number) is never in range.
+    const double nan = std::nan("");
+    struct Case {
+        bool (*valid)(double);
+        double value;
+        bool expected;
+    };
+    const Case cases[] = {
+        {visibilityLongitudeValid, -180.0, true}, {visibilityLongitudeValid, 180.0, true},
+        {visibilityLongitudeValid, 180.001, false}, {visibilityLongitudeValid, nan, false},
+        {visibilityLatitudeValid, 89.99, true}, {visibilityLatitudeValid, -89.99, true},
+        {visibilityLatitudeValid, 89.991, false}, {visibilityLatitudeValid, -90.0, false},
+        {referenceAltitudeValid, 0.0, true}, {referenceAltitudeValid, 89.99, true},
+        {referenceAltitudeValid, 90.0, false}, {referenceAltitudeValid, -0.5, false},
+        {referenceAzimuthValid, 0.0, true}, {referenceAzimuthValid, 359.9, true},
+        {referenceAzimuthValid, 360.0, false}, {referenceAzimuthValid, -1.0, false},
+        {referenceAzimuthValid, nan, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(c.valid(c.value), c.expected);
+    }
 }
 
 TEST(VisibilityHeaders, TextAndLength)
