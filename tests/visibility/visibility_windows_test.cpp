@@ -8,11 +8,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QToolBar>
 
 #include "frame/ChildWindow.hpp"
+#include "platform/help_file.hpp"
 #include "ui_fakes.hpp"
 
 using orvo::test::FrameFixture;
@@ -402,4 +405,31 @@ TEST(F_transito, RefusedYearKeepsSaveDisabled)
     EXPECT_TRUE(f.list()->isVisibleTo(w));
     EXPECT_EQ(f.list()->count(), 0);
     EXPECT_FALSE(f.button("Salva")->isEnabled());
+}
+
+TEST(VisibilityWindows, F1OpensTheirHelpTopics)
+{
+    struct Case {
+        const char* window;
+        int topic;
+        const char* savedName;  // named in the topic
+        const char* control;    // has the focus
+    };
+    const auto topics = orvo::readHelpFile(std::string(ORVO_PROGRAM_DATA_DIR) + "/ORVO.hlp");
+    ASSERT_TRUE(topics) << topics.error().message();
+    for (const Case& c : {Case{"F_Visibili", 4600, "Effemeridi.txt", "Mes22"},
+                         Case{"F_transito", 5600, "Transluna.txt", "Proseguicmb"}}) {
+        SCOPED_TRACE(c.window);
+        VisibilityFixture f;
+        auto* w = f.open(c.window);
+        f.frame().area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        auto* control = f.find<QWidget>(c.control);
+        control->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(control, Qt::Key_F1);
+        ASSERT_FALSE(f.help.topics.empty());
+        EXPECT_EQ(f.help.topics.back(), c.topic);
+        ASSERT_EQ(topics->count(c.topic), 1u);
+        EXPECT_NE(topics->at(c.topic).body.find(c.savedName), std::string::npos);
+    }
 }
