@@ -64,7 +64,9 @@ F_transito::F_transito(WindowHost& host) : VisibilityWindow(host, QStringLiteral
         const double top = 450 + 300.0 * static_cast<double>(i / 2);
         Prec[i] = place(new QRadioButton(QString::fromUtf8(precisions[i]), Frame6), left, top, 840, 288);
         Prec[i]->setObjectName(QStringLiteral("Prec(%1)").arg(i));
-        connect(Prec[i], &QRadioButton::clicked, this, [this, i] { m_tolerance = kTransitTolerances[i]; });
+        connect(Prec[i], &QRadioButton::toggled, this, [this, i](bool chosen) {
+            if (chosen) m_tolerance = kTransitTolerances[i];
+        });
     }
     Prec[kDefaultTransitTolerance]->setChecked(true);
 

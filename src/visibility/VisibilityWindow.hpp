@@ -12,6 +12,7 @@
 #include <QRectF>
 
 #include "ephemeris/MoonWindow.hpp"
+#include "platform/clock.hpp"
 #include "visibility/visibility_tables.hpp"
 
 class QGroupBox;

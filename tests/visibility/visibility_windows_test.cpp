@@ -433,3 +433,40 @@ TEST(VisibilityWindows, F1OpensTheirHelpTopics)
         EXPECT_NE(topics->at(c.topic).body.find(c.savedName), std::string::npos);
     }
 }
+
+TEST(F_transito, NoMatchingDayStillCompletesTheRun)
+{
+    // At Roma the Sun never rises or sets due north.
+    VisibilityFixture f;
+    auto* w = f.open("F_transito");
+    f.click("Proseguicmb");
+    f.choose("Sun(0)");
+    f.set("azim22", "0");
+    f.find<QRadioButton>("Prec(0)")->click();
+    f.click("OK");
+    EXPECT_TRUE(f.messages.messages.empty()) << f.messages.last().toStdString();
+    EXPECT_TRUE(f.list()->isVisibleTo(w));
+    EXPECT_EQ(f.list()->count(), 0);
+    EXPECT_EQ(f.header().size(), 45);
+    EXPECT_TRUE(f.button("Salva")->isEnabled());
+    EXPECT_EQ(f.find<QProgressBar>("ProgressBar1")->maximum(), 365);
+}
+
+TEST(F_transito, PrecisionChosenWidensTheSearch)
+{
+    VisibilityFixture f;
+    f.open("F_transito");
+    f.click("Proseguicmb");
+    f.choose("Sun(0)");
+    f.set("azim22", "120");
+    int count[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        f.find<QRadioButton>(QStringLiteral("Prec(%1)").arg(i))->click();
+        f.click("OK");
+        count[i] = f.list()->count();
+    }
+    EXPECT_GT(count[0], 0);
+    EXPECT_LT(count[0], count[1]);
+    EXPECT_LT(count[1], count[2]);
+    EXPECT_LT(count[2], count[3]);
+}
