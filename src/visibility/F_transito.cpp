@@ -82,7 +82,7 @@ F_transito::F_transito(WindowHost& host) : VisibilityWindow(host, QStringLiteral
     attention->setStyleSheet(QStringLiteral(
         "QGroupBox#attention { background-color: rgb(0, 0, 192); color: rgb(255, 255, 128); border: 1px solid "
         "rgb(255, 255, 128); margin-top: 0px; padding-top: 24px; }"
-        "QGroupBox#attention::title { subcontrol-origin: padding; left: 8px; top: 4px; }"));
+        "QGroupBox#attention::title { subcontrol-origin: padding; left: 8px; top: 4px; color: rgb(255, 255, 128); }"));
     Label10 = label("Label10", QString::fromUtf8(kInstructions), attention, QRectF(240, 480, 4332, 3252));
     QFont text(QStringLiteral("MS Sans Serif"));
     text.setPointSizeF(kAttentionTextPoints);

@@ -470,3 +470,24 @@ TEST(F_transito, PrecisionChosenWidensTheSearch)
     EXPECT_LT(count[1], count[2]);
     EXPECT_LT(count[2], count[3]);
 }
+
+TEST(VisibilityWindows, DamagedTablesFileClosesTheWindow)
+{
+    // A tables file cut short after the delta T table: the Moon's terms are missing.
+    std::string tables = orvo::test::slurp(std::string(ORVO_PROGRAM_DATA_DIR) + "/terminat.dat");
+    const auto moonTerms = tables.find("MoonPosLabel2:");
+    ASSERT_NE(moonTerms, std::string::npos);
+    tables.resize(moonTerms);
+    for (const char* window : {"F_Visibili", "F_transito"}) {
+        SCOPED_TRACE(window);
+        VisibilityFixture f;
+        f.program.write("terminat.dat", tables);
+        f.frame().Toolbar1->setVisible(false);
+        f.open(window);
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_EQ(f.messages.messages[0].title, "Errore");
+        EXPECT_TRUE(f.messages.last().startsWith("File corrotto in ")) << f.messages.last().toStdString();
+        EXPECT_EQ(f.frame().openWindow(window), nullptr);
+        EXPECT_TRUE(f.frame().Toolbar1->isVisibleTo(&f.frame()));
+    }
+}
