@@ -15,6 +15,8 @@
 #include "tools/F_Julian.hpp"
 #include "tools/F_Nodo.hpp"
 #include "tools/F_Pasqua.hpp"
+#include "visibility/F_Visibili.hpp"
+#include "visibility/F_transito.hpp"
 
 namespace orvo {
 
@@ -44,6 +46,8 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_Nodi>("F_Nodi", "nodi"),
         entry<F_Fasi>("F_Fasi", "fasi"),
         entry<F_Librazion>("F_Librazion", "librazione"),
+        entry<F_Visibili>("F_Visibili", "visibilita"),
+        entry<F_transito>("F_transito", "visibilita"),
     };
     return entries;
 }
