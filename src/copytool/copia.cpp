@@ -84,7 +84,8 @@ QFont boldFont(const char* family, double points)
 }  // namespace
 
 copia::copia(Messenger& messages, double twipsPerPixel)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint),
       m_messages(messages),
       m_twipsPerPixel(twipsPerPixel)
 {
