@@ -127,6 +127,16 @@ TEST(CopyRun, PercentagesAreShownBeforeEachFile)
     }
 }
 
+TEST(CopyRun, FolderHoldingMoreFilesGivesOnlyItsCount)
+{
+    CopyDrives d;
+    d.fillSource(2);
+    RecordingSink sink;
+    ASSERT_EQ(orvo::runCopy(load(d), sink).outcome, CopyOutcome::Completed);
+    EXPECT_EQ(sink.steps.size(), static_cast<std::size_t>(TotalFileCount));
+    EXPECT_TRUE(d.destinationIsCompleteCopy());
+}
+
 TEST(CopyRun, EarlierCopyIsCleanedOutAndCopiedAgain)
 {
     CopyDrives d;
