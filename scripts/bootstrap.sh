@@ -5,7 +5,7 @@ set -euo pipefail
 ORVO_PACKAGES=(cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation)
+  zlib1g-dev fonts-liberation espeak-ng)
 
 orvo_install_packages() {
   local missing=()
