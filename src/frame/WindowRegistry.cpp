@@ -10,6 +10,8 @@
 #include "frame/F_Infor.hpp"
 #include "frame/F_Iniziale.hpp"
 #include "selenography/F_Librazion.hpp"
+#include "selenography/F_colongitudine.hpp"
+#include "selenography/F_terminatore.hpp"
 #include "tools/F_Conver.hpp"
 #include "tools/F_Deltadat.hpp"
 #include "tools/F_Julian.hpp"
@@ -43,6 +45,8 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_Nodi>("F_Nodi"),
         entry<F_Fasi>("F_Fasi"),
         entry<F_Librazion>("F_Librazion"),
+        entry<F_terminatore>("F_terminatore"),
+        entry<F_colongitudine>("F_colongitudine"),
     };
     return entries;
 }
