@@ -212,8 +212,12 @@ TEST(CheckCalculatorInstant, FaultsInTheOrderOfTheBoxes)
 // The instants are dynamical time, given with the flag "N" so that the series
 // run at them. The abridged series place the Moon to about 10" and the
 // heliocentric direction follows it (the Moon's distance over the Sun's
-// times the Moon's error); the two models of the lunar frame differ by a few
-// thousandths of a degree: 0.05 degree covers both with room.
+// times the Moon's error), well under 0.01 degree. The frames differ more:
+// the reference's IAU body frame of the Moon and the physical libration
+// theory here place the same direction up to 0.03 degree apart in latitude
+// (the same library's own libration, which follows that theory, differs
+// from its IAU frame by 0.028 degree). Worst seen: 0.004 degree in
+// colongitude, 0.027 in latitude; 0.05 degree covers both.
 TEST(Selenografica, OuterReference1990To2040)
 {
     constexpr double kReferenceToleranceDegrees = 0.05;

@@ -230,6 +230,17 @@ TEST(DrawTerminatorEllipse, FillLinesClippedToThePicture)
             }
         }
     }
+    // A bright limb due south (180 deg, and just past it): the night side is
+    // painted towards the top, from each curve point straight up.
+    for (const double Xi : {180.0, 180.0001}) {
+        SCOPED_TRACE(Xi);
+        RecordingCanvas canvas;
+        drawTerminator(terminatorEllipse(BrightLimb{Xi, 40.0}), kTerminatorScale, canvas);
+        for (const auto& l : canvas.of(Stroke::NightFill)) {
+            EXPECT_GE(l.y1, l.y2);
+            EXPECT_NEAR(l.x1, l.x2, 0.02);
+        }
+    }
     // A fill line wholly outside the picture is left out.
     RecordingCanvas canvas;
     DrawTerminatorEllipse(10.0F, 10.0F, 0.0, 0.0, 0.01, 0.0, true, 0, 3, 0.0F, 200.0F, kTerminatorScale, canvas);
