@@ -128,8 +128,7 @@ F_terminatore::F_terminatore(WindowHost& host) : SelenographicWindow(host, kTerm
     openCalculator();
     // The unturned Moon until the first computation; nothing when it cannot be read.
     if (host.dataFolder()) {
-        QImageReader reader(QString::fromStdString(
-            (*host.dataFolder() / kTerminatorFolder / terminatorPictureNames().front()).string()));
+        QImageReader reader(QString::fromStdString(terminatorPicturePath(*host.dataFolder(), 0.0).string()));
         const QImage first = reader.read();
         if (!first.isNull()) {
             m_loaded = first.scaled(kPicturePixels, kPicturePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -184,7 +183,7 @@ void F_terminatore::Calcola1()
     }
 
     const TerminatorView view = terminatorView(instant, site().DeltaTFlag, tables(), m_work);
-    if (!loadPicture(view.picture)) return;
+    if (!loadPicture(view.rotation)) return;
     QImage drawn = m_loaded;
     {
         PictureCanvas canvas(drawn, kTerminatorScale);
@@ -193,13 +192,13 @@ void F_terminatore::Calcola1()
     showPicture(drawn);
 }
 
-bool F_terminatore::loadPicture(const std::string& name)
+bool F_terminatore::loadPicture(double rotation)
 {
     const auto folder = host().dataFolder();
     const QString file =
-        folder ? QString::fromStdString((*folder / kTerminatorFolder / name).string())
+        folder ? QString::fromStdString(terminatorPicturePath(*folder, rotation).string())
                : host().dataPath() + QStringLiteral("\\") + QString::fromLatin1(kTerminatorFolder) +
-                     QStringLiteral("\\") + QString::fromStdString(name);
+                     QStringLiteral("\\") + QString::fromStdString(terminatorPictureName(rotation));
     m_pictureFile = file;
     QImage image;
     if (folder) {

@@ -30,9 +30,10 @@ private:
     void compute() override { Ok_Click(); }
     void Ok_Click();
     void Calcola1();
-    // Loads a picture of the data folder by its fixed name into m_loaded;
-    // false (and an empty picture) when it is missing or unreadable.
-    bool loadPicture(const std::string& name);
+    // Loads the picture of a rotation (degrees) from the data folder into
+    // m_loaded; false, with a message and an empty picture, when it is
+    // missing or unreadable.
+    bool loadPicture(double rotation);
     void showPicture(const QImage& image);
 
     QLineEdit* Gio22;
