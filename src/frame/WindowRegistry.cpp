@@ -10,6 +10,8 @@
 #include "frame/F_Infor.hpp"
 #include "frame/F_Iniziale.hpp"
 #include "selenography/F_Librazion.hpp"
+#include "selenography/F_colongitudine.hpp"
+#include "selenography/F_terminatore.hpp"
 #include "tools/F_Conver.hpp"
 #include "tools/F_Deltadat.hpp"
 #include "tools/F_Julian.hpp"
@@ -48,6 +50,8 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_Librazion>("F_Librazion", "librazione"),
         entry<F_Visibili>("F_Visibili", "visibilita"),
         entry<F_transito>("F_transito", "visibilita"),
+        entry<F_terminatore>("F_terminatore", "terminatore"),
+        entry<F_colongitudine>("F_colongitudine", "colongitudine"),
     };
     return entries;
 }
