@@ -266,7 +266,7 @@ std::vector<std::string> ZoomSquare::ListLines() const
     return lines;
 }
 
-Result<ZoomSquare> BuildZoomSquare(const SquareTextFiles& files, int square, const std::string& hotSpotText)
+Result<ZoomSquare> BuildZoomSquare(SquareTextFiles files, int square, const std::string& hotSpotText)
 {
     if (!validSquare(square)) return squareError(square);
     ZoomSquare z;
@@ -302,15 +302,39 @@ Result<ZoomSquare> BuildZoomSquare(const SquareTextFiles& files, int square, con
         const int id = z.HitIndex.Highlights[k].FeatureId;
         if (!names(id)) return idError(id, "riquadro " + std::to_string(k + 1));
     }
+    z.TextFiles = std::move(files);
     return z;
 }
 
-Result<ZoomSquare> popola(const SquareTextFiles& files, const fs::path& dataDir, int square)
+Result<ZoomSquare> popola(const fs::path& dataDir, int square)
 {
     if (!validSquare(square)) return squareError(square);
+    auto files = LoadSquareTextFiles(dataDir);
+    if (!files) return files.error();
     const auto text = readFile(findNoCase(findNoCase(dataDir, kZoomFolder), SquareHotSpotName(square)));
     if (!text) return text.error();
-    return BuildZoomSquare(files, square, *text);
+    return BuildZoomSquare(std::move(files).value(), square, *text);
+}
+
+const SquareFeature* FeatureById(const ZoomSquare& square, int featureId)
+{
+    const auto pick = [](const std::vector<SquareFeature>& list, int k) -> const SquareFeature* {
+        return k >= 0 && k < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(k)] : nullptr;
+    };
+    if (featureId >= 1 && featureId < kFirstMareId) return pick(square.SquareCraters, featureId - 1);
+    if (featureId >= kFirstMareId) return pick(square.SquareMaria, featureId - kFirstMareId);
+    return nullptr;
+}
+
+Result<std::string> DescribeFeature(const ZoomSquare& square, int featureId)
+{
+    const SquareFeature* feature = FeatureById(square, featureId);
+    if (!feature) {
+        return Error{SquareHotSpotName(square.Square), 0,
+                     "il codice " + std::to_string(featureId) + " non corrisponde a nessuna voce del quadro"};
+    }
+    const bool crater = featureId < kFirstMareId;
+    return ReadDescription(crater ? square.TextFiles.Craters : square.TextFiles.Maria, *feature);
 }
 
 std::string FeatureFileName(const std::string& name)

@@ -142,27 +142,36 @@ struct SquareTextFiles {
 };
 Result<SquareTextFiles> LoadSquareTextFiles(const std::filesystem::path& dataDir);
 
-// What the window keeps of the square shown.
+// What the window keeps of the square shown: its list, its hot spots and
+// the description files its features are read from.
 struct ZoomSquare {
     int Square = 0;
     std::vector<SquareFeature> SquareCraters;   // ids 1..50
     std::vector<SquareFeature> SquareMaria;     // ids 101..150
     SquareHitIndex HitIndex;
+    SquareTextFiles TextFiles;
     int SquareCraterCount() const { return static_cast<int>(SquareCraters.size()); }
     // The square list: craters first, then maria and mountains.
     std::vector<std::string> ListLines() const;
 };
 
 // Builds the list and hot spots of square 1..25 from the description files
-// and the square's hot-spot file text. Refuses a hot-spot or highlight id
-// that names no entry of the square's list.
-Result<ZoomSquare> BuildZoomSquare(const SquareTextFiles& files, int square,
-                                   const std::string& hotSpotText);
+// and the text of the square's hot-spot file, and keeps the files. Refuses
+// a hot-spot or highlight id that names no entry of the square's list.
+Result<ZoomSquare> BuildZoomSquare(SquareTextFiles files, int square, const std::string& hotSpotText);
 
 // popola: the square list and hot spots of square 1..25 from the data
-// folder (its zoom/quadroNN.lis is read here). Refuses a square outside
-// 1..25 and any damaged file on the way.
-Result<ZoomSquare> popola(const SquareTextFiles& files, const std::filesystem::path& dataDir, int square);
+// folder: zoom/crateri.lun, zoom/marimont.lun and zoom/quadroNN.lis.
+// Refuses a square outside 1..25 and the first damaged file on the way.
+Result<ZoomSquare> popola(const std::filesystem::path& dataDir, int square);
+
+// The feature of the square with id 1..50 (a crater) or 101..150 (a mare or
+// mountain); nullptr when the id names no entry.
+const SquareFeature* FeatureById(const ZoomSquare& square, int featureId);
+
+// The description of feature featureId of the square, from the description
+// file of its kind. Refuses an id that names no entry.
+Result<std::string> DescribeFeature(const ZoomSquare& square, int featureId);
 
 // FeatureFileName: a SquareFeature's Name trimmed, without its blanks and
 // full stops; every other character stays.

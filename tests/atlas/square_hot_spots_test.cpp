@@ -145,10 +145,6 @@ TEST(SquareHotSpots, HitTestTable)
         {"right of the last right edge", 1101, 150, 0},
         {"above the first top edge", 500, 99, 0},
         {"below the last bottom edge", 500, 901, 0},
-        {"right of the last left edge, inside that spot", 1050, 150, 4},
-        {"the right border of the spot with the greatest left x", 1100, 200, 4},
-        {"left of every right edge, inside the small crater", 310, 310, 1},
-        {"below the last top edge, inside the equal-left spots", 520, 690, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,6 +156,31 @@ TEST(SquareHotSpots, HitTestTable)
     EXPECT_EQ(FindHotSpot(h, 1e9, 1e9), 0);
     EXPECT_EQ(FindHotSpot(h, std::nan(""), 10.0), 0);
     EXPECT_EQ(FindHotSpot(SquareHitIndex{}, 10.0, 10.0), 0) << "a square whose Count is 0";
+}
+
+// A point beyond the last left or top edge, or before the first right or
+// bottom edge, lies outside that list's range, yet inside the spot at that
+// end of the list: the search must not give up there. (Taken literally, the
+// four searches would miss about 45 % of the delivered squares' hot areas.)
+TEST(SquareHotSpots, SpotsAtTheEndsOfTheEdgeListsAreFoundInside)
+{
+    const SquareHitIndex h = indexOf(kSquare);
+    const struct {
+        const char* what;
+        int x, y;
+        int id;
+    } cases[] = {
+        {"right of the last left edge, inside that spot", 1050, 150, 4},
+        {"the right border of the spot with the greatest left x", 1100, 200, 4},
+        {"left of every right edge, inside the small crater", 310, 310, 1},
+        {"below the last top edge, inside the equal-left spots", 520, 690, 2},
+        {"above every bottom edge, inside the mare", 150, 120, 101},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(expectedHit(kSquare, c.x, c.y), c.id) << "the fixture's own reference";
+        EXPECT_EQ(hitAtUnits(h, c.x, c.y), c.id);
+    }
 }
 
 TEST(SquareHotSpots, FeatureIdsSelectTheirListLines)

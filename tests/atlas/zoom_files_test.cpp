@@ -341,33 +341,95 @@ TEST(ZoomFiles, HotSpotIdsMustNameAnEntryOfTheSquare)
     EXPECT_FALSE(BuildZoomSquare(files, 26, "0").ok());
 }
 
-TEST(ZoomFiles, EveryDeliveredSquareBuilds)
+// The hot spot under a point by its definition: among the rectangles that
+// hold it (borders included), the one whose Left entry is last.
+int hotSpotByDefinition(const SquareHitIndex& h, int x, int y)
 {
-    const auto files = LoadSquareTextFiles(kDataDir);
-    ASSERT_TRUE(files.ok()) << files.error().message();
+    int found = 0;
+    for (int k = 0; k < h.Count; ++k) {
+        const EdgeEntry& top = h.Top[static_cast<std::size_t>(h.Left[k].Link - 1)];
+        const EdgeEntry& right = h.Right[static_cast<std::size_t>(top.Link - 1)];
+        const EdgeEntry& bottom = h.Bottom[static_cast<std::size_t>(right.Link - 1)];
+        if (h.Left[k].Coordinate <= x && x <= right.Coordinate && top.Coordinate <= y && y <= bottom.Coordinate) {
+            found = bottom.Link;
+        }
+    }
+    return found;
+}
+
+TEST(ZoomFiles, EveryDeliveredSquareBuildsAndFindsItsFeatures)
+{
+    constexpr int kGridPixels = 3;   // the pointer every 3 pixels of the 490 x 500 picture
     for (int z = 1; z <= kZoomSquareCount; ++z) {
         SCOPED_TRACE(z);
-        const auto square = popola(*files, kDataDir, z);
+        const auto square = popola(kDataDir, z);
         ASSERT_TRUE(square.ok()) << square.error().message();
         EXPECT_FALSE(square->ListLines().empty());
         EXPECT_GT(square->HitIndex.Count, 0);
-        for (const auto& f : square->SquareCraters) {
-            const auto text = ReadDescription(files->Craters, f);
-            ASSERT_TRUE(text.ok());
-            EXPECT_FALSE(TrimBlanks(*text).empty()) << f.ListLine;
+        for (int id = 1; id <= square->SquareCraterCount(); ++id) {
+            const auto text = DescribeFeature(*square, id);
+            ASSERT_TRUE(text.ok()) << text.error().message();
+            EXPECT_FALSE(TrimBlanks(*text).empty()) << id;
         }
+        for (int id = kFirstMareId; id < kFirstMareId + static_cast<int>(square->SquareMaria.size()); ++id) {
+            const auto text = DescribeFeature(*square, id);
+            ASSERT_TRUE(text.ok()) << text.error().message();
+            EXPECT_FALSE(TrimBlanks(*text).empty()) << id;
+        }
+        int mismatches = 0;
+        for (int px = -3; px <= 493; px += kGridPixels)
+            for (int py = -3; py <= 503; py += kGridPixels)
+                mismatches += FindHotSpot(square->HitIndex, px, py) !=
+                              hotSpotByDefinition(square->HitIndex, px * kUnitsPerPixel, py * kUnitsPerPixel);
+        EXPECT_EQ(mismatches, 0);
     }
 }
 
-TEST(ZoomFiles, MissingHotSpotFileIsReportedByName)
+TEST(ZoomFiles, FeatureIdsNameCratersThenMaria)
+{
+    const DescriptionFile craters = file(craterFixture(), "crateri.lun");
+    const DescriptionFile maria =
+        file({mareHeader({9}, "Mare Primo", 2), textRecord("del mare"), mareHeader({9}, "Mons", 1)}, "marimont.lun");
+    const auto z = BuildZoomSquare(SquareTextFiles{craters, maria}, 9, "0");
+    ASSERT_TRUE(z.ok());
+    const struct {
+        int id;
+        const char* name;   // nullptr: no entry
+    } cases[] = {{1, "Alfa"}, {2, "Beta"}, {3, nullptr}, {0, nullptr}, {100, nullptr},
+                 {101, "Mare Primo"}, {102, "Mons"}, {103, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const SquareFeature* f = FeatureById(*z, c.id);
+        EXPECT_EQ(f != nullptr, c.name != nullptr);
+        if (f && c.name) {
+            EXPECT_EQ(f->ListLine, c.name);
+        }
+        EXPECT_EQ(DescribeFeature(*z, c.id).ok(), c.name != nullptr);
+    }
+    // Id 101 reads its description from the maria's file.
+    EXPECT_EQ(DescribeFeature(*z, 101).value(), " " + textRecord("del mare"));
+    EXPECT_EQ(DescribeFeature(*z, 1).value(), " " + std::string(72, ' ') + " " + textRecord("seconda riga"));
+}
+
+TEST(ZoomFiles, MissingFilesOfASquareAreReportedByName)
 {
     orvo::test::TempDir dir;
-    fs::create_directories(dir.path() / "zoom");
-    const auto files = LoadSquareTextFiles(kDataDir);
-    ASSERT_TRUE(files.ok());
-    const auto z = popola(*files, dir.path(), 7);
+    const fs::path zoom = dir.path() / "zoom";
+    fs::create_directories(zoom);
+    auto z = popola(dir.path(), 7);
+    ASSERT_FALSE(z.ok());
+    EXPECT_EQ(z.error().file, "crateri.lun");
+    fs::copy_file(kDataDir / "zoom" / "crateri.lun", zoom / "crateri.lun");
+    z = popola(dir.path(), 7);
+    ASSERT_FALSE(z.ok());
+    EXPECT_EQ(z.error().file, "marimont.lun");
+    fs::copy_file(kDataDir / "zoom" / "marimont.lun", zoom / "marimont.lun");
+    z = popola(dir.path(), 7);
     ASSERT_FALSE(z.ok());
     EXPECT_EQ(z.error().file, "quadro07.lis");
+    fs::copy_file(kDataDir / "zoom" / "quadro07.lis", zoom / "quadro07.lis");
+    EXPECT_TRUE(popola(dir.path(), 7).ok());
+    EXPECT_FALSE(popola(dir.path(), 0).ok());
 }
 
 TEST(ZoomFiles, FeatureFileNameDropsBlanksAndFullStops)
