@@ -1,6 +1,10 @@
 # The atlas readers' fuzz targets: atlas_index, atlas_records and
 # atlas_hot_spots. Each one's seeds are the delivered files it reads and the
-# damaged cases of corpus/<target>/.
+# damaged cases of corpus/<target>/. A fuzzing run, for example:
+#   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DORVO_FUZZ=ON
+#   cmake --build build-fuzz --target atlas_records_fuzzer
+#   cp -r fuzz/corpus/atlas_records /tmp/corpus && cp data/ORVO_4_0_1/zoom/*.lun /tmp/corpus
+#   build-fuzz/fuzz/atlas_records_fuzzer -max_total_time=60 -max_len=300000 /tmp/corpus
 
 set(ORVO_ATLAS_FUZZ_MUTATIONS 10000 CACHE STRING
     "Mutations of the seed corpus that each atlas replay test tries")

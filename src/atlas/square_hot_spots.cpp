@@ -46,7 +46,6 @@ Result<SquareHitIndex> ReadSquareHitIndex(const std::string& text, const std::st
     const int n = *count;
     index.Count = n;
     // A Left, Top or Right link is a position in the next list.
-    const int linkLow = n == 0 ? 0 : 1;
     std::vector<EdgeEntry>* lists[] = {&index.Left, &index.Top, &index.Right, &index.Bottom};
     static const char* const kListNames[] = {"sinistro", "superiore", "destro", "inferiore"};
     for (auto* list : lists) list->reserve(static_cast<std::size_t>(n));
@@ -56,7 +55,7 @@ Result<SquareHitIndex> ReadSquareHitIndex(const std::string& text, const std::st
             const auto coordinate = ReadWholeNumber(reader, kShortMin, kShortMax, edge);
             if (!coordinate) return coordinate.error();
             const bool chainsToList = side < 3;
-            const auto link = chainsToList ? ReadWholeNumber(reader, linkLow, n, "collegamento del " + edge)
+            const auto link = chainsToList ? ReadWholeNumber(reader, 1, n, "collegamento del " + edge)
                                            : ReadWholeNumber(reader, kShortMin, kShortMax, "codice del " + edge);
             if (!link) return link.error();
             lists[side]->push_back({static_cast<std::int16_t>(*coordinate), static_cast<std::int16_t>(*link)});
