@@ -181,16 +181,30 @@ bool ClassifySolarEclipse(double gamma, double u, EclipseYearRow& row)
     return true;
 }
 
+namespace {
+
+// The year's table from examine(l, table) for each new or full moon of
+// context.Year near a node; a year outside the program's range computes
+// nothing and says so.
+template <class Examine>
+FinderOutcome FindInYear(const EclipseContext& context, bool fullMoons, CircumstancesMode mode, Examine&& examine)
+{
+    FinderOutcome outcome;
+    if (context.Year < kFirstYear || context.Year > kLastYear) {
+        outcome.Message = YearOutOfRangeMessage();
+        return outcome;
+    }
+    ForEachLunationNearNodeOfYear(context.Year, fullMoons,
+                                  [&](const LunationArguments& l) { examine(l, outcome.Table); });
+    Conclude(outcome, context.Year, mode);
+    return outcome;
+}
+
+}  // namespace
+
 FinderOutcome FindSolarEclipsesOfYear(const EclipseContext& context, CircumstancesMode mode)
 {
-    if (context.Year < kFirstYear || context.Year > kLastYear) {
-        FinderOutcome refused;
-        refused.Message = YearOutOfRangeMessage();
-        return refused;
-    }
-    const int Y = context.Year;
-    FinderOutcome outcome;
-    ForEachLunationNearNodeOfYear(Y, false, [&](const LunationArguments& l) {
+    return FindInYear(context, false, mode, [&](const LunationArguments& l, EclipseYearTable& table) {
         const SolarEclipseCriteria c = ComputeSolarCriteria(l);
         EclipseYearRow row;
         if (!ClassifySolarEclipse(c.Gamma, c.U, row)) return;
@@ -204,23 +218,14 @@ FinderOutcome FindSolarEclipsesOfYear(const EclipseContext& context, Circumstanc
             }
         }
         row.Jd = l.Jde;
-        row.Year = Y;
-        AddRow(outcome.Table, row);
+        row.Year = context.Year;
+        AddRow(table, row);
     });
-    Conclude(outcome, Y, mode);
-    return outcome;
 }
 
 FinderOutcome FindLunarEclipsesOfYear(const EclipseContext& context, CircumstancesMode mode)
 {
-    if (context.Year < kFirstYear || context.Year > kLastYear) {
-        FinderOutcome refused;
-        refused.Message = YearOutOfRangeMessage();
-        return refused;
-    }
-    const int Y = context.Year;
-    FinderOutcome outcome;
-    ForEachLunationNearNodeOfYear(Y, true, [&](const LunationArguments& l) {
+    return FindInYear(context, true, mode, [&](const LunationArguments& l, EclipseYearTable& table) {
         // The candidate examined from two hourly rows.
         const LunarCandidate c = ClassifyLunarCandidate(context, l.Jde);
         if (c.EclipseType == kLunarNoEclipse) return;
@@ -228,13 +233,11 @@ FinderOutcome FindLunarEclipsesOfYear(const EclipseContext& context, Circumstanc
         row.TypeText = FixedText(kLunarTypeTexts[c.EclipseType], 32);
         row.HemisphereText = FixedText(kLunarHemisphereText, 12);
         row.Jd = c.MaxJd;
-        row.Year = Y;
+        row.Year = context.Year;
         row.Magnitude = c.Magnitude;
         row.TypeCode = c.EclipseType;
-        AddRow(outcome.Table, row);
+        AddRow(table, row);
     });
-    Conclude(outcome, Y, mode);
-    return outcome;
 }
 
 }  // namespace orvo

@@ -37,12 +37,6 @@ constexpr int kMaxRootRefinements = 60;
 constexpr double kMinGeneralStep = 0.00000001;
 constexpr double kCurveSteps = 100.0;
 
-// A place on the Earth's limb (zeta1 = 0) at an instant.
-struct LimbPlace {
-    double Jd = 0.0;
-    GeoPoint Point;
-};
-
 // Hours before (First, negative) and after (Second) the instant at which the
 // axis, at (x, y) and moving by (xr, yr) per hour, stands at distance radius
 // from the Earth's centre, on its motion of that instant; none when it never
@@ -115,43 +109,65 @@ double ReachRoot(const Reach& reach, double inside, double reachInside, double g
     return root;
 }
 
+// What bounds a phase: the penumbra's edge or the axis on the limb.
+enum class Bound { PenumbraEdge, Axis };
+
+// The instants before and after t, where the shadow reaches the Earth, at
+// which the penumbra's edge or the axis leaves it; t for both when nothing
+// reaches the Earth at t.
+struct PhaseBounds {
+    double Begin = 0.0;
+    double End = 0.0;
+};
+
+PhaseBounds BoundsAround(const SolarEclipseElements& elements, double t, Bound bound)
+{
+    const EarthEllipsoid& earth = elements.context().Earth;
+    const auto reachOf = [&](const BesselianElements& e) {
+        const ShadowReach r = ComputeShadowReach(earth, e);
+        return bound == Bound::PenumbraEdge ? r.Penumbra : r.Axis;
+    };
+    const auto reach = [&](double jd) { return reachOf(elements.at(jd).E); };
+    const ElementsAtInstant at = elements.at(t);
+    const double inside = reachOf(at.E);
+    if (!(inside > 0.0)) return {t, t};
+    // First guesses on the motion of the instant: the axis at 1 + l1 from the
+    // Earth's centre, or on the limb of the flattened Earth.
+    const StepRates r = elements.rates(at.HourIndex);
+    const double rho1 = elements.rho1() > 0.0 ? elements.rho1() : 1.0;
+    const Crossings c = bound == Bound::PenumbraEdge
+                            ? LinearCrossings(at.E.X, at.E.Y, r.X, r.Y, 1.0 + at.E.L1)
+                            : LinearCrossings(at.E.X, at.E.Y / rho1, r.X, r.Y / rho1, 1.0);
+    PhaseBounds b;
+    b.Begin = ReachRoot(reach, t, inside, c.Found ? t + c.First / kHoursPerDay : t, -1.0);
+    b.End = ReachRoot(reach, t, inside, c.Found ? t + c.Second / kHoursPerDay : t, 1.0);
+    return b;
+}
+
 // The first and last contacts: the penumbra's edge on the limb before and
 // after greatest eclipse at t (TT), with the limb points facing the axis.
 void TakeContacts(SolarGeneralCircumstances& g, double t)
 {
     const SolarEclipseElements& elements = g.Elements;
-    const EarthEllipsoid& earth = elements.context().Earth;
-    const auto reach = [&](double jd) { return ComputeShadowReach(earth, elements.at(jd).E).Penumbra; };
-    const ElementsAtInstant atMax = elements.at(t);
-    const double inside = ComputeShadowReach(earth, atMax.E).Penumbra;
-    double p1 = t, p4 = t;
-    if (inside > 0.0) {
-        const StepRates r = elements.rates(atMax.HourIndex);
-        const Crossings c = LinearCrossings(atMax.E.X, atMax.E.Y, r.X, r.Y, 1.0 + atMax.E.L1);
-        p1 = ReachRoot(reach, t, inside, c.Found ? t + c.First / kHoursPerDay : t, -1.0);
-        p4 = ReachRoot(reach, t, inside, c.Found ? t + c.Second / kHoursPerDay : t, 1.0);
-    }
+    const PhaseBounds contacts = BoundsAround(elements, t, Bound::PenumbraEdge);
     const double rho1 = elements.rho1() > 0.0 ? elements.rho1() : 1.0;
-    const auto limbPlace = [&](double jd) {
+    const auto limbPoint = [&](double jd) {
         const BesselianElements e = elements.at(jd).E;
         const double y1 = e.Y / rho1;
         const double m1 = std::hypot(e.X, y1);
-        LimbPlace place;
-        place.Jd = jd;
-        place.Point = m1 > 0.0 ? elements.toGeographic(e, e.X / m1, y1 / m1, 0.0) : elements.toGeographic(e, e.X, y1, 0.0);
-        return place;
+        return m1 > 0.0 ? elements.toGeographic(e, e.X / m1, y1 / m1, 0.0) : elements.toGeographic(e, e.X, y1, 0.0);
     };
-    const LimbPlace first = limbPlace(p1);
-    const LimbPlace last = limbPlace(p4);
+    const GeoPoint first = limbPoint(contacts.Begin);
+    const GeoPoint last = limbPoint(contacts.End);
     const double deltaT = elements.context().DeltaT;
-    g.P1Jd = first.Jd;
-    g.P1JdUt = first.Jd - deltaT;
-    g.P1PointLon = first.Point.Longitude;
-    g.P1PointLat = first.Point.Latitude;
-    g.P4Jd = last.Jd;
-    g.P4JdUt = last.Jd - deltaT;
-    g.P4PointLon = last.Point.Longitude;
-    g.P4PointLat = last.Point.Latitude;
+    g.P1Jd = contacts.Begin;
+    g.P1JdUt = contacts.Begin - deltaT;
+    g.P1PointLon = first.Longitude;
+    g.P1PointLat = first.Latitude;
+    g.P4Jd = contacts.End;
+    g.P4JdUt = contacts.End - deltaT;
+    g.P4PointLon = last.Longitude;
+    g.P4PointLat = last.Latitude;
 }
 
 // One evaluation of the greatest-eclipse search at height zeta: the two
@@ -325,31 +341,20 @@ void TakeUmbralPhase(SolarGeneralCircumstances& g, double semiHours)
 void TakeCentralPhase(SolarGeneralCircumstances& g, double t0)
 {
     const SolarEclipseElements& elements = g.Elements;
-    const EarthEllipsoid& earth = elements.context().Earth;
-    const auto reach = [&](double jd) { return ComputeShadowReach(earth, elements.at(jd).E).Axis; };
-    const ElementsAtInstant atMax = elements.at(t0);
-    const double inside = ComputeShadowReach(earth, atMax.E).Axis;
-    double begin = t0, end = t0;
-    if (inside > 0.0) {
-        const double rho1 = elements.rho1() > 0.0 ? elements.rho1() : 1.0;
-        const StepRates r = elements.rates(atMax.HourIndex);
-        const Crossings c = LinearCrossings(atMax.E.X, atMax.E.Y / rho1, r.X, r.Y / rho1, 1.0);
-        begin = ReachRoot(reach, t0, inside, c.Found ? t0 + c.First / kHoursPerDay : t0, -1.0);
-        end = ReachRoot(reach, t0, inside, c.Found ? t0 + c.Second / kHoursPerDay : t0, 1.0);
-    }
-    const double deltaT = elements.context().DeltaT;
-    const auto axisPlace = [&](double jd) {
+    const PhaseBounds central = BoundsAround(elements, t0, Bound::Axis);
+    const auto axisPoint = [&](double jd) {
         const BesselianElements e = elements.at(jd).E;
         return elements.toGeographic(e, e.X, elements.scaledY(e.Y), 0.0);
     };
-    const GeoPoint first = axisPlace(begin);
-    const GeoPoint last = axisPlace(end);
-    g.CentralBeginJd = begin;
-    g.CentralBeginJdUt = begin - deltaT;
+    const GeoPoint first = axisPoint(central.Begin);
+    const GeoPoint last = axisPoint(central.End);
+    const double deltaT = elements.context().DeltaT;
+    g.CentralBeginJd = central.Begin;
+    g.CentralBeginJdUt = central.Begin - deltaT;
     g.CentralBeginPointLon = first.Longitude;
     g.CentralBeginPointLat = first.Latitude;
-    g.CentralEndJd = end;
-    g.CentralEndJdUt = end - deltaT;
+    g.CentralEndJd = central.End;
+    g.CentralEndJdUt = central.End - deltaT;
     g.CentralEndPointLon = last.Longitude;
     g.CentralEndPointLat = last.Latitude;
     g.CentralStep = (g.CentralEndJd - g.CentralBeginJd) / kCurveSteps;
