@@ -44,8 +44,9 @@ F_colongitudine::F_colongitudine(WindowHost& host) : SelenographicWindow(host, k
     Gio22 = box("Gio22", 6120, 1200, 375);
     Mes22 = box("Mes22", 6600, 1200, 375);
     Ann22 = box("Ann22", 7080, 1200, 615);
-    caption("Label5", QStringLiteral(":"), 6480, 1200, 132);
-    caption("Label4", QStringLiteral(":"), 6960, 1200, 132);
+    // The colons stand in the gaps between the boxes.
+    caption("Label5", QStringLiteral(":"), 6495, 1200, 105);
+    caption("Label4", QStringLiteral(":"), 6975, 1200, 105);
     auto* ac0 = place(new QRadioButton(QStringLiteral("AC"), this), 6120, 1680, 612, 252);
     ac0->setObjectName(QStringLiteral("AC(0)"));
     auto* ac1 = place(new QRadioButton(QStringLiteral("DC"), this), 7080, 1680, 612, 252);
@@ -62,11 +63,10 @@ F_colongitudine::F_colongitudine(WindowHost& host) : SelenographicWindow(host, k
     Ore1 = box("Ore1", 6240, 2400, 375);
     Minut = box("Minut", 6720, 2400, 375);
     Secondi1 = box("Secondi1", 7200, 2400, 375);
-    caption("Label7", QStringLiteral(":"), 6600, 2400, 132);
-    caption("Label6", QStringLiteral(":"), 7080, 2400, 132);
+    caption("Label7", QStringLiteral(":"), 6615, 2400, 105);
+    caption("Label6", QStringLiteral(":"), 7095, 2400, 105);
     ok = place(new QPushButton(QStringLiteral("&Ok"), this), 6600, 3480, 732, 372);
     ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
     Esci = place(new QPushButton(QStringLiteral("&Esci"), this), 6600, 4080, 732, 372);
     Esci->setObjectName(QStringLiteral("Esci"));
 

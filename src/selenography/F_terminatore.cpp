@@ -105,8 +105,9 @@ F_terminatore::F_terminatore(WindowHost& host) : SelenographicWindow(host, kTerm
     Gio22 = box("Gio22", 360, 720, 252);
     Mes22 = box("Mes22", 720, 720, 252);
     Ann22 = box("Ann22", 1080, 720, 492);
-    label("Label5", QStringLiteral(":"), 600, 720, 132, false);
-    label("Label4", QStringLiteral(":"), 960, 720, 132, false);
+    // The colons stand in the gaps between the boxes.
+    label("Label5", QStringLiteral(":"), 612, 720, 108, false);
+    label("Label4", QStringLiteral(":"), 972, 720, 108, false);
     auto* ac0 = place(new QRadioButton(QStringLiteral("AC"), frame2), 240, 1200, 612, 252);
     ac0->setObjectName(QStringLiteral("AC(0)"));
     auto* ac1 = place(new QRadioButton(QStringLiteral("DC"), frame2), 1080, 1200, 612, 252);
@@ -116,11 +117,10 @@ F_terminatore::F_terminatore(WindowHost& host) : SelenographicWindow(host, kTerm
     Ore22 = box("Ore22", 360, 1920, 252);
     Min22 = box("Min22", 720, 1920, 252);
     Sec22 = box("Sec22", 1080, 1920, 252);
-    label("Label7", QStringLiteral(":"), 600, 1920, 132, false);
-    label("Label6", QStringLiteral(":"), 960, 1920, 132, false);
+    label("Label7", QStringLiteral(":"), 612, 1920, 108, false);
+    label("Label6", QStringLiteral(":"), 972, 1920, 108, false);
     ok = place(new QPushButton(QStringLiteral("&Ok"), this), 5880, 3960, 732, 372);
     ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
     Esci = place(new QPushButton(QStringLiteral("&Esci"), this), 6960, 3960, 732, 372);
     Esci->setObjectName(QStringLiteral("Esci"));
 
