@@ -33,7 +33,7 @@ F_Visibili::F_Visibili(WindowHost& host) : VisibilityWindow(host, QStringLiteral
     buildSite(QRectF(7320, 2400, 1812, 1932));
     buildProgress(QRectF(1920, 1920, 3612, 972), QRectF(120, 600, 3372, 252));
     buildButtons(QRectF(7320, 4440, 492, 372), QRectF(7920, 4440, 612, 372), QRectF(8640, 4440, 492, 372));
-    OK->setDefault(true);
+    setDefaultButton(OK);
     setDesign(9240, 4920, 0, 0, false);
 
     connect(OK, &QPushButton::clicked, this, &F_Visibili::Ok_Click);

@@ -93,7 +93,7 @@ F_transito::F_transito(WindowHost& host) : VisibilityWindow(host, QStringLiteral
     Proseguicmb = place(new QPushButton(QStringLiteral("Prosegui"), attention), 1680, 3840, 1452, 492);
     Proseguicmb->setObjectName(QStringLiteral("Proseguicmb"));
     Proseguicmb->setAutoDefault(true);
-    Proseguicmb->setDefault(true);
+    setDefaultButton(Proseguicmb);
     Proseguicmb->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(0, 192, 192); color: black; }"));
     setDesign(7980, 6045, 0, 0, false);
 
@@ -115,11 +115,10 @@ F_transito::F_transito(WindowHost& host) : VisibilityWindow(host, QStringLiteral
 void F_transito::Proseguicmb_Click()
 {
     attention->hide();
-    Proseguicmb->setDefault(false);
     for (QGroupBox* f : m_inputFrames) f->setEnabled(true);
     OK->setEnabled(true);
     Esci->setEnabled(true);
-    OK->setDefault(true);
+    setDefaultButton(OK);
     Ann22->setFocus();
 }
 

@@ -127,7 +127,6 @@ void VisibilityWindow::buildButtons(const QRectF& ok, const QRectF& save, const 
     Salva = button("Salva", QStringLiteral("S&alva"), save);
     Esci = button("Esci", QStringLiteral("&Esci"), exit);
     Salva->setEnabled(false);
-    for (QLineEdit* b : findChildren<QLineEdit*>()) connect(b, &QLineEdit::returnPressed, OK, &QPushButton::click);
     exitOn(Esci);
 }
 
