@@ -17,24 +17,24 @@ F_Visibili::F_Visibili(WindowHost& host) : VisibilityWindow(host, QStringLiteral
 {
     buildTable(QRectF(120, 120, 7092, 252), QRectF(110, 360, 7092, 3972));
 
-    QGroupBox* Frame2 = frame("Frame2", QRectF(7320, 240, 1812, 972));
-    label("Label2", QStringLiteral("Data ( > 1582)"), Frame2, QRectF(60, 180, 1692, 252), true);
-    Mes22 = place(new QLineEdit(Frame2), 240, 540, 480, 288);
+    QGroupBox* Frame2 = frame("Frame2", QRectF(7320, 240, 1932, 972));
+    label("Label2", QStringLiteral("Data ( > 1582)"), Frame2, QRectF(60, 180, 1812, 252), true);
+    Mes22 = place(new QLineEdit(Frame2), 300, 540, 480, 288);
     Mes22->setObjectName(QStringLiteral("Mes22"));
     applyFieldConventions(Mes22);
     limitTyping(Mes22, kMonthBoxLength);
     refillWhenEmpty(Mes22, [this] { return QString::number(today().month); }, true);
-    buildYear(Frame2, QRectF(840, 540, 720, 288));
+    buildYear(Frame2, QRectF(900, 540, 720, 288));
 
-    QGroupBox* Frame1 = frame("Frame1", QRectF(7320, 1320, 1812, 972));
-    label("Label1", QStringLiteral("Corpo Celeste"), Frame1, QRectF(60, 180, 1692, 252), true);
-    buildBodyOptions(Frame1, QRectF(180, 540, 720, 288), QRectF(960, 540, 780, 288));
+    QGroupBox* Frame1 = frame("Frame1", QRectF(7320, 1320, 1932, 972));
+    label("Label1", QStringLiteral("Corpo Celeste"), Frame1, QRectF(60, 180, 1812, 252), true);
+    buildBodyOptions(Frame1, QRectF(240, 540, 720, 288), QRectF(1020, 540, 780, 288));
 
-    buildSite(QRectF(7320, 2400, 1812, 1932));
+    buildSite(QRectF(7320, 2400, 1932, 1932));
     buildProgress(QRectF(1920, 1920, 3612, 972), QRectF(120, 600, 3372, 252));
-    buildButtons(QRectF(7320, 4440, 492, 372), QRectF(7920, 4440, 612, 372), QRectF(8640, 4440, 492, 372));
-    OK->setDefault(true);
-    setDesign(9240, 4920, 0, 0, false);
+    buildButtons(QRectF(7380, 4440, 492, 372), QRectF(7980, 4440, 612, 372), QRectF(8700, 4440, 492, 372));
+    setDefaultButton(OK);
+    setDesign(9360, 4920, 0, 0, false);
 
     connect(OK, &QPushButton::clicked, this, &F_Visibili::Ok_Click);
     connect(Salva, &QPushButton::clicked, this, &F_Visibili::Salva_Click);

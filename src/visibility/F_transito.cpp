@@ -33,16 +33,16 @@ F_transito::F_transito(WindowHost& host) : VisibilityWindow(host, QStringLiteral
     buildTable(QRectF(240, 120, 5532, 252), QRectF(240, 360, 5532, 4812));
 
     QGroupBox* Frame2 = frame("Frame2", QRectF(5880, 120, 1935, 972));
-    label("Label2", QStringLiteral("Anno "), Frame2, QRectF(60, 150, 1815, 252), true);
+    label("Label2", QStringLiteral("Anno "), Frame2, QRectF(60, 150, 1815, 240), true);
     buildYear(Frame2, QRectF(480, 390, 975, 288));
     label("Label8", QStringLiteral("( >1582 )"), Frame2, QRectF(60, 690, 1815, 252), true);
 
-    QGroupBox* Frame1 = frame("Frame1", QRectF(5880, 1200, 1935, 612), QStringLiteral("Corpo celeste"));
+    QGroupBox* Frame1 = frame("Frame1", QRectF(5880, 1200, 1935, 600), QStringLiteral("Corpo celeste"));
     buildBodyOptions(Frame1, QRectF(180, 270, 780, 288), QRectF(1020, 270, 840, 288));
 
-    buildSite(QRectF(5880, 1800, 1935, 1932));
+    buildSite(QRectF(5880, 1800, 1935, 1920));
 
-    QGroupBox* Frame5 = frame("Frame5", QRectF(5880, 3720, 1935, 1212));
+    QGroupBox* Frame5 = frame("Frame5", QRectF(5880, 3720, 1935, 1200));
     label("Label1", QStringLiteral("Altezza"), Frame5, QRectF(120, 240, 780, 252));
     Alte22 = place(new QLineEdit(Frame5), 960, 210, 855, 288);
     Alte22->setObjectName(QStringLiteral("Alte22"));
@@ -93,7 +93,7 @@ F_transito::F_transito(WindowHost& host) : VisibilityWindow(host, QStringLiteral
     Proseguicmb = place(new QPushButton(QStringLiteral("Prosegui"), attention), 1680, 3840, 1452, 492);
     Proseguicmb->setObjectName(QStringLiteral("Proseguicmb"));
     Proseguicmb->setAutoDefault(true);
-    Proseguicmb->setDefault(true);
+    setDefaultButton(Proseguicmb);
     Proseguicmb->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(0, 192, 192); color: black; }"));
     setDesign(7980, 6045, 0, 0, false);
 
@@ -115,11 +115,10 @@ F_transito::F_transito(WindowHost& host) : VisibilityWindow(host, QStringLiteral
 void F_transito::Proseguicmb_Click()
 {
     attention->hide();
-    Proseguicmb->setDefault(false);
     for (QGroupBox* f : m_inputFrames) f->setEnabled(true);
     OK->setEnabled(true);
     Esci->setEnabled(true);
-    OK->setDefault(true);
+    setDefaultButton(OK);
     Ann22->setFocus();
 }
 

@@ -78,12 +78,14 @@ void VisibilityWindow::buildBodyOptions(QWidget* parent, const QRectF& sun, cons
 void VisibilityWindow::buildSite(const QRectF& d)
 {
     Frame3 = frame("Frame3", d);
+    // The captions span the frame less a narrow margin, the boxes a wider one.
+    const double caption = d.width() - 120;
     const double inner = d.width() - 240;
-    label("Label3", QStringLiteral("Luogo osservativo"), Frame3, QRectF(120, 180, inner, 252), true);
-    label("Label4", QStringLiteral("Longitudine ± 180°"), Frame3, QRectF(120, 540, inner, 252));
+    label("Label3", QStringLiteral("Luogo osservativo"), Frame3, QRectF(60, 180, caption, 252), true);
+    label("Label4", QStringLiteral("Longitudine ± 180°"), Frame3, QRectF(60, 540, caption, 252));
     Longit22 = place(new QLineEdit(Frame3), 120, 810, inner, 288);
     Longit22->setObjectName(QStringLiteral("Longit22"));
-    label("Label5", QStringLiteral("Latitudine ± 89.99°"), Frame3, QRectF(120, 1200, inner, 252));
+    label("Label5", QStringLiteral("Latitudine ± 89.99°"), Frame3, QRectF(60, 1200, caption, 252));
     Latit22 = place(new QLineEdit(Frame3), 120, 1470, inner, 288);
     Latit22->setObjectName(QStringLiteral("Latit22"));
     for (QLineEdit* b : {Longit22, Latit22}) {
@@ -127,7 +129,6 @@ void VisibilityWindow::buildButtons(const QRectF& ok, const QRectF& save, const 
     Salva = button("Salva", QStringLiteral("S&alva"), save);
     Esci = button("Esci", QStringLiteral("&Esci"), exit);
     Salva->setEnabled(false);
-    for (QLineEdit* b : findChildren<QLineEdit*>()) connect(b, &QLineEdit::returnPressed, OK, &QPushButton::click);
     exitOn(Esci);
 }
 

@@ -47,8 +47,8 @@ protected:
     void buildYear(QWidget* parent, const QRectF& design);
     // Frame4, hidden: "ATTENDI !     STO ELABORANDO" over the progress bar.
     void buildProgress(const QRectF& design, const QRectF& bar);
-    // OK "&Ok", Salva "S&alva" (disabled) and Esci "&Esci"; Enter in any box
-    // presses OK, and a button that has the focus is pressed by Enter.
+    // OK "&Ok", Salva "S&alva" (disabled) and Esci "&Esci"; a button that has
+    // the focus is pressed by Enter. The window names its default button.
     void buildButtons(const QRectF& ok, const QRectF& save, const QRectF& exit);
 
     // What the window does as it opens: the site (the window closes when it

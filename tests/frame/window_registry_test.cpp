@@ -71,6 +71,7 @@ const DefaultCase kDefaults[] = {
     {"F_Pasqua", "Ok"},         {"F_Nodoasc", "Calcola"}, {"F_Nododis", "Calcola"}, {"F_position", "ok"},
     {"F_Maxdecl", "Calcola"},   {"F_Nodi", "Calcola"},    {"F_Fasi", "Calcola"},    {"F_Librazion", "Ok"},
     {"F_terminatore", "ok"},    {"F_colongitudine", "ok"},
+    {"F_Visibili", "OK"},       {"F_transito", "Proseguicmb"},
 };
 
 // The kinds of control the focus can be in when Enter is pressed.

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QToolBar>
 
 #include "frame/ChildWindow.hpp"
@@ -319,6 +320,28 @@ TEST(F_transito, OpensBehindTheInstructions)
     EXPECT_FALSE(f.button("Salva")->isEnabled()) << "nothing to save before a run";
     for (const char* g : {"Frame1", "Frame2", "Frame3", "Frame5", "Frame6"})
         EXPECT_TRUE(f.find<QGroupBox>(g)->isEnabled()) << g;
+}
+
+TEST(F_transito, AfterTheInstructionsEnterInAnyControlPressesOkOnce)
+{
+    // An altitude of 90 makes "&Ok" reset it without a run, so each press is cheap to count.
+    for (const char* name : {"Alte22", "azim22", "Ann22", "Sun(0)", "Prec(3)"}) {
+        SCOPED_TRACE(name);
+        VisibilityFixture f;
+        auto* w = f.open("F_transito");
+        f.click("Proseguicmb");
+        EXPECT_EQ(w->defaultButton(), f.button("OK"));
+        f.set("Alte22", "90");
+        QSignalSpy ok(f.button("OK"), &QAbstractButton::clicked);
+        QSignalSpy prosegui(f.button("Proseguicmb"), &QAbstractButton::clicked);
+        auto* control = f.find<QWidget>(name);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(ok.count(), 1);
+        EXPECT_EQ(prosegui.count(), 0);
+        EXPECT_EQ(f.box("Alte22")->text(), "0");
+    }
 }
 
 TEST(F_transito, ReferenceOutOfRangeSaysSoAndResets)
