@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ephemeris/units.hpp"
 #include "platform/result.hpp"
 
 namespace orvo {
@@ -53,8 +54,8 @@ std::string formatSiteSettings(const SiteSettings& site);
 // Time zone taken when the file ends before it, in hours.
 inline constexpr int kDefaultTimeZoneHours = 1;
 // Time zones the program accepts, in hours (the zones in use on Earth).
-inline constexpr int kMinSiteTimeZoneHours = -12;
-inline constexpr int kMaxSiteTimeZoneHours = 14;
+inline constexpr int kMinSiteTimeZoneHours = kMinTimeZoneHours;
+inline constexpr int kMaxSiteTimeZoneHours = kMaxTimeZoneHours;
 
 // The record as far as text holds it, for the site settings window, which
 // edits a file that may be short: items are taken in order while the file

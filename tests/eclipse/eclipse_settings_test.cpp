@@ -180,7 +180,8 @@ TEST(EclipseSettings, DamagedRecordsAreRefusedAndChangeNothing)
         {"year before -4712", record([](auto& r) { r.Year = -5000; })},
         {"historical year out of range", record([](auto& r) { r.HistoricalYear = 9000; })},
         {"era neither blank nor AC nor DC", record([](auto& r) { r.EraText = "BC"; })},
-        {"time zone 13", record([](auto& r) { r.TimeZone = 13; })},
+        {"time zone 15", record([](auto& r) { r.TimeZone = 15; })},
+        {"time zone -13", record([](auto& r) { r.TimeZone = -13; })},
         {"longitude NaN", record([nan](auto& r) { r.SiteLongitude = nan; })},
         {"longitude 181", record([](auto& r) { r.SiteLongitude = 181.0; })},
         {"latitude -91", record([](auto& r) { r.SiteLatitude = -91.0; })},
@@ -203,6 +204,40 @@ TEST(EclipseSettings, DamagedRecordsAreRefusedAndChangeNothing)
         EXPECT_NE(status.error().message().find("Eclipse.cfg"), std::string::npos);
         EXPECT_EQ(s.Year, -43);
         EXPECT_EQ(s.SiteName, sampleState().SiteName);
+    }
+}
+
+// A site at +13 or +14 had every save refused, and the reload before each
+// computation brought back the year and place saved before.
+TEST(EclipseSettings, TimeZonesOfTheSiteWindowSaveAndReload)
+{
+    struct Case {
+        const char* source;
+        int zone;
+    };
+    const Case cases[] = {
+        {"west end, -12", -12},
+        {"Tonga, +13", 13},
+        {"Line Islands, +14", 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        Folders f;
+        EclipseState old = sampleState();
+        old.Year = 2024;
+        old.HistoricalYear = 2024.0f;
+        old.EraText = "  ";
+        ASSERT_TRUE(orvo::SaveEclipseSettings(old, f.files));
+
+        EclipseState s = old;
+        s.TimeZone = c.zone;
+        s.Year = 2030;
+        s.HistoricalYear = 2030.0f;
+        ASSERT_TRUE(orvo::SaveEclipseSettings(s, f.files));
+        EclipseState loaded;
+        ASSERT_TRUE(orvo::LoadEclipseSettings(loaded, f.files));
+        EXPECT_EQ(loaded.TimeZone, c.zone);
+        EXPECT_EQ(loaded.Year, 2030);
     }
 }
 

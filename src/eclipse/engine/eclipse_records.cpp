@@ -94,7 +94,7 @@ Result<EclipseSettingsRecord> DecodeEclipseSettings(const std::string& bytes, co
     if (r.Year < kFirstYear || r.Year > kLastYear) return refuse("anno");
     if (r.HistoricalYear < kFirstYear - 1 || r.HistoricalYear > kLastYear) return refuse("anno storico");
     if (r.EraText != "  " && r.EraText != "AC" && r.EraText != "DC") return refuse("era");
-    if (std::abs(r.TimeZone) > kMaxTimeZoneHours) return refuse("fuso orario");
+    if (r.TimeZone < kMinTimeZoneHours || r.TimeZone > kMaxTimeZoneHours) return refuse("fuso orario");
     if (!std::isfinite(r.SiteLongitude) || std::fabs(r.SiteLongitude) > 180.0) return refuse("longitudine");
     if (!std::isfinite(r.SiteLatitude) || std::fabs(r.SiteLatitude) > 90.0) return refuse("latitudine");
     if (!std::isfinite(r.SiteHeight) || r.SiteHeight < 0.0f || r.SiteHeight > kMaxSiteHeightMetres) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ephemeris/units.hpp"
 #include "platform/result.hpp"
 
 namespace orvo {
@@ -23,8 +24,7 @@ inline constexpr std::size_t kEraTextLength = 2;
 // The program's year range (astronomical years).
 inline constexpr int kFirstYear = -4712;
 inline constexpr int kLastYear = 6500;
-// Sites: time zones in whole hours, heights in metres.
-inline constexpr int kMaxTimeZoneHours = 12;
+// Sites: heights in metres (time zones: kMinTimeZoneHours..kMaxTimeZoneHours).
 inline constexpr double kMaxSiteHeightMetres = 12000.0;
 // Largest delta T a settings record may hold, days (about 27 hours: far more
 // than delta T reaches inside the year range).
@@ -58,7 +58,7 @@ std::string EncodeEclipseSettings(const EclipseSettingsRecord& record);
 
 // Reads the first 84 bytes of bytes (later bytes are ignored). Refuses a
 // record shorter than 84 bytes, with non-finite numbers, or with a field
-// outside its range (years -4712..6500, time zone -12..12, longitude
+// outside its range (years -4712..6500, time zone -12..14, longitude
 // -180..180, latitude -90..90, height 0..12000 m, site kind 0..3, flags -1 or
 // 0, era "  ", "AC" or the "DC" a Moon calculator may leave, |delta T| up
 // to 10 days). fileName names the file in
