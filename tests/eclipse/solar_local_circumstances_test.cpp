@@ -154,6 +154,46 @@ TEST(SolarLocalCircumstances, InsideTotalityOf1999August11FiveRows)
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(report.Entries[static_cast<std::size_t>(k - 1)].Jd, s.ListEventJd[k]);
 }
 
+// A surface whose line height follows the text size, moving down at each
+// line end by textHeight as the sink's contract says; it notes where the
+// engine places each line it positions itself.
+class SizedLineSink : public orvo::test::RecordingReportSink {
+public:
+    double points = 0.0;
+    std::vector<std::pair<double, double>> placed;  // (asked y, y the line ends reached)
+
+    void setTextSize(double p) override { points = p; }
+    double textHeight(const std::string&) const override { return points * 24.0; }
+    void setPrintPosition(double xTwips, double yTwips) override
+    {
+        placed.emplace_back(yTwips, y);
+        RecordingReportSink::setPrintPosition(xTwips, yTwips);
+    }
+    void print(const std::string& text, orvo::LineEnd end) override
+    {
+        if (end == orvo::LineEnd::End) {
+            x = 0.0;
+            y += textHeight(text.empty() ? std::string(" ") : text);
+        } else {
+            x += textWidth(text);
+        }
+    }
+};
+
+TEST(SolarLocalCircumstances, CentredLinesStandOnTheLinesTheSurfaceReached)
+{
+    EclipseState s = solarEclipseAt(1999, 8, kBucharest);
+    const auto local = localOf(s, SolarLocalMode::Report);
+    SizedLineSink sink;
+    orvo::DrawSolarLocalReport(orvo::test::contextOf(s), s.Solar, local, &sink);
+    // The first position starts the report; each later one centres a line.
+    ASSERT_GE(sink.placed.size(), 3u);
+    for (std::size_t k = 1; k < sink.placed.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_DOUBLE_EQ(sink.placed[k].first, sink.placed[k].second);
+    }
+}
+
 TEST(SolarLocalCircumstances, JustOutsideThePathThreeRows)
 {
     EclipseState s = solarEclipseAt(1999, 8, kCluj);
