@@ -61,7 +61,7 @@ void ChildWindow::applyDesign()
 
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
-    if (!queryClose()) {
+    if (!m_closeAgreed && !queryClose()) {
         event->ignore();
         return;
     }
@@ -127,6 +127,13 @@ void ChildWindow::paintEvent(QPaintEvent* event)
         m_backdrop.setDevicePixelRatio(ratio);
     }
     QPainter(this).drawPixmap(0, 0, m_backdrop);
+}
+
+void ChildWindow::closeAgreed()
+{
+    m_closeAgreed = true;
+    unload();
+    m_closeAgreed = false;
 }
 
 void ChildWindow::unload()

@@ -586,3 +586,39 @@ TEST(DataDriveWindow, CloseBoxAsksAndNoKeepsEverything)
     w->unload();
     EXPECT_TRUE(frame.ended());
 }
+
+// The frame closed its children one by one, so No in the data-drive window
+// kept it open while the calculators were already gone.
+TEST(DataDriveWindow, NoWhileTheMainWindowClosesKeepsEveryWindowOpen)
+{
+    SiteFixture f;
+    auto& frame = f.frame();
+    frame.percorso = "C:\\ORVO_4_0_1";
+    f.open("F_Julian");
+    f.open("F_CD");
+    f.open("F_Pasqua");
+    f.messages.answerYes = false;
+    EXPECT_FALSE(frame.close());
+    QApplication::processEvents();
+    ASSERT_EQ(f.messages.messages.size(), 1u);
+    EXPECT_EQ(f.messages.messages[0].kind, "question");
+    EXPECT_NE(frame.openWindow("F_Julian"), nullptr);
+    EXPECT_NE(frame.openWindow("F_CD"), nullptr);
+    EXPECT_NE(frame.openWindow("F_Pasqua"), nullptr);
+    EXPECT_TRUE(frame.isVisible());
+}
+
+TEST(MainWindowClose, WindowsThatAgreeCloseAllWithTheFrameAskingOnce)
+{
+    SiteFixture f;
+    f.program.write(orvo::kSiteSettingsFile, "12.5,41.9,\"Roma\",\"\",1,\"S\",\"C:\\ORVO_4_0_1\"\r\n");
+    auto& frame = f.frame();
+    f.open("F_Julian");
+    f.open("F_Configura");
+    EXPECT_TRUE(frame.close());
+    QApplication::processEvents();
+    EXPECT_TRUE(f.messages.messages.empty());
+    EXPECT_EQ(frame.openWindow("F_Julian"), nullptr);
+    EXPECT_EQ(frame.openWindow("F_Configura"), nullptr);
+    EXPECT_TRUE(frame.area()->subWindowList().isEmpty());
+}
