@@ -195,6 +195,40 @@ TEST(SiteWindow, StoredNameMatchingTwoEntriesSelectsTheLaterOne)
     EXPECT_FALSE(f.find<QCheckBox>("DeltaT")->isChecked());
 }
 
+// The ten-character limit cut what the window put there itself: a place of
+// the list at -122.4194155 showed "-122,41941" and was saved so.
+TEST(SiteWindow, CoordinatesAreLimitedWhileTypingOnly)
+{
+    SiteFixture f;
+    orvo::LocalityList list;
+    list.count = orvo::kLocalityCount;
+    list.entries[30] = {"San Francisco", -122.4194155, 37.7749295};
+    f.program.write(orvo::kLocalityFile, orvo::formatLocalityList(list));
+    f.program.write(orvo::kSiteSettingsFile, "0,0,\"San Francisco\",\"\",-8,\"S\",\"\"\r\n");
+    f.open("F_Configura");
+    ASSERT_EQ(f.find<QComboBox>("Combo1")->currentIndex(), 30);
+    EXPECT_EQ(f.box("LONGITUDI")->text(), "-122,4194155");
+    EXPECT_EQ(f.box("LATITUDI")->text(), "37,7749295");
+    f.click("ok");
+    EXPECT_EQ(slurp(f.saved(orvo::kSiteSettingsFile)),
+              "-122.4194155,37.7749295,\"San Francisco\",\"\",-8,\"S\",\"\"\r\n");
+    auto saved = orvo::readLocalityList(f.saved(orvo::kLocalityFile));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->entries[30].Longitude, -122.4194155);
+
+    SiteFixture typed;
+    typed.open("F_Configura");
+    typed.find<QComboBox>("Combo1")->setCurrentIndex(30);
+    for (const char* name : {"LONGITUDI", "LATITUDI"}) {
+        SCOPED_TRACE(name);
+        auto* box = typed.box(name);
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, "-12.3456789012");
+        EXPECT_EQ(box->text(), "-12,345678");
+    }
+}
+
 TEST(SiteWindow, NonNumbersAreRefusedAndNothingIsWritten)
 {
     struct Case {
