@@ -21,7 +21,7 @@ struct SiteSettings {
     double Longitude = 0.0;     // degrees, east positive
     double Latitude = 0.0;      // degrees, north positive
     std::string PlaceName;
-    std::string ReservedText;   // always written empty
+    std::string ReservedText;   // written back as read; the site window writes it empty
     double TimeZone = 0.0;      // whole hours, local time = UT + zone
     std::string DeltaTFlag;     // "S" applies delta T, "N" does not
     std::string DataPath;       // "X:\ORVO_4_0_1" or empty
@@ -48,7 +48,7 @@ Result<SiteSettings> parseSiteSettings(const std::string& text, const std::strin
 
 Result<SiteSettings> readSiteSettings(const std::filesystem::path& path, SiteItems items = SiteItems::All);
 
-// The file's text: seven items, item 4 written empty, CR LF at the end.
+// The file's text: the seven items, CR LF at the end.
 std::string formatSiteSettings(const SiteSettings& site);
 
 // Time zone taken when the file ends before it, in hours.

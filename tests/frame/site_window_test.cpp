@@ -594,6 +594,22 @@ TEST(DataDriveWindow, ChosenDriveBecomesItemSevenOfTheSiteFile)
     EXPECT_FALSE(frame.ended());
 }
 
+// Item 4 was always written empty, whatever the file held.
+TEST(DataDriveWindow, ItemsOneToSixAreWrittenBackAsTheyWereRead)
+{
+    SiteFixture f;
+    TempDir e;
+    e.write("ORVO_4_0_1/x", "");
+    f.services.drives.assign('E', e.path());
+    f.program.write(orvo::kSiteSettingsFile,
+                    "-122.4194155,0.0005,\"Forl\xC3\xAC\",\"nota, 4\",13,\"S\",\"C:\\ORVO_4_0_1\"\r\n");
+    f.open("F_CD");
+    f.find<QRadioButton>("disco(2)")->setChecked(true);
+    f.click("Command1");
+    EXPECT_EQ(slurp(f.saved(orvo::kSiteSettingsFile)),
+              "-122.4194155,0.0005,\"Forl\xC3\xAC\",\"nota, 4\",13,\"S\",\"E:\\ORVO_4_0_1\"\r\n");
+}
+
 TEST(DataDriveWindow, CloseBoxAsksAndNoKeepsEverything)
 {
     SiteFixture f;
