@@ -440,6 +440,14 @@ TEST(F_Nodo, PassagesOfBothNodesAndTheRefusedYears)
         {"F_Nodoasc", "100", true,
          "Il nodo ascendente transiterà per il punto 'gamma' nell'Ariete\n"
          "per la prima volta dopo l'anno 100 AC il 19/3/98 AC"},
+        // A fractional year computed one passage and printed the date of
+        // another ("19/12/2005 DC" for 2000,5).
+        {"F_Nodoasc", "2000,5", false,
+         "Il nodo ascendente transiterà per il punto 'gamma' nell'Ariete\n"
+         "per la prima volta dopo l'anno 2001 DC il 19/6/2006 DC"},
+        {"F_Nododis", "2015.4", false,
+         "Il nodo discendente transiterà per il punto 'gamma' nell'Ariete\n"
+         "per la prima volta dopo l'anno 2015 DC il 10/10/2015 DC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.year);
@@ -467,6 +475,7 @@ TEST(F_Nodo, PassagesOfBothNodesAndTheRefusedYears)
     };
     for (const Refused& r : {Refused{"4715", "L'anno deve essere maggiore del 4713 AC"},
                              Refused{"0", "L'anno deve essere diverso da 0"},
+                             Refused{"0,4", "L'anno deve essere diverso da 0"},
                              Refused{"anno", "Il campo \"anno\" deve contenere un numero"}}) {
         SCOPED_TRACE(r.year);
         f.messages.messages.clear();
