@@ -311,14 +311,13 @@ void F_Menu::startUp()
         if (!search.notReady.empty()) showWindow(QStringLiteral("F_CD"));
         if (search.found) percorso = QString::fromStdString(dataPathFor(*search.found));
     }
-    Toolbar1->setVisible(false);
+    // Only a command hides the toolbar: the welcome window leaves it shown.
     showWindow(QStringLiteral("F_Iniziale"));
 }
 
 void F_Menu::beginFirstConfiguration()
 {
     errore = true;
-    Toolbar1->setVisible(false);
     showWindow(QStringLiteral("F_Configura"));
 }
 

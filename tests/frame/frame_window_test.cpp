@@ -58,6 +58,7 @@ TEST(Startup, FirstRunWithoutSiteFileTakesTheFirstConfigurationPath)
         EXPECT_TRUE(frame.errore);
         EXPECT_TRUE(menusVisible(frame));
         EXPECT_NE(frame.openWindow("F_Configura"), nullptr);
+        EXPECT_TRUE(frame.Toolbar1->isVisibleTo(&frame));
         EXPECT_EQ(frame.openWindow("F_Iniziale"), nullptr);
         EXPECT_TRUE(f.messages.messages.empty());
         EXPECT_TRUE(frame.percorso.isEmpty());  // no drive search
@@ -140,7 +141,8 @@ TEST(Startup, WelcomeWindowShowsTheWelcomeTextAndItsButtonShowsTheToolbar)
     f.program.write("inizorv.txt", "Benvenuto");
     auto& frame = f.frame();
     frame.startUp();
-    EXPECT_FALSE(frame.Toolbar1->isVisibleTo(&frame));
+    // Only a command hides the toolbar; start-up leaves it shown.
+    EXPECT_TRUE(frame.Toolbar1->isVisibleTo(&frame));
     auto* text = f.find<QTextBrowser>("inizio");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText(), "Benvenuto");
