@@ -2,6 +2,7 @@
 // Recorders in place of the platform services, and a frame over temporary
 // folders, for the window tests.
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,16 @@ struct RecordingLauncher final : ProcessLauncher {
     }
 };
 
+struct RecordingPrinter final : PrinterService {
+    std::vector<QWidget*> setUps;  // the parent of each set-up dialog
+    bool setUp(QWidget* parent) override
+    {
+        setUps.push_back(parent);
+        return false;
+    }
+    QPrinter& printer() override { std::abort(); }
+};
+
 // A frame over a program folder and a user folder of its own, a fixed clock
 // and recorders. Drive C: is the program folder; more letters can be given.
 class FrameFixture {
@@ -70,6 +81,7 @@ public:
         services.messages = &messages;
         services.help = &help;
         services.launcher = &launcher;
+        services.printer = &printer;
         services.twipsPerPixel = 15.0;  // 96 dots per inch
     }
 
@@ -96,6 +108,7 @@ public:
     RecordingMessenger messages;
     RecordingHelp help;
     RecordingLauncher launcher;
+    RecordingPrinter printer;
     AppServices services;
 
 private:
