@@ -114,6 +114,16 @@ void ChildWindow::showBackdrop()
     update();
 }
 
+void ChildWindow::setBackgroundColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+    m_backdrop = QPixmap();
+    update();
+}
+
 void ChildWindow::paintEvent(QPaintEvent* event)
 {
     if (!m_hasBackdrop) {

@@ -92,6 +92,8 @@ protected:
 
     // The window shows a quiet picture behind its controls (see quietBackdrop).
     void showBackdrop();
+    // The window's background (and its backdrop's) is colour.
+    void setBackgroundColour(const QColor& colour);
 
     // Asked before the window closes; false keeps it open.
     virtual bool queryClose() { return true; }

@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "frame/ChildWindow.hpp"
+#include "platform/SystemColours.hpp"
 #include "platform/help_file.hpp"
 #include "platform/user_number.hpp"
 #include "ui_fakes.hpp"
@@ -51,6 +52,29 @@ TEST(ToolsMenu, EveryVarieEntryOpensItsWindow)
         EXPECT_NE(frame.openWindow(QString::fromLatin1(window)), nullptr);
     }
     EXPECT_TRUE(f.messages.messages.empty());
+}
+
+// The Julian Day and Easter windows were drawn in the ordinary window colour.
+TEST(ToolsMenu, JulianDayAndEasterWindowsHaveTheActiveBorderBackground)
+{
+    FrameFixture f;
+    f.program.write("coorDINA.GEO", kWashingtonSite);
+    auto& frame = f.frame();
+    struct Case {
+        const char* window;
+        bool activeBorder;
+    };
+    for (const Case c : {Case{"F_Julian", true}, Case{"F_Pasqua", true}, Case{"F_Deltadat", false}}) {
+        SCOPED_TRACE(c.window);
+        orvo::ChildWindow* w = frame.showWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->palette().color(QPalette::Window) == orvo::activeBorderColour(), c.activeBorder);
+        const QImage shown = w->grab().toImage();
+        const QColor corner = shown.pixelColor(1, 1);
+        // The quiet backdrop keeps the colour at the window's edge.
+        EXPECT_EQ(std::abs(corner.red() - orvo::activeBorderColour().red()) <= 3, c.activeBorder)
+            << corner.name().toStdString();
+    }
 }
 
 TEST(ToolsMenu, CalendarWindowsKeepTheirDesignSizeTheOthersScale)
