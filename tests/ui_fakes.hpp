@@ -2,6 +2,7 @@
 // Recorders in place of the platform services, and a frame over temporary
 // folders, for the window tests.
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,16 @@ struct RecordingSaveDialog final : SaveDialog {
     }
 };
 
+struct RecordingPrinter final : PrinterService {
+    std::vector<QWidget*> setUps;  // the parent of each set-up dialog
+    bool setUp(QWidget* parent) override
+    {
+        setUps.push_back(parent);
+        return false;
+    }
+    QPrinter& printer() override { std::abort(); }
+};
+
 // A frame over a program folder and a user folder of its own, a fixed clock
 // and recorders. Drive C: is the program folder; more letters can be given.
 class FrameFixture {
@@ -89,6 +100,7 @@ public:
         services.help = &help;
         services.launcher = &launcher;
         services.saveDialog = &saveDialog;
+        services.printer = &printer;
         services.twipsPerPixel = 15.0;  // 96 dots per inch
     }
 
@@ -116,6 +128,7 @@ public:
     RecordingHelp help;
     RecordingLauncher launcher;
     RecordingSaveDialog saveDialog;
+    RecordingPrinter printer;
     AppServices services;
 
 private:

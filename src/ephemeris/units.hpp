@@ -24,6 +24,11 @@ inline constexpr double kSecondsPerDay = 86400.0;
 inline constexpr double kJ2000 = 2451545.0;  // Julian Day of 2000 January 1.5
 inline constexpr double kDaysPerJulianCentury = 36525.0;
 
+// Time zones in use on Earth, whole hours east positive (local time = UT +
+// zone): every reader and writer of a site's zone accepts this range.
+inline constexpr int kMinTimeZoneHours = -12;
+inline constexpr int kMaxTimeZoneHours = 14;
+
 // Sidereal days per solar day: the rounded rate of the eclipse engine, and
 // the full one.
 inline constexpr double kSiderealPerSolar = 1.002738;

@@ -18,6 +18,7 @@ struct AppServices {
     HelpService* help = nullptr;
     ProcessLauncher* launcher = nullptr;
     SaveDialog* saveDialog = nullptr;
+    PrinterService* printer = nullptr;
     // Twips per pixel of the screen; 0 takes it from the primary screen.
     double twipsPerPixel = 0.0;
 };

@@ -61,7 +61,7 @@ void ChildWindow::applyDesign()
 
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
-    if (!queryClose()) {
+    if (!m_closeAgreed && !queryClose()) {
         event->ignore();
         return;
     }
@@ -114,6 +114,16 @@ void ChildWindow::showBackdrop()
     update();
 }
 
+void ChildWindow::setBackgroundColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+    m_backdrop = QPixmap();
+    update();
+}
+
 void ChildWindow::paintEvent(QPaintEvent* event)
 {
     if (!m_hasBackdrop) {
@@ -127,6 +137,13 @@ void ChildWindow::paintEvent(QPaintEvent* event)
         m_backdrop.setDevicePixelRatio(ratio);
     }
     QPainter(this).drawPixmap(0, 0, m_backdrop);
+}
+
+void ChildWindow::closeAgreed()
+{
+    m_closeAgreed = true;
+    unload();
+    m_closeAgreed = false;
 }
 
 void ChildWindow::unload()

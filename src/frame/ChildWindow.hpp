@@ -54,6 +54,12 @@ public:
     // Closes the window as its exit button does (asking queryClose first).
     void unload();
 
+    // Asks the window, as its close box would, whether it may close, without
+    // closing it (the frame asks every window before it closes any).
+    bool mayClose() { return queryClose(); }
+    // Closes a window that mayClose has already let go, without asking again.
+    void closeAgreed();
+
     // The button Enter (or the keypad's Enter) presses wherever the focus is
     // in the window, except in a control that takes Enter itself (a
     // multi-line text) and on another push button, which Enter presses
@@ -86,6 +92,8 @@ protected:
 
     // The window shows a quiet picture behind its controls (see quietBackdrop).
     void showBackdrop();
+    // The window's background (and its backdrop's) is colour.
+    void setBackgroundColour(const QColor& colour);
 
     // Asked before the window closes; false keeps it open.
     virtual bool queryClose() { return true; }
@@ -114,6 +122,7 @@ private:
     QImage m_backdropPicture;
     QPixmap m_backdrop;  // at the window's size
     bool m_hasBackdrop = false;
+    bool m_closeAgreed = false;
 };
 
 }  // namespace orvo

@@ -20,6 +20,10 @@ namespace orvo {
 
 namespace {
 
+// Characters that can be typed into the coordinate and time-zone boxes.
+constexpr int kCoordinateTypedLength = 10;
+constexpr int kTimeZoneTypedLength = 3;
+
 const QString kEndQuestion =
     QStringLiteral("Il comando comporta la fine del programma ORVO. Vuoi veramente continuare?");
 const QString kEndNotice =
@@ -47,25 +51,29 @@ F_Configura::F_Configura(WindowHost& host) : ChildWindow(host, QStringLiteral("F
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
-    auto box = [this](const char* name, int maxLength, double left, double top, double width) {
+    auto box = [this](const char* name, double left, double top, double width) {
         auto* b = place(new QLineEdit(this), left, top, width, 315);
         b->setObjectName(QString::fromLatin1(name));
-        b->setMaxLength(maxLength);
         return b;
     };
 
     Combo1 = place(new QComboBox(this), 240, 240, 5535, 315);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Label1 = label("Label1", QStringLiteral(" Località"), 240, 840, 1455, 255);
-    LOCALI = box("LOCALI", static_cast<int>(kPlaceNameMaxLength), 1800, 800, 3975);
+    LOCALI = box("LOCALI", 1800, 800, 3975);
+    LOCALI->setMaxLength(static_cast<int>(kPlaceNameMaxLength));
     // A double quote would end the name early in the files: it cannot be typed.
     LOCALI->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), LOCALI));
     Label2 = label("Label2", QStringLiteral(" Latitudine"), 240, 1320, 1455, 255);
-    LATITUDI = box("LATITUDI", 10, 1800, 1280, 1455);
+    // Coordinates: ten typed characters; a place of the list keeps all its digits.
+    LATITUDI = box("LATITUDI", 1800, 1280, 1455);
+    limitTyping(LATITUDI, kCoordinateTypedLength);
     Label3 = label("Label3", QStringLiteral(" Longitudine"), 240, 1800, 1455, 255);
-    LONGITUDI = box("LONGITUDI", 10, 1800, 1760, 1455);
+    LONGITUDI = box("LONGITUDI", 1800, 1760, 1455);
+    limitTyping(LONGITUDI, kCoordinateTypedLength);
     Label4 = label("Label4", QStringLiteral(" Fuso Orario"), 240, 2280, 1455, 255);
-    FUSO = box("FUSO", 3, 1800, 2240, 615);
+    FUSO = box("FUSO", 1800, 2240, 615);
+    FUSO->setMaxLength(kTimeZoneTypedLength);
     Label5 = label("Label5", QStringLiteral("Il valore deve essere impostato manualmente"), 2580, 2180, 3195, 435);
     Label5->setWordWrap(true);
     DeltaT = place(new QCheckBox(QStringLiteral("Calcolo del Delta T"), this), 240, 2760, 3015, 315);

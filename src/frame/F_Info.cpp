@@ -1,7 +1,5 @@
 #include "frame/F_Info.hpp"
 
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -28,12 +26,8 @@ F_Info::F_Info(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Info"), 6
 
 void F_Info::Stampa_Click()
 {
-    // Printer set-up only: the choice becomes the printer the program uses;
-    // nothing is printed, and cancelling changes nothing.
-    static QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("prt"));
-    dialog.exec();
+    // Printer set-up only: nothing is printed, and cancelling changes nothing.
+    if (PrinterService* printer = host().services().printer) printer->setUp(this);
 }
 
 }  // namespace orvo

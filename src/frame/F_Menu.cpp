@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
 
@@ -310,14 +311,13 @@ void F_Menu::startUp()
         if (!search.notReady.empty()) showWindow(QStringLiteral("F_CD"));
         if (search.found) percorso = QString::fromStdString(dataPathFor(*search.found));
     }
-    Toolbar1->setVisible(false);
+    // Only a command hides the toolbar: the welcome window leaves it shown.
     showWindow(QStringLiteral("F_Iniziale"));
 }
 
 void F_Menu::beginFirstConfiguration()
 {
     errore = true;
-    Toolbar1->setVisible(false);
     showWindow(QStringLiteral("F_Configura"));
 }
 
@@ -331,8 +331,20 @@ void F_Menu::endProgram()
 
 void F_Menu::closeEvent(QCloseEvent* event)
 {
-    // Every child closes with the frame; one that asks first can keep both open.
-    m_area->closeAllSubWindows();
+    // Every child is asked first; one that says No keeps them all, and the
+    // frame, open.
+    std::vector<QPointer<ChildWindow>> children;
+    for (QMdiSubWindow* frame : m_area->subWindowList())
+        if (auto* child = qobject_cast<ChildWindow*>(frame->widget())) children.emplace_back(child);
+    for (const auto& child : children) {
+        if (child && !child->mayClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (const auto& child : children)
+        if (child) child->closeAgreed();
+    if (!m_area->subWindowList().isEmpty()) m_area->closeAllSubWindows();
     if (!m_area->subWindowList().isEmpty()) {
         event->ignore();
         return;

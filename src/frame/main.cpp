@@ -25,6 +25,7 @@ int main(int argc, char* argv[])
     orvo::QtMessenger messages;
     orvo::QtProcessLauncher launcher;
     orvo::QtSaveDialog saveDialog;
+    orvo::QtPrinterService printer;
     orvo::AppServices services;
     services.files = orvo::ProgramFiles(programDir, userDir);
     orvo::HelpViewer help(services.files.readPath(orvo::kHelpFile));
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     services.help = &help;
     services.launcher = &launcher;
     services.saveDialog = &saveDialog;
+    services.printer = &printer;
 
     orvo::F_Menu frame(std::move(services));
     QApplication::setWindowIcon(frame.windowIcon());

@@ -67,7 +67,7 @@ Result<SiteSettings> readSiteSettings(const std::filesystem::path& path, SiteIte
 std::string formatSiteSettings(const SiteSettings& site)
 {
     ListWriter out;
-    out.number(site.Longitude).number(site.Latitude).text(site.PlaceName).text("");
+    out.number(site.Longitude).number(site.Latitude).text(site.PlaceName).text(site.ReservedText);
     out.number(site.TimeZone).text(site.DeltaTFlag).text(site.DataPath).endLine();
     return out.str();
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ephemeris/units.hpp"
 #include "platform/result.hpp"
 
 namespace orvo {
@@ -20,7 +21,7 @@ struct SiteSettings {
     double Longitude = 0.0;     // degrees, east positive
     double Latitude = 0.0;      // degrees, north positive
     std::string PlaceName;
-    std::string ReservedText;   // always written empty
+    std::string ReservedText;   // written back as read; the site window writes it empty
     double TimeZone = 0.0;      // whole hours, local time = UT + zone
     std::string DeltaTFlag;     // "S" applies delta T, "N" does not
     std::string DataPath;       // "X:\ORVO_4_0_1" or empty
@@ -47,14 +48,14 @@ Result<SiteSettings> parseSiteSettings(const std::string& text, const std::strin
 
 Result<SiteSettings> readSiteSettings(const std::filesystem::path& path, SiteItems items = SiteItems::All);
 
-// The file's text: seven items, item 4 written empty, CR LF at the end.
+// The file's text: the seven items, CR LF at the end.
 std::string formatSiteSettings(const SiteSettings& site);
 
 // Time zone taken when the file ends before it, in hours.
 inline constexpr int kDefaultTimeZoneHours = 1;
 // Time zones the program accepts, in hours (the zones in use on Earth).
-inline constexpr int kMinSiteTimeZoneHours = -12;
-inline constexpr int kMaxSiteTimeZoneHours = 14;
+inline constexpr int kMinSiteTimeZoneHours = kMinTimeZoneHours;
+inline constexpr int kMaxSiteTimeZoneHours = kMaxTimeZoneHours;
 
 // The record as far as text holds it, for the site settings window, which
 // edits a file that may be short: items are taken in order while the file

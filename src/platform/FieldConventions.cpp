@@ -60,14 +60,18 @@ private:
 
     void focusLost(Qt::FocusReason reason)
     {
-        if (m_box && refill) {
+        // A message box, a menu or another program that takes the focus
+        // leaves an empty box as it is: it is filled when the user moves on
+        // to another control.
+        const bool toControl = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (m_box && refill && toControl) {
             const QString text = blanksAreEmpty ? m_box->text().trimmed() : m_box->text();
             if (text.isEmpty()) m_box->setText(refill());
         }
         if (m_box && commaOnLeave && m_box->text().contains(QLatin1Char('.')))
             m_box->setText(m_box->text().replace(QLatin1Char('.'), QLatin1Char(',')));
         for (const auto& check : atOnce) check();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+        if (!toControl) return;
         for (const auto& check : toProgramControl) QTimer::singleShot(0, m_control, check);
     }
 

@@ -36,7 +36,8 @@ enum class LeaveCheck {
 void applyFieldConventions(QLineEdit* box, FieldKind kind = FieldKind::Text);
 
 // When box loses the focus empty (or, with blanksAreEmpty, holding only
-// blanks), it is filled with refill().
+// blanks) to another control of the program, it is filled with refill(); a
+// message box, a menu or another program taking the focus leaves it empty.
 void refillWhenEmpty(QLineEdit* box, std::function<QString()> refill, bool blanksAreEmpty = false);
 
 // When box loses the focus, every "." of its text becomes "," (text pasted or

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 
 namespace orvo {
 
@@ -50,6 +54,32 @@ bool QtProcessLauncher::start(const QString& program, const QStringList& argumen
     const QFileInfo file(program);
     if (!file.isAbsolute() || !file.isExecutable()) return false;
     return QProcess::startDetached(program, arguments, file.absolutePath());
+}
+
+QtPrinterService::QtPrinterService() : m_printer(std::make_unique<QPrinter>()) {}
+
+QtPrinterService::~QtPrinterService() = default;
+
+bool QtPrinterService::setUp(QWidget* parent)
+{
+    // The dialog works on a copy of the settings: Cancel leaves the printer
+    // as it was.
+    QPrinter choice;
+    choice.setPrinterName(m_printer->printerName());
+    choice.setPageLayout(m_printer->pageLayout());
+    choice.setCopyCount(m_printer->copyCount());
+    choice.setOutputFileName(m_printer->outputFileName());
+    QPrintDialog dialog(&choice, parent);
+    dialog.setObjectName(QStringLiteral("prt"));
+    dialog.setWindowTitle(QStringLiteral("Imposta stampante"));
+    for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    m_printer->setPrinterName(choice.printerName());
+    m_printer->setPageLayout(choice.pageLayout());
+    m_printer->setCopyCount(choice.copyCount());
+    m_printer->setOutputFileName(choice.outputFileName());
+    return true;
 }
 
 }  // namespace orvo

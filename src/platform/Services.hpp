@@ -2,9 +2,12 @@
 // What the windows take from the platform, behind small interfaces so that
 // tests can record messages, help requests and started programs.
 
+#include <memory>
+
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace orvo {
@@ -54,6 +57,19 @@ public:
                                    const QString& defaultSuffix) = 0;
 };
 
+// The one printer the program prints on, for the whole run: the printer
+// set-up dialog changes it, every report is printed on it.
+class PrinterService {
+public:
+    virtual ~PrinterService() = default;
+    // Shows the printer set-up dialog over parent (nothing is printed); the
+    // user's choice becomes the program's printer. Cancel changes nothing.
+    // True when the choice was confirmed.
+    virtual bool setUp(QWidget* parent) = 0;
+    // The program's printer, as last set up.
+    virtual QPrinter& printer() = 0;
+};
+
 class QtMessenger final : public Messenger {
 public:
     void error(QWidget* parent, const QString& text) override;
@@ -71,6 +87,19 @@ public:
 class QtProcessLauncher final : public ProcessLauncher {
 public:
     bool start(const QString& program, const QStringList& arguments) override;
+};
+
+// The Qt print dialog as a set-up dialog: titled "Imposta stampante", its
+// confirm button "OK"; its other texts come from Qt's Italian translation.
+class QtPrinterService final : public PrinterService {
+public:
+    QtPrinterService();
+    ~QtPrinterService() override;
+    bool setUp(QWidget* parent) override;
+    QPrinter& printer() override { return *m_printer; }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 }  // namespace orvo

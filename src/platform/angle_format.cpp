@@ -126,7 +126,7 @@ std::string formatDegreesMinutesSeconds(double degrees, SecondsShown seconds)
     text += wholeDigits(p.units);
     text += "°";
     text += " " + std::to_string(p.minutes) + "'";
-    text += formatPattern(p.seconds, "##.0''", kAngleSecondsSeparator);
+    text += formatPattern(p.seconds, "##.0''");
     return text;
 }
 
@@ -136,7 +136,7 @@ std::string formatHoursMinutesSeconds(double hours)
     const Sexagesimal p = splitSexagesimal(hours, 0, SecondsRounding::Down);
     std::string text = " " + wholeDigits(p.units) + "h ";
     text += " " + std::to_string(p.minutes) + "m ";
-    text += formatPattern(p.seconds, "##.0s", kAngleSecondsSeparator);
+    text += formatPattern(p.seconds, "##.0s");
     return text;
 }
 
@@ -151,7 +151,7 @@ std::string formatArcMinutesSeconds(double arcseconds)
     const double seconds = (tenths - minutes * kTenthsPerMinute) / kTenthsPerSecond;
     std::string text = arcseconds < 0.0 ? "-" : " ";
     text += wholeDigits(minutes) + "'";
-    text += formatPattern(seconds, "##.0''", kAngleSecondsSeparator);
+    text += formatPattern(seconds, "##.0''");
     return text;
 }
 

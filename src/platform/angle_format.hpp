@@ -53,28 +53,27 @@ struct Sexagesimal {
 // the value.
 Sexagesimal splitSexagesimal(double value, int secondDecimals, SecondsRounding rounding);
 
-// The seconds of the angle and time texts below are written with a decimal
-// point, whatever the user's separator, as the ephemeris window has always
-// shown them ("45.6''", " 44.0s").
-inline constexpr char kAngleSecondsSeparator = '.';
+// The seconds of the angle and time texts below are written with the user's
+// decimal separator, as every other number of the windows ("45,6''",
+// " 44,0s").
 
 // An angle in degrees as the ephemeris window writes it: "-" for a negative
 // angle, else a blank; the degrees; "°"; a blank and the minutes; "'"; the
 // seconds in "##.0''". Tenths: seconds rounded to a tenth (with carry);
-// Whole: seconds cut to whole seconds (shown with ".0").
-// Examples: 133.162655 -> " 133° 9'45.6''"; -0.5 -> "-0° 30'.0''". This and
+// Whole: seconds cut to whole seconds (shown with ",0").
+// Examples: 133.162655 -> " 133° 9'45,6''"; -0.5 -> "-0° 30',0''". This and
 // the two texts below are empty for a value that is not finite.
 enum class SecondsShown { Tenths, Whole };
 std::string formatDegreesMinutesSeconds(double degrees, SecondsShown seconds = SecondsShown::Tenths);
 
 // A time or right ascension in hours (not negative): a blank and the hours,
 // "h ", a blank and the minutes, "m ", whole seconds in "##.0s" (cut, so
-// always ".0"). Example: 8.979 -> " 8h  58m 44.0s".
+// always ",0"). Example: 8.979 -> " 8h  58m 44,0s".
 std::string formatHoursMinutesSeconds(double hours);
 
 // An angle given in arc-seconds as minutes and seconds: a blank and the
 // minutes, "'", the seconds rounded to a tenth in "##.0''", carried into the
-// minute. Example: 958.4 -> " 15'58.4''".
+// minute. Example: 958.4 -> " 15'58,4''".
 std::string formatArcMinutesSeconds(double arcseconds);
 
 }  // namespace orvo

@@ -160,8 +160,10 @@ ListWriter& ListWriter::endLine()
 std::string formatListNumber(double value)
 {
     if (value == 0.0) return "0";
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // Room for the longest fixed text of a double: 309 digits before the
+    // point, or 0. and 323 zeros before the last digit of the smallest.
+    char buffer[400];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (ec != std::errc()) return "0";
     return std::string(buffer, end);
 }

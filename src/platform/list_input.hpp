@@ -68,7 +68,8 @@ private:
     bool m_lineStarted = false;
 };
 
-// Shortest text of a finite number with "." that reads back as the same double.
+// Shortest text of a finite number in decimal notation, with "." and never
+// an exponent (0.0005, not 5e-04), that reads back as the same double.
 std::string formatListNumber(double value);
 
 }  // namespace orvo

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "platform/clock.hpp"
+#include "platform/SystemColours.hpp"
 #include "tools/julian_converter.hpp"
 
 namespace orvo {
@@ -15,6 +16,7 @@ F_Julian::F_Julian(WindowHost& host)
     : ToolWindow(host, QStringLiteral("F_Julian"),
                  QStringLiteral("Conversione da calendario Gregoriano a Giuliano e viceversa"), 5200)
 {
+    setBackgroundColour(activeBorderColour());
     label("GregorianDate", QStringLiteral("Data Gregoriana"), 240, 120, 1452, 360);
     Gio1 = box("Gio1", 2040, 120, 372, 288, 2);
     Mes1 = box("Mes1", 2520, 120, 372, 288, 2);

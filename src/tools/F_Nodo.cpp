@@ -61,7 +61,9 @@ NodeWindow::NodeWindow(WindowHost& host, const QString& name, LunarNode node)
 
 void NodeWindow::Calcola_Click()
 {
-    const double Y = typedNumberOrNaN(ann22->text().toStdString());
+    // The search starts on 1 January: a fractional year is taken to the
+    // nearest whole one, which the result then names.
+    const double Y = std::round(typedNumberOrNaN(ann22->text().toStdString()));
     if (std::isnan(Y)) {
         refuse(QStringLiteral("Il campo \"anno\" deve contenere un numero"), ann22);
         return;

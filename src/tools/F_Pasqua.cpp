@@ -6,6 +6,7 @@
 
 #include "frame/WindowHost.hpp"
 #include "platform/clock.hpp"
+#include "platform/SystemColours.hpp"
 #include "tools/easter.hpp"
 
 namespace orvo {
@@ -30,6 +31,7 @@ void colours(QLabel* l, const QColor& text, const QColor& background)
 F_Pasqua::F_Pasqua(WindowHost& host)
     : ToolWindow(host, QStringLiteral("F_Pasqua"), QStringLiteral("Calcolo della Pasqua"), 5400)
 {
+    setBackgroundColour(activeBorderColour());
     label("Label1", QStringLiteral("Introduci l'anno di cui vuoi calcolare il giorno di Pasqua"), 240, 120, 4092, 252);
     Text1 = box("Text1", 240, 600, 855, 288, 5);
     Label2 = label("Label2", QStringLiteral("L'anno deve essere maggiore di 1582"), 1440, 600, 2892, 372);

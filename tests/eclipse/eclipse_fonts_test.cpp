@@ -34,21 +34,24 @@ TEST(EclipseFonts, MissingFontsByFamilyAndFace)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
-        EXPECT_EQ(orvo::MissingEclipseFonts(c.installed, orvo::MetricCompatibleFonts()), c.missing);
+        EXPECT_EQ(orvo::MissingEclipseFonts(c.installed), c.missing);
     }
 }
 
-TEST(EclipseFonts, SubstitutesOfTheFontStoreCount)
+// Look-alikes of other widths stood in for Arial and Courier New, so the
+// warning never fired on a machine that lacked them.
+TEST(EclipseFonts, OnlyMetricCompatibleSubstitutesCount)
 {
-    const std::vector<FontFamilyInfo> installed = {{"Nimbus Sans", true, true}, {"Courier New", true, true}};
-    EXPECT_EQ(orvo::MissingEclipseFonts(installed, {}).size(), 2u);
-    EXPECT_TRUE(orvo::MissingEclipseFonts(installed, {{"Arial", "Nimbus Sans"}}).empty());
+    const std::vector<FontFamilyInfo> lookAlikes = {
+        {"DejaVu Sans", true, true}, {"DejaVu Sans Mono", true, true}, {"Nimbus Sans", true, true}};
+    EXPECT_EQ(orvo::MissingEclipseFonts(lookAlikes),
+              (std::vector<std::string>{" Arial", " Arial Bold", " Courier New", " Courier New Bold"}));
 }
 
 TEST(EclipseFonts, MessageWithTwoFontsMissing)
 {
     const std::vector<FontFamilyInfo> installed = {{"Arial", true, false}, {"Courier New", false, true}};
-    const auto message = orvo::MissingFontsMessage(orvo::MissingEclipseFonts(installed, {}));
+    const auto message = orvo::MissingFontsMessage(orvo::MissingEclipseFonts(installed));
     EXPECT_EQ(message, "Mancano i seguenti fonts:\n Arial Bold Courier New\n" + kAdvice);
     EXPECT_STREQ(orvo::kMissingFontsTitle, "MANCANO FONTS ESSENZIALI");
 }

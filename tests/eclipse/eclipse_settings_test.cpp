@@ -180,7 +180,8 @@ TEST(EclipseSettings, DamagedRecordsAreRefusedAndChangeNothing)
         {"year before -4712", record([](auto& r) { r.Year = -5000; })},
         {"historical year out of range", record([](auto& r) { r.HistoricalYear = 9000; })},
         {"era neither blank nor AC nor DC", record([](auto& r) { r.EraText = "BC"; })},
-        {"time zone 13", record([](auto& r) { r.TimeZone = 13; })},
+        {"time zone 15", record([](auto& r) { r.TimeZone = 15; })},
+        {"time zone -13", record([](auto& r) { r.TimeZone = -13; })},
         {"longitude NaN", record([nan](auto& r) { r.SiteLongitude = nan; })},
         {"longitude 181", record([](auto& r) { r.SiteLongitude = 181.0; })},
         {"latitude -91", record([](auto& r) { r.SiteLatitude = -91.0; })},
@@ -203,6 +204,40 @@ TEST(EclipseSettings, DamagedRecordsAreRefusedAndChangeNothing)
         EXPECT_NE(status.error().message().find("Eclipse.cfg"), std::string::npos);
         EXPECT_EQ(s.Year, -43);
         EXPECT_EQ(s.SiteName, sampleState().SiteName);
+    }
+}
+
+// A site at +13 or +14 had every save refused, and the reload before each
+// computation brought back the year and place saved before.
+TEST(EclipseSettings, TimeZonesOfTheSiteWindowSaveAndReload)
+{
+    struct Case {
+        const char* source;
+        int zone;
+    };
+    const Case cases[] = {
+        {"west end, -12", -12},
+        {"Tonga, +13", 13},
+        {"Line Islands, +14", 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        Folders f;
+        EclipseState old = sampleState();
+        old.Year = 2024;
+        old.HistoricalYear = 2024.0f;
+        old.EraText = "  ";
+        ASSERT_TRUE(orvo::SaveEclipseSettings(old, f.files));
+
+        EclipseState s = old;
+        s.TimeZone = c.zone;
+        s.Year = 2030;
+        s.HistoricalYear = 2030.0f;
+        ASSERT_TRUE(orvo::SaveEclipseSettings(s, f.files));
+        EclipseState loaded;
+        ASSERT_TRUE(orvo::LoadEclipseSettings(loaded, f.files));
+        EXPECT_EQ(loaded.TimeZone, c.zone);
+        EXPECT_EQ(loaded.Year, 2030);
     }
 }
 
@@ -308,6 +343,67 @@ TEST(EclipseSites, PlaceRecordsGiveSignedCoordinatesAndHeight)
         EXPECT_EQ(s.SiteHeight, c.metres);
         EXPECT_EQ(s.SiteName, orvo::FixedText("FIRENZE", 22) + orvo::FixedText("TOSCANA", 20));
         EXPECT_DOUBLE_EQ(s.SiteLatitudeRad, c.latitude * orvo::kDegToRad);
+    }
+}
+
+// The site file's UTF-8 went into the fixed records as it was, two bytes for
+// "ì", and a cut at 42 bytes could split a character.
+TEST(EclipseRecords, ForliIsOneCodePageByteInBothRecordsAndUtf8InTheState)
+{
+    const std::string forli = "Forl\xC3\xAC";  // "Forlì" in UTF-8
+    {
+        SCOPED_TRACE("settings record");
+        Folders f;
+        EclipseState s = sampleState();
+        s.SiteName = orvo::FixedText(forli, orvo::kSiteNameLength);
+        ASSERT_TRUE(orvo::SaveEclipseSettings(s, f.files));
+        const std::string bytes = orvo::test::slurp(f.files.writePath(orvo::kEclipseSettingsFile));
+        ASSERT_EQ(bytes.size(), orvo::kEclipseSettingsRecordBytes);
+        EXPECT_EQ(bytes.substr(28, 42), "Forl\xEC" + std::string(37, ' '));
+        EclipseState loaded;
+        ASSERT_TRUE(orvo::LoadEclipseSettings(loaded, f.files));
+        EXPECT_EQ(loaded.SiteName, forli + std::string(37, ' '));
+    }
+    {
+        SCOPED_TRACE("place record");
+        const std::string bytes = placeRecord(forli, "EMILIA-ROMAGNA", "12.04E", "44.22N", "34");
+        ASSERT_EQ(bytes.size(), orvo::kPlaceRecordBytes);
+        EXPECT_EQ(bytes.substr(0, 22), "Forl\xEC" + std::string(17, ' '));
+        EXPECT_EQ(bytes.substr(42, 6), "12.04E");
+        Folders f;
+        f.dir.write("program/parametri/Coordsec.dat", bytes);
+        EclipseState s;
+        s.HistoricalYear = 2024;
+        ASSERT_TRUE(orvo::LoadSecondarySite(s, f.files));
+        EXPECT_EQ(s.SiteName, orvo::FixedText(forli, 22) + orvo::FixedText("EMILIA-ROMAGNA", 20));
+        EXPECT_DOUBLE_EQ(s.SiteLongitude, 12.04);
+        EXPECT_EQ(orvo::EncodePlaceRecord(s.PlaceBuffer), bytes);
+    }
+}
+
+TEST(EclipseRecords, FixedWidthsCountCharactersAndTheCodePageMapsWhatItHas)
+{
+    struct Case {
+        const char* source;
+        std::string utf8;
+        std::size_t width;
+        std::string fixed;     // FixedText, UTF-8
+        std::string codePage;  // its Windows-1252 bytes
+    };
+    const Case cases[] = {
+        {"cut after a whole ì", std::string(41, 'x') + "\xC3\xAC" + "abc", 42, std::string(41, 'x') + "\xC3\xAC",
+         std::string(41, 'x') + "\xEC"},
+        {"accents padded by characters", "\xC3\x80 l\xC3\xA0", 6, "\xC3\x80 l\xC3\xA0  ", "\xC0 l\xE0  "},
+        {"euro sign and typographic quote", "\xE2\x82\xAC \xE2\x80\x99", 3, "\xE2\x82\xAC \xE2\x80\x99", "\x80 \x92"},
+        {"letters the code page lacks", "\xC5\x81\xC3\xB3" "d\xC5\xBA", 4, "\xC5\x81\xC3\xB3" "d\xC5\xBA", "?\xF3" "d?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(orvo::FixedText(c.utf8, c.width), c.fixed);
+        EXPECT_EQ(orvo::Utf8ToWindows1252(c.fixed), c.codePage);
+        if (c.codePage.find('?') == std::string::npos) {
+            EXPECT_EQ(orvo::Windows1252ToUtf8(c.codePage), c.fixed);
+        }
     }
 }
 

@@ -48,7 +48,7 @@ public:
         if (end == LineEnd::End) {
             printed += "\n";
             x = 0.0;
-            y += kLineHeightTwips;
+            y += textHeight(text.empty() ? std::string(" ") : text);
         } else {
             x += textWidth(text);
         }

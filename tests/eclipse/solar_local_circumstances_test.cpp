@@ -154,6 +154,46 @@ TEST(SolarLocalCircumstances, InsideTotalityOf1999August11FiveRows)
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(report.Entries[static_cast<std::size_t>(k - 1)].Jd, s.ListEventJd[k]);
 }
 
+// A surface whose line height follows the text size, moving down at each
+// line end by textHeight as the sink's contract says; it notes where the
+// engine places each line it positions itself.
+class SizedLineSink : public orvo::test::RecordingReportSink {
+public:
+    double points = 0.0;
+    std::vector<std::pair<double, double>> placed;  // (asked y, y the line ends reached)
+
+    void setTextSize(double p) override { points = p; }
+    double textHeight(const std::string&) const override { return points * 24.0; }
+    void setPrintPosition(double xTwips, double yTwips) override
+    {
+        placed.emplace_back(yTwips, y);
+        RecordingReportSink::setPrintPosition(xTwips, yTwips);
+    }
+    void print(const std::string& text, orvo::LineEnd end) override
+    {
+        if (end == orvo::LineEnd::End) {
+            x = 0.0;
+            y += textHeight(text.empty() ? std::string(" ") : text);
+        } else {
+            x += textWidth(text);
+        }
+    }
+};
+
+TEST(SolarLocalCircumstances, CentredLinesStandOnTheLinesTheSurfaceReached)
+{
+    EclipseState s = solarEclipseAt(1999, 8, kBucharest);
+    const auto local = localOf(s, SolarLocalMode::Report);
+    SizedLineSink sink;
+    orvo::DrawSolarLocalReport(orvo::test::contextOf(s), s.Solar, local, &sink);
+    // The first position starts the report; each later one centres a line.
+    ASSERT_GE(sink.placed.size(), 3u);
+    for (std::size_t k = 1; k < sink.placed.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_DOUBLE_EQ(sink.placed[k].first, sink.placed[k].second);
+    }
+}
+
 TEST(SolarLocalCircumstances, JustOutsideThePathThreeRows)
 {
     EclipseState s = solarEclipseAt(1999, 8, kCluj);
@@ -187,6 +227,38 @@ TEST(SolarLocalCircumstances, RowDateAndTimeText)
     EXPECT_EQ(orvo::SolarLocalDateTimeText(1507900.5 + 0.5, "00", year, era), "29/05/0585 AC  12h 00.00m");
     EXPECT_EQ(year, -585);
     EXPECT_EQ(era, "AC");
+}
+
+// Minutes rounded on their own read "60.00" on the old hour and date.
+TEST(SolarLocalCircumstances, RowInstantRoundsUpIntoTheNextHourDayMonthAndYear)
+{
+    struct Case {
+        const char* source;
+        double midnightJd;  // 0h UT of the date
+        double seconds;     // UT seconds of the day
+        const char* text;
+        int year;
+    };
+    // Midnights: 1999 Aug 11, Aug 31, Dec 31 (Gregorian), Dec 31 of the
+    // astronomical year 0 (1 BC, Julian calendar).
+    const Case cases[] = {
+        {"09:59:59.8 to the next hour", 2451401.5, 9 * 3600 + 3599.8, "11/08/1999     10h 00.00m", 1999},
+        {"09:59:59.4 stays in its hour", 2451401.5, 9 * 3600 + 3599.4, "11/08/1999     09h 59.99m", 1999},
+        {"23:59:59.8 to the next day", 2451401.5, 86399.8, "12/08/1999     00h 00.00m", 1999},
+        {"end of August to September", 2451421.5, 86399.8, "01/09/1999     00h 00.00m", 1999},
+        {"end of 1999 to 2000", 2451543.5, 86399.8, "01/01/2000     00h 00.00m", 2000},
+        {"end of 1 BC to AD 1", 1721422.5, 86399.8, "01/01/0001     00h 00.00m", 1},
+        {"12:34:32.9 to the nearest step", 2451401.5, 12 * 3600 + 34 * 60 + 32.9, "11/08/1999     12h 34.55m", 1999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        int year = 0;
+        std::string era;
+        const double jd = c.midnightJd + c.seconds / 86400.0;
+        EXPECT_EQ(orvo::SolarLocalDateTimeText(jd, "00", year, era), c.text);
+        EXPECT_EQ(year, c.year);
+        EXPECT_EQ(era, "  ");
+    }
 }
 
 TEST(SolarLocalCircumstances, FarOutsideThePenumbraNotVisible)

@@ -83,26 +83,26 @@ TEST(F_position, MeeusInstantWithoutDeltaT)
     EXPECT_EQ(f.text("Label5"), "COORDINATE GEOCENTRICHE VERE DEL SOLE");
     EXPECT_EQ(f.text("Label8"), "COORDINATE APPARENTI DEL SOLE");
     EXPECT_EQ(f.text("Label9"),
-              "La Longitudine della Luna è di  133° 9'45.6''\n"
-              "La Latitudine della Luna è di -3° 13'44.9''\n"
+              "La Longitudine della Luna è di  133° 9'45,6''\n"
+              "La Latitudine della Luna è di -3° 13'44,9''\n"
               "La distanza della Luna è di 368.409 km\n"
-              "La parallasse equatoriale della Luna è di  0° 59'31.2''\n"
-              "Il semidiametro geocentrico della Luna è di  16'13.0''");
+              "La parallasse equatoriale della Luna è di  0° 59'31,2''\n"
+              "Il semidiametro geocentrico della Luna è di  16'13,0''");
     EXPECT_EQ(f.text("Label10"),
-              "La Longitudine della Luna è di  133° 10'2.2''\n"
-              "La Declinazione della Luna è di  13° 46'6.0''\n"
-              "L'Ascensione retta della Luna è di  8h  58m 45.0s");
+              "La Longitudine della Luna è di  133° 10'2,2''\n"
+              "La Declinazione della Luna è di  13° 46'6,0''\n"
+              "L'Ascensione retta della Luna è di  8h  58m 45,0s");
     // The Sun of the same instant (VSOP87 abridged; R about 1.0025 AU in April).
     EXPECT_EQ(f.text("Label11"),
-              "La Longitudine del Sole è di  22° 20'26.9''\n"
-              "La Latitudine del Sole è di -0° 0'.5''\n"
+              "La Longitudine del Sole è di  22° 20'26,9''\n"
+              "La Latitudine del Sole è di -0° 0',5''\n"
               "La distanza del Sole è di 1,00249694 Unità Astronomiche\n"
               "corrispondenti a 149.971.406 km");
     EXPECT_EQ(f.text("Label12"),
-              "La Longitudine del Sole è di  22° 20'23.1''\n"
-              "La Declinazione del Sole è di  8° 41'47.0''\n"
-              "L'Ascensione retta del Sole è di  1h  22m 37.0s\n"
-              "Il semidiametro del Sole è di  15'57.2''");
+              "La Longitudine del Sole è di  22° 20'23,1''\n"
+              "La Declinazione del Sole è di  8° 41'47,0''\n"
+              "L'Ascensione retta del Sole è di  1h  22m 37,0s\n"
+              "Il semidiametro del Sole è di  15'57,2''");
     EXPECT_EQ(f.frame().Eclipse.EraText, "DC");
     EXPECT_EQ(f.frame().Eclipse.DeltaT, 0.0);
 }

@@ -8,6 +8,9 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QAbstractButton>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -58,6 +61,7 @@ TEST(Startup, FirstRunWithoutSiteFileTakesTheFirstConfigurationPath)
         EXPECT_TRUE(frame.errore);
         EXPECT_TRUE(menusVisible(frame));
         EXPECT_NE(frame.openWindow("F_Configura"), nullptr);
+        EXPECT_TRUE(frame.Toolbar1->isVisibleTo(&frame));
         EXPECT_EQ(frame.openWindow("F_Iniziale"), nullptr);
         EXPECT_TRUE(f.messages.messages.empty());
         EXPECT_TRUE(frame.percorso.isEmpty());  // no drive search
@@ -140,7 +144,8 @@ TEST(Startup, WelcomeWindowShowsTheWelcomeTextAndItsButtonShowsTheToolbar)
     f.program.write("inizorv.txt", "Benvenuto");
     auto& frame = f.frame();
     frame.startUp();
-    EXPECT_FALSE(frame.Toolbar1->isVisibleTo(&frame));
+    // Only a command hides the toolbar; start-up leaves it shown.
+    EXPECT_TRUE(frame.Toolbar1->isVisibleTo(&frame));
     auto* text = f.find<QTextBrowser>("inizio");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText(), "Benvenuto");
@@ -193,6 +198,51 @@ TEST(MainWindow, DocumentationAndAboutWindowsOpenFromTheirCommandsOnly)
         EXPECT_NE(frame.openWindow(c.window), nullptr);
         EXPECT_EQ(frame.openWindow(c.other), nullptr);
     }
+}
+
+// "&Stampa" set up a printer of its own, which no later print could use.
+TEST(MainWindow, StampaSetsUpTheProgramsOnePrinter)
+{
+    FrameFixture f;
+    auto& frame = f.frame();
+    frame.startUp();
+    frame.action("informazioni")->trigger();
+    auto* info = frame.openWindow("F_Info");
+    ASSERT_NE(info, nullptr);
+    f.find<QPushButton>("Stampa")->click();
+    f.find<QPushButton>("Stampa")->click();
+    ASSERT_EQ(f.printer.setUps.size(), 2u);
+    EXPECT_EQ(f.printer.setUps[0], info);
+    EXPECT_NE(frame.openWindow("F_Info"), nullptr);  // the window stays
+}
+
+// The set-up dialog speaks Italian, and Cancel keeps the printer as it was.
+TEST(Translations, PrinterSetUpIsItalianAndCancelChangesNothing)
+{
+    ASSERT_TRUE(orvo::installQtItalian(*QCoreApplication::instance()));
+    orvo::QtPrinterService service;
+    service.printer().setCopyCount(2);
+    QString title;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        for (auto* box : dialog->findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* b : box->buttons()) buttons << b->text().remove(QLatin1Char('&'));
+        if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
+            if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) {
+                cancel->click();
+                return;
+            }
+        }
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_FALSE(service.setUp(nullptr));
+    EXPECT_EQ(title, "Imposta stampante");
+    EXPECT_TRUE(buttons.contains("Annulla")) << buttons.join(",").toStdString();
+    EXPECT_TRUE(buttons.contains("OK")) << buttons.join(",").toStdString();
+    EXPECT_EQ(service.printer().copyCount(), 2);
 }
 
 TEST(MainWindow, EachWindowExistsOnceAndClosingAnyChildShowsTheToolbar)

@@ -195,6 +195,40 @@ TEST(SiteWindow, StoredNameMatchingTwoEntriesSelectsTheLaterOne)
     EXPECT_FALSE(f.find<QCheckBox>("DeltaT")->isChecked());
 }
 
+// The ten-character limit cut what the window put there itself: a place of
+// the list at -122.4194155 showed "-122,41941" and was saved so.
+TEST(SiteWindow, CoordinatesAreLimitedWhileTypingOnly)
+{
+    SiteFixture f;
+    orvo::LocalityList list;
+    list.count = orvo::kLocalityCount;
+    list.entries[30] = {"San Francisco", -122.4194155, 37.7749295};
+    f.program.write(orvo::kLocalityFile, orvo::formatLocalityList(list));
+    f.program.write(orvo::kSiteSettingsFile, "0,0,\"San Francisco\",\"\",-8,\"S\",\"\"\r\n");
+    f.open("F_Configura");
+    ASSERT_EQ(f.find<QComboBox>("Combo1")->currentIndex(), 30);
+    EXPECT_EQ(f.box("LONGITUDI")->text(), "-122,4194155");
+    EXPECT_EQ(f.box("LATITUDI")->text(), "37,7749295");
+    f.click("ok");
+    EXPECT_EQ(slurp(f.saved(orvo::kSiteSettingsFile)),
+              "-122.4194155,37.7749295,\"San Francisco\",\"\",-8,\"S\",\"\"\r\n");
+    auto saved = orvo::readLocalityList(f.saved(orvo::kLocalityFile));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->entries[30].Longitude, -122.4194155);
+
+    SiteFixture typed;
+    typed.open("F_Configura");
+    typed.find<QComboBox>("Combo1")->setCurrentIndex(30);
+    for (const char* name : {"LONGITUDI", "LATITUDI"}) {
+        SCOPED_TRACE(name);
+        auto* box = typed.box(name);
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, "-12.3456789012");
+        EXPECT_EQ(box->text(), "-12,345678");
+    }
+}
+
 TEST(SiteWindow, NonNumbersAreRefusedAndNothingIsWritten)
 {
     struct Case {
@@ -560,6 +594,22 @@ TEST(DataDriveWindow, ChosenDriveBecomesItemSevenOfTheSiteFile)
     EXPECT_FALSE(frame.ended());
 }
 
+// Item 4 was always written empty, whatever the file held.
+TEST(DataDriveWindow, ItemsOneToSixAreWrittenBackAsTheyWereRead)
+{
+    SiteFixture f;
+    TempDir e;
+    e.write("ORVO_4_0_1/x", "");
+    f.services.drives.assign('E', e.path());
+    f.program.write(orvo::kSiteSettingsFile,
+                    "-122.4194155,0.0005,\"Forl\xC3\xAC\",\"nota, 4\",13,\"S\",\"C:\\ORVO_4_0_1\"\r\n");
+    f.open("F_CD");
+    f.find<QRadioButton>("disco(2)")->setChecked(true);
+    f.click("Command1");
+    EXPECT_EQ(slurp(f.saved(orvo::kSiteSettingsFile)),
+              "-122.4194155,0.0005,\"Forl\xC3\xAC\",\"nota, 4\",13,\"S\",\"E:\\ORVO_4_0_1\"\r\n");
+}
+
 TEST(DataDriveWindow, CloseBoxAsksAndNoKeepsEverything)
 {
     SiteFixture f;
@@ -585,4 +635,40 @@ TEST(DataDriveWindow, CloseBoxAsksAndNoKeepsEverything)
     f.messages.answerYes = true;
     w->unload();
     EXPECT_TRUE(frame.ended());
+}
+
+// The frame closed its children one by one, so No in the data-drive window
+// kept it open while the calculators were already gone.
+TEST(DataDriveWindow, NoWhileTheMainWindowClosesKeepsEveryWindowOpen)
+{
+    SiteFixture f;
+    auto& frame = f.frame();
+    frame.percorso = "C:\\ORVO_4_0_1";
+    f.open("F_Julian");
+    f.open("F_CD");
+    f.open("F_Pasqua");
+    f.messages.answerYes = false;
+    EXPECT_FALSE(frame.close());
+    QApplication::processEvents();
+    ASSERT_EQ(f.messages.messages.size(), 1u);
+    EXPECT_EQ(f.messages.messages[0].kind, "question");
+    EXPECT_NE(frame.openWindow("F_Julian"), nullptr);
+    EXPECT_NE(frame.openWindow("F_CD"), nullptr);
+    EXPECT_NE(frame.openWindow("F_Pasqua"), nullptr);
+    EXPECT_TRUE(frame.isVisible());
+}
+
+TEST(MainWindowClose, WindowsThatAgreeCloseAllWithTheFrameAskingOnce)
+{
+    SiteFixture f;
+    f.program.write(orvo::kSiteSettingsFile, "12.5,41.9,\"Roma\",\"\",1,\"S\",\"C:\\ORVO_4_0_1\"\r\n");
+    auto& frame = f.frame();
+    f.open("F_Julian");
+    f.open("F_Configura");
+    EXPECT_TRUE(frame.close());
+    QApplication::processEvents();
+    EXPECT_TRUE(f.messages.messages.empty());
+    EXPECT_EQ(frame.openWindow("F_Julian"), nullptr);
+    EXPECT_EQ(frame.openWindow("F_Configura"), nullptr);
+    EXPECT_TRUE(frame.area()->subWindowList().isEmpty());
 }

@@ -87,18 +87,18 @@ TEST(FormatDegreesMinutesSeconds, AsTheEphemerisWindowWritesThem)
         const char* text;
     };
     const Case cases[] = {
-        {"Meeus ex. 45.a longitude 133.162655", 133.162655, SecondsShown::Tenths, " 133° 9'45.6''"},
-        {"latitude -0.5 deg", -0.5, SecondsShown::Tenths, "-0° 30'.0''"},
-        {"Sun latitude -0.3 arcsec", -0.3 / 3600.0, SecondsShown::Tenths, "-0° 0'.3''"},
-        {"Sun latitude +0.3 arcsec", 0.3 / 3600.0, SecondsShown::Tenths, " 0° 0'.3''"},
+        {"Meeus ex. 45.a longitude 133.162655", 133.162655, SecondsShown::Tenths, " 133° 9'45,6''"},
+        {"latitude -0.5 deg", -0.5, SecondsShown::Tenths, "-0° 30',0''"},
+        {"Sun latitude -0.3 arcsec", -0.3 / 3600.0, SecondsShown::Tenths, "-0° 0',3''"},
+        {"Sun latitude +0.3 arcsec", 0.3 / 3600.0, SecondsShown::Tenths, " 0° 0',3''"},
         {"59.96 arcsec carried into the minute", 12.0 + 34.0 / 60.0 + 59.96 / 3600.0, SecondsShown::Tenths,
-         " 12° 35'.0''"},
+         " 12° 35',0''"},
         {"59 min 59.96 arcsec carried into the degree", 12.0 + 59.0 / 60.0 + 59.96 / 3600.0, SecondsShown::Tenths,
-         " 13° 0'.0''"},
-        {"whole seconds are cut", 13.7690 + 0.9 / 3600.0 /* 46' 9.3" */, SecondsShown::Whole, " 13° 46'9.0''"},
-        {"whole seconds never 60", 12.0 + 59.0 / 60.0 + 59.96 / 3600.0, SecondsShown::Whole, " 12° 59'59.0''"},
+         " 13° 0',0''"},
+        {"whole seconds are cut", 13.7690 + 0.9 / 3600.0 /* 46' 9.3" */, SecondsShown::Whole, " 13° 46'9,0''"},
+        {"whole seconds never 60", 12.0 + 59.0 / 60.0 + 59.96 / 3600.0, SecondsShown::Whole, " 12° 59'59,0''"},
         {"negative declination whole seconds", -(21.0 + 5.0 / 60.0 + 7.7 / 3600.0), SecondsShown::Whole,
-         "-21° 5'7.0''"},
+         "-21° 5'7,0''"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -108,17 +108,17 @@ TEST(FormatDegreesMinutesSeconds, AsTheEphemerisWindowWritesThem)
 
 TEST(FormatHoursMinutesSeconds, WholeSecondsShownWithTenth)
 {
-    EXPECT_EQ(formatHoursMinutesSeconds(8.979), " 8h  58m 44.0s");
-    EXPECT_EQ(formatHoursMinutesSeconds(0.0), " 0h  0m .0s");
-    EXPECT_EQ(formatHoursMinutesSeconds(23.0 + 59.0 / 60.0 + 59.99 / 3600.0), " 23h  59m 59.0s");
+    EXPECT_EQ(formatHoursMinutesSeconds(8.979), " 8h  58m 44,0s");
+    EXPECT_EQ(formatHoursMinutesSeconds(0.0), " 0h  0m ,0s");
+    EXPECT_EQ(formatHoursMinutesSeconds(23.0 + 59.0 / 60.0 + 59.99 / 3600.0), " 23h  59m 59,0s");
 }
 
 TEST(FormatArcMinutesSeconds, SemidiametersWithCarry)
 {
-    EXPECT_EQ(formatArcMinutesSeconds(958.4), " 15'58.4''");
-    EXPECT_EQ(formatArcMinutesSeconds(1007.3), " 16'47.3''");
-    EXPECT_EQ(formatArcMinutesSeconds(959.96), " 16'.0''");
-    EXPECT_EQ(formatArcMinutesSeconds(45.0), " 0'45.0''");
+    EXPECT_EQ(formatArcMinutesSeconds(958.4), " 15'58,4''");
+    EXPECT_EQ(formatArcMinutesSeconds(1007.3), " 16'47,3''");
+    EXPECT_EQ(formatArcMinutesSeconds(959.96), " 16',0''");
+    EXPECT_EQ(formatArcMinutesSeconds(45.0), " 0'45,0''");
 }
 
 TEST(SplitSexagesimal, ValuesThatAreNotFiniteOrHugeStayInRange)

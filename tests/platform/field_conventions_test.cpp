@@ -49,9 +49,10 @@ TEST(FieldConventions, TypingLimitComesBeforeTheDecimalComma)
     EXPECT_EQ(box->text(), "123456");
 }
 
-// On leaving: the refill, then the comma, then the checks; a check for the
-// program's controls waits for the end of the event and skips a focus taken by
-// a message box or another window; one filter per control.
+// On leaving: the refill, then the comma, then the checks; the refill and a
+// check for the program's controls skip a focus taken by a message box or
+// another window, and that check waits for the end of the event; one filter
+// per control.
 TEST(FieldConventions, LeavingRunsRefillCommaAndChecksInOrder)
 {
     struct Case {
@@ -67,7 +68,11 @@ TEST(FieldConventions, LeavingRunsRefillCommaAndChecksInOrder)
         {"tab, blanks", Qt::TabFocusReason, QStringLiteral("  "), "0", 1, 1},
         {"tab, point", Qt::TabFocusReason, QStringLiteral("1.5"), "1,5", 1, 1},
         {"message box", Qt::ActiveWindowFocusReason, QStringLiteral("2.5"), "2,5", 1, 0},
-        {"popup", Qt::PopupFocusReason, QString(), "0", 1, 0},
+        // A refill behind a message box showed a valid-looking value under
+        // the message about the empty box.
+        {"message box, empty", Qt::ActiveWindowFocusReason, QString(), "", 1, 0},
+        {"popup, blanks", Qt::PopupFocusReason, QStringLiteral("  "), "  ", 1, 0},
+        {"mouse, empty", Qt::MouseFocusReason, QString(), "0", 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

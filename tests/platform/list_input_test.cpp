@@ -109,3 +109,27 @@ TEST(UserNumber, CommaOrPointIsTheDecimalSeparatorAndNothingElseIsAccepted)
     EXPECT_EQ(orvo::formatUserNumber(45.5), "45,5");
     EXPECT_EQ(orvo::formatUserNumber(-12), "-12");
 }
+
+// The list files hold numbers in decimal notation; 0.0005 was written 5e-04.
+TEST(ListNumber, DecimalNotationShortestThatReadsBackTheSameValue)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0005, "0.0005"}, {-0.00012, "-0.00012"}, {45.4643, "45.4643"}, {-122.4194155, "-122.4194155"},
+        {1e21, "1000000000000000000000"}, {0.1, "0.1"}, {-12, "-12"}, {0, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(orvo::formatListNumber(c.value), c.text);
+    }
+    for (const double v : {1e-300, 1.7976931348623157e308, 1.0 / 3.0}) {
+        SCOPED_TRACE(v);
+        const std::string text = orvo::formatListNumber(v);
+        EXPECT_EQ(text.find('e'), std::string::npos);
+        EXPECT_EQ(std::stod(text), v);
+    }
+    EXPECT_EQ(orvo::formatUserNumber(0.0005), "0,0005");
+}

@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "frame/ChildWindow.hpp"
+#include "platform/SystemColours.hpp"
 #include "platform/help_file.hpp"
 #include "platform/user_number.hpp"
 #include "ui_fakes.hpp"
@@ -51,6 +52,29 @@ TEST(ToolsMenu, EveryVarieEntryOpensItsWindow)
         EXPECT_NE(frame.openWindow(QString::fromLatin1(window)), nullptr);
     }
     EXPECT_TRUE(f.messages.messages.empty());
+}
+
+// The Julian Day and Easter windows were drawn in the ordinary window colour.
+TEST(ToolsMenu, JulianDayAndEasterWindowsHaveTheActiveBorderBackground)
+{
+    FrameFixture f;
+    f.program.write("coorDINA.GEO", kWashingtonSite);
+    auto& frame = f.frame();
+    struct Case {
+        const char* window;
+        bool activeBorder;
+    };
+    for (const Case c : {Case{"F_Julian", true}, Case{"F_Pasqua", true}, Case{"F_Deltadat", false}}) {
+        SCOPED_TRACE(c.window);
+        orvo::ChildWindow* w = frame.showWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->palette().color(QPalette::Window) == orvo::activeBorderColour(), c.activeBorder);
+        const QImage shown = w->grab().toImage();
+        const QColor corner = shown.pixelColor(1, 1);
+        // The quiet backdrop keeps the colour at the window's edge.
+        EXPECT_EQ(std::abs(corner.red() - orvo::activeBorderColour().red()) <= 3, c.activeBorder)
+            << corner.name().toStdString();
+    }
 }
 
 TEST(ToolsMenu, CalendarWindowsKeepTheirDesignSizeTheOthersScale)
@@ -440,6 +464,14 @@ TEST(F_Nodo, PassagesOfBothNodesAndTheRefusedYears)
         {"F_Nodoasc", "100", true,
          "Il nodo ascendente transiterà per il punto 'gamma' nell'Ariete\n"
          "per la prima volta dopo l'anno 100 AC il 19/3/98 AC"},
+        // A fractional year computed one passage and printed the date of
+        // another ("19/12/2005 DC" for 2000,5).
+        {"F_Nodoasc", "2000,5", false,
+         "Il nodo ascendente transiterà per il punto 'gamma' nell'Ariete\n"
+         "per la prima volta dopo l'anno 2001 DC il 19/6/2006 DC"},
+        {"F_Nododis", "2015.4", false,
+         "Il nodo discendente transiterà per il punto 'gamma' nell'Ariete\n"
+         "per la prima volta dopo l'anno 2015 DC il 10/10/2015 DC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.year);
@@ -467,6 +499,7 @@ TEST(F_Nodo, PassagesOfBothNodesAndTheRefusedYears)
     };
     for (const Refused& r : {Refused{"4715", "L'anno deve essere maggiore del 4713 AC"},
                              Refused{"0", "L'anno deve essere diverso da 0"},
+                             Refused{"0,4", "L'anno deve essere diverso da 0"},
                              Refused{"anno", "Il campo \"anno\" deve contenere un numero"}}) {
         SCOPED_TRACE(r.year);
         f.messages.messages.clear();

@@ -35,8 +35,13 @@ public:
     // Print position, twips from the top left corner of the surface.
     virtual void setPrintPosition(double xTwips, double yTwips) = 0;
     // Prints text at the print position in the current font, size and colour.
-    // LineEnd::End moves the print position to the left edge of the next line;
-    // LineEnd::Keep leaves it just after the text.
+    // LineEnd::End moves the print position to the left edge (x = 0) and down
+    // by exactly textHeight(text) in the current font and size (textHeight(" ")
+    // when text is empty), no more and no less: the engine keeps its own line
+    // position by the same sums and places centred lines there, so a surface
+    // that moved by another amount would set them apart from the lines printed
+    // on from the left edge. LineEnd::Keep leaves it just after the text
+    // (x + textWidth(text)), on the same line.
     virtual void print(const std::string& text, LineEnd end) = 0;
     // Width and height of text in the current font and size, twips.
     virtual double textWidth(const std::string& text) const = 0;

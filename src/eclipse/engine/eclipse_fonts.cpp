@@ -31,9 +31,9 @@ std::vector<FontSubstitute> MetricCompatibleFonts()
     };
 }
 
-std::vector<std::string> MissingEclipseFonts(const std::vector<FontFamilyInfo>& installed,
-                                             const std::vector<FontSubstitute>& substitutes)
+std::vector<std::string> MissingEclipseFonts(const std::vector<FontFamilyInfo>& installed)
 {
+    const std::vector<FontSubstitute> substitutes = MetricCompatibleFonts();
     std::vector<std::string> missing;
     for (const EclipseFont& font : kEclipseFonts) {
         std::vector<std::string> candidates = {font.Family};

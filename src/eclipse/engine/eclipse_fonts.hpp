@@ -30,21 +30,22 @@ struct FontFamilyInfo {
     bool HasBold = false;
 };
 
-// A family the font store may hold in place of one of ours: the metric-
-// compatible families (Liberation, Croscore) and the store's own substitutes.
+// A family that may stand in for one of ours: it has the same character
+// widths, so the reports and lists keep their columns.
 struct FontSubstitute {
     std::string Family;
     std::string Substitute;
 };
 
-// The metric-compatible replacements of Arial and Courier New.
+// The metric-compatible replacements of Arial and Courier New (Liberation,
+// Croscore). Other look-alikes (DejaVu, Nimbus) have other widths.
 std::vector<FontSubstitute> MetricCompatibleFonts();
 
 // The message names of the fonts of kEclipseFonts that neither the store's
-// families nor a substitute of them provide (family names compared without
-// regard to case), in the order of kEclipseFonts.
-std::vector<std::string> MissingEclipseFonts(const std::vector<FontFamilyInfo>& installed,
-                                             const std::vector<FontSubstitute>& substitutes);
+// families nor a metric-compatible replacement of them provide (family names
+// compared without regard to case), in the order of kEclipseFonts. Whatever
+// else the font system would draw in their place does not count.
+std::vector<std::string> MissingEclipseFonts(const std::vector<FontFamilyInfo>& installed);
 
 // The warning text for missing fonts; empty when none is missing.
 std::string MissingFontsMessage(const std::vector<std::string>& missingNames);

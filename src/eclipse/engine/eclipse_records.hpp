@@ -1,13 +1,15 @@
 #pragma once
 // The fixed-length records of the eclipse module's files: the settings
 // record of parametri/Eclipse.cfg and the 64-character place record of the
-// place archives and of Coordpri.dat / Coordsec.dat. Text is kept as the 8-bit
-// code-page characters the files hold (Windows-1252).
+// place archives and of Coordpri.dat / Coordsec.dat. The files hold texts as
+// 8-bit code-page characters (Windows-1252), one byte each; the records and
+// the rest of the program hold UTF-8. The encoders and decoders convert.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "ephemeris/units.hpp"
 #include "platform/result.hpp"
 
 namespace orvo {
@@ -23,15 +25,24 @@ inline constexpr std::size_t kEraTextLength = 2;
 // The program's year range (astronomical years).
 inline constexpr int kFirstYear = -4712;
 inline constexpr int kLastYear = 6500;
-// Sites: time zones in whole hours, heights in metres.
-inline constexpr int kMaxTimeZoneHours = 12;
+// Sites: heights in metres (time zones: kMinTimeZoneHours..kMaxTimeZoneHours).
 inline constexpr double kMaxSiteHeightMetres = 12000.0;
 // Largest delta T a settings record may hold, days (about 27 hours: far more
 // than delta T reaches inside the year range).
 inline constexpr double kMaxDeltaTDays = 10.0;
 
-// text blank-padded or cut on the right to exactly length characters.
+// text blank-padded or cut on the right to exactly length characters (a
+// UTF-8 character counts as one and is never split).
 std::string FixedText(const std::string& text, std::size_t length);
+
+// UTF-8 text as Windows-1252 bytes, one per character: a character the code
+// page lacks becomes "?"; a byte that starts no UTF-8 character is kept as it
+// is (it is taken as a code-page byte already).
+std::string Utf8ToWindows1252(const std::string& text);
+// Windows-1252 bytes as UTF-8 text; the five bytes the code page leaves
+// undefined become the control characters of the same number, as Windows
+// reads them.
+std::string Windows1252ToUtf8(const std::string& bytes);
 
 // Record 1 of Eclipse.cfg: 84 bytes, little-endian, no padding.
 //   0 Year i16 | 2 HistoricalYear i16 | 4 EraText 2 chars | 6 TimeZone i16 |
@@ -53,12 +64,13 @@ struct EclipseSettingsRecord {
     std::int16_t TimeZoneAuto = 0;    // -1 time zone from the longitude, 0 fixed
 };
 
-// The 84 bytes of the record; texts padded or cut to their lengths.
+// The 84 bytes of the record; texts padded or cut to their lengths in
+// characters, then written in the code page.
 std::string EncodeEclipseSettings(const EclipseSettingsRecord& record);
 
 // Reads the first 84 bytes of bytes (later bytes are ignored). Refuses a
 // record shorter than 84 bytes, with non-finite numbers, or with a field
-// outside its range (years -4712..6500, time zone -12..12, longitude
+// outside its range (years -4712..6500, time zone -12..14, longitude
 // -180..180, latitude -90..90, height 0..12000 m, site kind 0..3, flags -1 or
 // 0, era "  ", "AC" or the "DC" a Moon calculator may leave, |delta T| up
 // to 10 days). fileName names the file in
@@ -79,7 +91,9 @@ struct PlaceRecord {
     std::string Height = std::string(5, ' ');
 };
 
-// Splits the first 64 characters of bytes into the fields; fails on fewer.
+// Splits the first 64 bytes (code-page characters) into the fields, each
+// converted to UTF-8; fails on fewer. The encoder pads or cuts each field to
+// its width in characters and writes it in the code page: 64 bytes.
 Result<PlaceRecord> DecodePlaceRecord(const std::string& bytes, const std::string& fileName);
 std::string EncodePlaceRecord(const PlaceRecord& record);
 

@@ -30,6 +30,12 @@ constexpr int kHeaderIndent = 34;
 // ReportText carries the column header from this character on (0-based).
 constexpr std::size_t kHeaderReportStart = 13;
 constexpr int kOuterRowGap = 9;
+// A row shows its instant to 0.01 minute: steps of that size in a day and an hour.
+constexpr double kRowStepsPerDay = kMinutesPerDay * 100.0;
+constexpr long long kRowStepsPerHour = 6000;
+constexpr double kRowStepsPerMinute = 100.0;
+// Instants beyond this many days from JD 0 are shown as JD 0.
+constexpr double kLargestRowJulianDay = 1.0e11;
 
 enum class Stage { FirstContact, Maximum, LastContact };
 
@@ -188,12 +194,20 @@ std::string SolarLocalNotVisibleMessage(const EclipseSite& site)
 
 std::string SolarLocalDateTimeText(double jdUt, const char* dayPattern, int& year, std::string& era)
 {
+    // Whole 0.01-minute steps from the midnight of JD 0 (the day starts 0.5
+    // before the integer JD); a time rounded up to 60 minutes carries into
+    // the hour, the day, the month and the year.
+    if (!(std::fabs(jdUt) <= kLargestRowJulianDay)) jdUt = 0.0;
+    const double steps = std::round((jdUt + 0.5) * kRowStepsPerDay);
+    const double dayNumber = std::floor(steps / kRowStepsPerDay);
+    const auto stepOfDay = static_cast<long long>(steps - dayNumber * kRowStepsPerDay);
+    // The civil date, from the noon of the day found.
     double day = 0.0;
     int month = 0;
     int astronomicalYear = 0;
-    int hour = 0;
-    float minutes = 0.0f;
-    JulianDayToDateAndTime(jdUt, day, month, astronomicalYear, hour, minutes);
+    JulianDayToCalendarDate(dayNumber, day, month, astronomicalYear);
+    const int hour = static_cast<int>(stepOfDay / kRowStepsPerHour);
+    const double minutes = static_cast<double>(stepOfDay % kRowStepsPerHour) / kRowStepsPerMinute;
     FormatEraYear(astronomicalYear, year, era);
     return formatPattern(std::trunc(day), dayPattern, '.') + "/" + formatPattern(month, "00", '.') + "/" +
            formatPattern(std::abs(year), "0000 ", '.') + era + "  " + formatPattern(hour, "00", '.') + "h " +

@@ -25,15 +25,11 @@ std::vector<FontFamilyInfo> InstalledFontFamilies()
     return families;
 }
 
-std::string CheckEclipseFonts()
+std::string CheckEclipseFonts() { return CheckEclipseFonts(InstalledFontFamilies()); }
+
+std::string CheckEclipseFonts(const std::vector<FontFamilyInfo>& store)
 {
-    std::vector<FontSubstitute> substitutes = MetricCompatibleFonts();
-    for (const EclipseFont& font : kEclipseFonts) {
-        for (const QString& s : QFont::substitutes(QString::fromLatin1(font.Family))) {
-            substitutes.push_back({font.Family, s.toStdString()});
-        }
-    }
-    return MissingFontsMessage(MissingEclipseFonts(InstalledFontFamilies(), substitutes));
+    return MissingFontsMessage(MissingEclipseFonts(store));
 }
 
 bool WarnAboutMissingEclipseFonts(QWidget* parent)
