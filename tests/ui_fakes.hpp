@@ -12,6 +12,7 @@
 
 #include "frame/F_Menu.hpp"
 #include "platform/Services.hpp"
+#include "platform/WavePlayer.hpp"
 #include "temp_dir.hpp"
 
 namespace orvo::test {
@@ -89,6 +90,11 @@ public:
         services.help = &help;
         services.launcher = &launcher;
         services.saveDialog = &saveDialog;
+        services.makeWavePlayer = [this](QObject* parent) -> WavePlayer* {
+            auto* player = new FakeWavePlayer(parent);
+            players.push_back(player);
+            return player;
+        };
         services.twipsPerPixel = 15.0;  // 96 dots per inch
     }
 
@@ -116,6 +122,8 @@ public:
     RecordingHelp help;
     RecordingLauncher launcher;
     RecordingSaveDialog saveDialog;
+    // The players the windows made, in order (owned by their windows).
+    std::vector<FakeWavePlayer*> players;
     AppServices services;
 
 private:

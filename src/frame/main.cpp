@@ -8,6 +8,7 @@
 #include "platform/Fonts.hpp"
 #include "platform/HelpViewer.hpp"
 #include "platform/Translations.hpp"
+#include "platform/WavePlayer.hpp"
 #include "platform/help_file.hpp"
 
 int main(int argc, char* argv[])
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     services.help = &help;
     services.launcher = &launcher;
     services.saveDialog = &saveDialog;
+    services.makeWavePlayer = [](QObject* parent) -> orvo::WavePlayer* { return new orvo::QtWavePlayer(parent); };
 
     orvo::F_Menu frame(std::move(services));
     QApplication::setWindowIcon(frame.windowIcon());
