@@ -1,8 +1,7 @@
 #include "platform/WavePlayer.hpp"
 
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaPlayer>
+#include <QSoundEffect>
 #include <QUrl>
 
 namespace orvo {
@@ -17,25 +16,24 @@ bool playableFile(const QString& path)
 
 }  // namespace
 
-QtWavePlayer::QtWavePlayer(QObject* parent)
-    : WavePlayer(parent), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this))
-{
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) ended();
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString&) {
-        if (error != QMediaPlayer::NoError) ended();
-    });
-}
+QtWavePlayer::QtWavePlayer(QObject* parent) : WavePlayer(parent) {}
 
 bool QtWavePlayer::play(const QString& path)
 {
     stop();
     if (!playableFile(path)) return false;
+    if (!m_effect) {
+        m_effect = new QSoundEffect(this);
+        connect(m_effect, &QSoundEffect::playingChanged, this, [this] {
+            if (!m_effect->isPlaying() && m_effect->status() != QSoundEffect::Loading) ended();
+        });
+        connect(m_effect, &QSoundEffect::statusChanged, this, [this] {
+            if (m_effect->status() == QSoundEffect::Error) ended();
+        });
+    }
     m_playing = true;
-    m_player->setSource(QUrl::fromLocalFile(path));
-    m_player->play();
+    m_effect->setSource(QUrl::fromLocalFile(path));
+    m_effect->play();
     return true;
 }
 
@@ -43,8 +41,7 @@ void QtWavePlayer::stop()
 {
     if (!m_playing) return;
     m_playing = false;
-    m_player->stop();
-    m_player->setSource(QUrl());
+    m_effect->stop();
 }
 
 void QtWavePlayer::ended()

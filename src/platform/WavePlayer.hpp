@@ -1,15 +1,15 @@
 #pragma once
 // Playback of the atlas recordings (wave files). A window owns its player:
 // one recording at a time, played in the background while the window stays
-// usable. The program plays through Qt Multimedia; tests use the fake, which
+// usable. The program plays through Qt Multimedia's sound effect, which reads
+// wave files itself and needs no media pipeline; tests use the fake, which
 // records what it was asked and finishes when told to.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-class QAudioOutput;
-class QMediaPlayer;
+class QSoundEffect;
 
 namespace orvo {
 
@@ -46,8 +46,7 @@ public:
 private:
     void ended();
 
-    QMediaPlayer* m_player;
-    QAudioOutput* m_output;
+    QSoundEffect* m_effect = nullptr;   // made at the first play
     bool m_playing = false;
 };
 
