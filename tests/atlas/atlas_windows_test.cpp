@@ -421,3 +421,55 @@ TEST(TopicsWindow, APlaybackStopsWhenTheWindowClosesInAnyWay)
         EXPECT_TRUE(f.frame().Toolbar1->isVisibleTo(&f.frame()));
     }
 }
+
+TEST(AtlasWindows, MenuEntriesAndButtonsOpenOneInstanceEach)
+{
+    struct Case {
+        const char* action;
+        const char* button;
+        const char* window;
+        const char* exit;
+    };
+    const Case cases[] = {
+        {"Disegni", "Toolbar1_Disegni", "F_disegni", "Escicmd"},
+        {"datiluna", "Toolbar1_Notizie", "F_Dati", "esci"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        AtlasFixture f;
+        auto& frame = f.frame();
+        frame.startUp();
+        frame.setDataPath(QStringLiteral("C:\\ORVO_4_0_1"));
+        ASSERT_TRUE(frame.action(c.action)->isEnabled());
+        ASSERT_TRUE(frame.action(c.button)->isEnabled());
+        frame.Toolbar1->setVisible(true);
+        frame.action(c.button)->trigger();
+        QApplication::processEvents();
+        auto* w = frame.openWindow(c.window);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(frame.Toolbar1->isVisibleTo(&frame));
+        // Chosen again while open: the same window, not read again.
+        const int players = static_cast<int>(f.players.size());
+        frame.action(c.action)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(frame.openWindow(c.window), w);
+        EXPECT_EQ(static_cast<int>(f.players.size()), players);
+        f.click(c.exit);
+        EXPECT_EQ(frame.openWindow(c.window), nullptr);
+        EXPECT_TRUE(frame.Toolbar1->isVisibleTo(&frame));
+    }
+}
+
+TEST(DrawingsWindow, MovingThePointerOverTheMapChangesNothingVisible)
+{
+    AtlasFixture f;
+    auto* w = f.open<orvo::F_disegni>("F_disegni");
+    f.choose("Combo1(0)", 3);
+    const QImage before = w->grab().toImage();
+    QTest::mouseMove(f.find<QLabel>("Luna"), QPoint(40, 50));
+    QApplication::processEvents();
+    EXPECT_EQ(f.find<QLabel>("LUNAX")->text(), "40");
+    EXPECT_EQ(f.find<QLabel>("LUNAY")->text(), "50");
+    EXPECT_FALSE(f.shown("LUNAX"));
+    EXPECT_EQ(w->grab().toImage(), before);
+}
