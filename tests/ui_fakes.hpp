@@ -13,6 +13,7 @@
 
 #include "frame/F_Menu.hpp"
 #include "platform/Services.hpp"
+#include "platform/WavePlayer.hpp"
 #include "temp_dir.hpp"
 
 namespace orvo::test {
@@ -101,6 +102,11 @@ public:
         services.launcher = &launcher;
         services.saveDialog = &saveDialog;
         services.printer = &printer;
+        services.makeWavePlayer = [this](QObject* parent) -> WavePlayer* {
+            auto* player = new FakeWavePlayer(parent);
+            players.push_back(player);
+            return player;
+        };
         services.twipsPerPixel = 15.0;  // 96 dots per inch
     }
 
@@ -129,6 +135,8 @@ public:
     RecordingLauncher launcher;
     RecordingSaveDialog saveDialog;
     RecordingPrinter printer;
+    // The players the windows made, in order (owned by their windows).
+    std::vector<FakeWavePlayer*> players;
     AppServices services;
 
 private:

@@ -1,10 +1,10 @@
 #include "atlas/atlas_text.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <system_error>
 
+#include "platform/code_page.hpp"
 #include "platform/files.hpp"
 
 namespace orvo {
@@ -12,26 +12,6 @@ namespace orvo {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Code points of bytes 0x80..0x9F; 0 where the code page defines none.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-void appendUtf8(std::string& out, char32_t u)
-{
-    if (u < 0x80) {
-        out += static_cast<char>(u);
-    } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-}
 
 // A path lies directly inside folder when its parent is folder itself.
 bool directlyInside(const fs::path& folder, const fs::path& file)
@@ -63,17 +43,8 @@ Result<int> ReadWholeNumber(ListReader& reader, int lo, int hi, const std::strin
 
 std::optional<std::string> Windows1252ToUtf8(const std::string& text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (const unsigned char c : text) {
-        char32_t u = c;
-        if (c >= 0x80 && c < 0xA0) {
-            u = kCp1252High[c - 0x80];
-            if (u == 0) return std::nullopt;
-        }
-        appendUtf8(out, u);
-    }
-    return out;
+    if (!isDefinedWindows1252(text)) return std::nullopt;
+    return fromWindows1252(text);
 }
 
 std::string TrimBlanks(const std::string& text)

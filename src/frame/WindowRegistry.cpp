@@ -1,5 +1,7 @@
 #include "frame/WindowRegistry.hpp"
 
+#include "atlas/F_Dati.hpp"
+#include "atlas/F_disegni.hpp"
 #include "ephemeris/F_Fasi.hpp"
 #include "ephemeris/F_Maxdecl.hpp"
 #include "ephemeris/F_Nodi.hpp"
@@ -52,6 +54,8 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_transito>("F_transito", "visibilita"),
         entry<F_terminatore>("F_terminatore", "terminatore"),
         entry<F_colongitudine>("F_colongitudine", "colongitudine"),
+        entry<F_disegni>("F_disegni", "disegni"),
+        entry<F_Dati>("F_Dati", "notizie"),
     };
     return entries;
 }

@@ -8,6 +8,7 @@
 #include "platform/Fonts.hpp"
 #include "platform/HelpViewer.hpp"
 #include "platform/Translations.hpp"
+#include "platform/WavePlayer.hpp"
 #include "platform/help_file.hpp"
 
 int main(int argc, char* argv[])
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     services.launcher = &launcher;
     services.saveDialog = &saveDialog;
     services.printer = &printer;
+    services.makeWavePlayer = [](QObject* parent) -> orvo::WavePlayer* { return new orvo::QtWavePlayer(parent); };
 
     orvo::F_Menu frame(std::move(services));
     QApplication::setWindowIcon(frame.windowIcon());

@@ -39,7 +39,43 @@ int sequenceLength(unsigned char b)
     return 0;
 }
 
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 }  // namespace
+
+std::string fromWindows1252(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        const bool high = b >= kFirstHighControl && b < kFirstLatin1Letter;
+        const char32_t mapped = high ? kHighControls[b - kFirstHighControl] : 0;
+        appendUtf8(out, high && mapped != 0 ? mapped : b);
+    }
+    return out;
+}
+
+bool isDefinedWindows1252(std::string_view bytes)
+{
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= kFirstHighControl && b < kFirstLatin1Letter && kHighControls[b - kFirstHighControl] == 0) return false;
+    }
+    return true;
+}
 
 std::string toWindows1252(std::string_view utf8)
 {

@@ -18,6 +18,14 @@ inline constexpr char kCodePageReplacement = '?';
 // not part of a well-formed UTF-8 sequence, as kCodePageReplacement.
 std::string toWindows1252(std::string_view utf8);
 
+// Windows-1252 bytes as UTF-8 text; the five bytes the code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of
+// the same number, as Windows reads them.
+std::string fromWindows1252(std::string_view bytes);
+
+// Whether bytes hold none of those five undefined bytes.
+bool isDefinedWindows1252(std::string_view bytes);
+
 // Lines joined with carriage return and line feed, each line ended by them
 // (the last one too).
 std::string joinCrLf(const std::vector<std::string>& lines);

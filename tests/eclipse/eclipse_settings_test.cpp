@@ -9,6 +9,7 @@
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
+#include "platform/code_page.hpp"
 
 using orvo::EclipseState;
 using orvo::ProgramFiles;
@@ -400,9 +401,9 @@ TEST(EclipseRecords, FixedWidthsCountCharactersAndTheCodePageMapsWhatItHas)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         EXPECT_EQ(orvo::FixedText(c.utf8, c.width), c.fixed);
-        EXPECT_EQ(orvo::Utf8ToWindows1252(c.fixed), c.codePage);
+        EXPECT_EQ(orvo::toWindows1252(c.fixed), c.codePage);
         if (c.codePage.find('?') == std::string::npos) {
-            EXPECT_EQ(orvo::Windows1252ToUtf8(c.codePage), c.fixed);
+            EXPECT_EQ(orvo::fromWindows1252(c.codePage), c.fixed);
         }
     }
 }

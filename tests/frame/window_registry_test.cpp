@@ -72,6 +72,7 @@ const DefaultCase kDefaults[] = {
     {"F_Maxdecl", "Calcola"},   {"F_Nodi", "Calcola"},    {"F_Fasi", "Calcola"},    {"F_Librazion", "Ok"},
     {"F_terminatore", "ok"},    {"F_colongitudine", "ok"},
     {"F_Visibili", "OK"},       {"F_transito", "Proseguicmb"},
+    {"F_disegni", ""},          {"F_Dati", "Audiobut"},
 };
 
 // The kinds of control the focus can be in when Enter is pressed.

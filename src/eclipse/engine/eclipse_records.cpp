@@ -6,6 +6,7 @@
 
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "platform/text_length.hpp"
+#include "platform/code_page.hpp"
 
 namespace orvo {
 
@@ -45,77 +46,7 @@ constexpr std::size_t kTimeZoneAutoAt = 82;
 
 constexpr int kLastSiteKind = 3;
 
-// Code points of the bytes 0x80..0x9F of Windows-1252 (the undefined five
-// keep their own number).
-constexpr char32_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-constexpr unsigned kFirstHighByte = 0x80;
-constexpr unsigned kFirstLatin1Byte = 0xA0;
-constexpr char kNotInCodePage = '?';
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The code-page byte of a code point, or none.
-int windows1252Byte(char32_t c)
-{
-    if (c < kFirstHighByte || (c >= kFirstLatin1Byte && c <= 0xFF)) return static_cast<int>(c);
-    for (unsigned k = 0; k < 32; ++k)
-        if (kWindows1252High[k] == c) return static_cast<int>(kFirstHighByte + k);
-    return -1;
-}
-
 }  // namespace
-
-std::string Utf8ToWindows1252(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::string one = firstCharacters(text.substr(i, 4), 1);
-        i += one.size();
-        if (one.size() == 1) {
-            out += one;
-            continue;
-        }
-        // Code point of a well-formed sequence of two to four bytes.
-        const auto lead = static_cast<unsigned char>(one[0]);
-        char32_t c = one.size() == 2 ? (lead & 0x1Fu) : one.size() == 3 ? (lead & 0x0Fu) : (lead & 0x07u);
-        for (std::size_t k = 1; k < one.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(one[k]) & 0x3Fu);
-        const int byte = windows1252Byte(c);
-        out += byte < 0 ? kNotInCodePage : static_cast<char>(byte);
-    }
-    return out;
-}
-
-std::string Windows1252ToUtf8(const std::string& bytes)
-{
-    std::string out;
-    out.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= kFirstHighByte && b < kFirstLatin1Byte) {
-            appendUtf8(out, kWindows1252High[b - kFirstHighByte]);
-        } else {
-            appendUtf8(out, b);
-        }
-    }
-    return out;
-}
 
 std::string FixedText(const std::string& text, std::size_t length)
 {
@@ -129,7 +60,7 @@ namespace {
 // A text field of a record: length characters, in the code page.
 std::string codePageField(const std::string& text, std::size_t length)
 {
-    return Utf8ToWindows1252(FixedText(text, length));
+    return toWindows1252(FixedText(text, length));
 }
 
 }  // namespace
@@ -160,12 +91,12 @@ Result<EclipseSettingsRecord> DecodeEclipseSettings(const std::string& bytes, co
     EclipseSettingsRecord r;
     r.Year = take<std::int16_t>(bytes, kYearAt);
     r.HistoricalYear = take<std::int16_t>(bytes, kHistoricalYearAt);
-    r.EraText = Windows1252ToUtf8(bytes.substr(kEraTextAt, kEraTextLength));
+    r.EraText = fromWindows1252(bytes.substr(kEraTextAt, kEraTextLength));
     r.TimeZone = take<std::int16_t>(bytes, kTimeZoneAt);
     r.SiteLongitude = take<double>(bytes, kLongitudeAt);
     r.SiteLatitude = take<double>(bytes, kLatitudeAt);
     r.SiteHeight = take<float>(bytes, kHeightAt);
-    r.SiteName = Windows1252ToUtf8(bytes.substr(kSiteNameAt, kSiteNameLength));
+    r.SiteName = fromWindows1252(bytes.substr(kSiteNameAt, kSiteNameLength));
     r.SiteKind = take<std::int16_t>(bytes, kSiteKindAt);
     r.DeltaT = take<double>(bytes, kDeltaTAt);
     r.DeltaTAuto = take<std::int16_t>(bytes, kDeltaTAutoAt);
@@ -193,11 +124,11 @@ Result<PlaceRecord> DecodePlaceRecord(const std::string& bytes, const std::strin
         return Error{fileName, 0, "record incompleto: " + std::to_string(bytes.size()) + " byte su 64"};
     }
     PlaceRecord r;
-    r.Locality = Windows1252ToUtf8(bytes.substr(0, 22));
-    r.Region = Windows1252ToUtf8(bytes.substr(22, 20));
-    r.Longitude = Windows1252ToUtf8(bytes.substr(42, 9));
-    r.Latitude = Windows1252ToUtf8(bytes.substr(51, 8));
-    r.Height = Windows1252ToUtf8(bytes.substr(59, 5));
+    r.Locality = fromWindows1252(bytes.substr(0, 22));
+    r.Region = fromWindows1252(bytes.substr(22, 20));
+    r.Longitude = fromWindows1252(bytes.substr(42, 9));
+    r.Latitude = fromWindows1252(bytes.substr(51, 8));
+    r.Height = fromWindows1252(bytes.substr(59, 5));
     return r;
 }
 

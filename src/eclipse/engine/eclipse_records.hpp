@@ -35,14 +35,6 @@ inline constexpr double kMaxDeltaTDays = 10.0;
 // UTF-8 character counts as one and is never split).
 std::string FixedText(const std::string& text, std::size_t length);
 
-// UTF-8 text as Windows-1252 bytes, one per character: a character the code
-// page lacks becomes "?"; a byte that starts no UTF-8 character is kept as it
-// is (it is taken as a code-page byte already).
-std::string Utf8ToWindows1252(const std::string& text);
-// Windows-1252 bytes as UTF-8 text; the five bytes the code page leaves
-// undefined become the control characters of the same number, as Windows
-// reads them.
-std::string Windows1252ToUtf8(const std::string& bytes);
 
 // Record 1 of Eclipse.cfg: 84 bytes, little-endian, no padding.
 //   0 Year i16 | 2 HistoricalYear i16 | 4 EraText 2 chars | 6 TimeZone i16 |
