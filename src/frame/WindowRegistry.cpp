@@ -10,6 +10,7 @@
 #include "frame/F_Infor.hpp"
 #include "frame/F_Iniziale.hpp"
 #include "selenography/F_Librazion.hpp"
+#include "selenography/F_cercacolongitudine.hpp"
 #include "selenography/F_colongitudine.hpp"
 #include "selenography/F_terminatore.hpp"
 #include "tools/F_Conver.hpp"
@@ -52,6 +53,7 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_transito>("F_transito", "visibilita"),
         entry<F_terminatore>("F_terminatore", "terminatore"),
         entry<F_colongitudine>("F_colongitudine", "colongitudine"),
+        entry<F_cercacolongitudine>("F_cercacolongitudine", "colongitudine"),
     };
     return entries;
 }
