@@ -111,6 +111,13 @@ TEST(F_cercacolongitudine, OpensFromItsMenuEntry)
     EXPECT_EQ(f.button("Salva")->text(), "S&alva");
     EXPECT_EQ(f.button("ok")->text(), "&Ok");
     EXPECT_EQ(w->defaultButton(), f.button("ok"));
+    // F1 opens the window's own help topic, from a box or a button alike.
+    for (QWidget* control : std::initializer_list<QWidget*>{f.box("latisele22"), f.button("Esci")}) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_F1);
+        ASSERT_FALSE(f.help.topics.empty());
+        EXPECT_EQ(f.help.topics.back(), 5700);
+    }
 
     f.click("Esci");
     EXPECT_EQ(frame.openWindow(kWindow), nullptr);
