@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 
 #include "frame/WindowHost.hpp"
@@ -63,6 +64,8 @@ F_cercacolongitudine::F_cercacolongitudine(WindowHost& host)
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(courier);
     List1->setUniformItemSizes(true);
+    // The header starts where the rows' text does.
+    Label1->setIndent(List1->frameWidth() + List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1);
 
     auto* Frame4 = place(new QFrame(this), 6960, 120, 2412, 4692);
     Frame4->setObjectName(QStringLiteral("Frame4"));

@@ -87,7 +87,10 @@ std::string twoDigits(int n) { return formatPattern(n, "00"); }
 
 }  // namespace
 
-bool shadowSearchYearAccepted(double startYear) { return startYear > kLastRefusedShadowSearchYear; }
+bool shadowSearchYearAccepted(double startYear)
+{
+    return startYear > kLastRefusedShadowSearchYear && std::floor(startYear) == startYear;
+}
 
 double shadowSearchStartQuarter(double targetLongitudeDeg)
 {

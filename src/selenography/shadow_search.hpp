@@ -35,13 +35,14 @@ inline constexpr const char* kShadowConfigurationHeader = "  DATA         ORA TU
 
 // What the user asks for.
 struct ShadowSearchRequest {
-    double StartYear = 0.0;        // Y, first year searched; accepted when above 1582
+    double StartYear = 0.0;        // Y, first year searched; a whole year above 1582
     double TargetLongitude = 0.0;  // L*, degrees; any value, taken modulo 360
     double TargetLatitude = 0.0;   // B*, degrees
     float Tolerance = kShadowTolerances[kDefaultShadowTolerance];  // degrees
 };
 
-// Whether the search accepts a start year: above 1582.
+// Whether the search accepts a start year: a whole year above 1582 (a year
+// with a fraction would cut the three years short at one end).
 bool shadowSearchYearAccepted(double startYear);
 
 // The quarter of the lunation the search starts at for a target longitude

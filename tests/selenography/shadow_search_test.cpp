@@ -106,6 +106,8 @@ TEST(ShadowSearch, StartYearMustFollow1582)
     EXPECT_FALSE(shadowSearchYearAccepted(1582));
     EXPECT_FALSE(shadowSearchYearAccepted(-100));
     EXPECT_TRUE(shadowSearchYearAccepted(1583));
+    EXPECT_FALSE(shadowSearchYearAccepted(2026.5));
+    EXPECT_TRUE(search(2026.5, 100, 0, kEveryLatitude).empty());
     EXPECT_TRUE(search(1582, 100, 0, kEveryLatitude).empty());
     const auto rows = search(1583, 100, 0, kEveryLatitude);
     expectEveryLunation(rows, 1583);

@@ -202,6 +202,10 @@ TEST(F_cercacolongitudine, StartYearBefore1583IsRefused)
     EXPECT_EQ(f.list()->count(), 0);
     EXPECT_FALSE(f.header().isEmpty());
     EXPECT_TRUE(f.button("Salva")->isEnabled());
+    // A year with a fraction is refused alike.
+    f.search("2026,5", "100", "0");
+    EXPECT_EQ(f.messages.messages.size(), 2u);
+    EXPECT_EQ(f.messages.last(), "Controlla l'anno");
 }
 
 TEST(F_cercacolongitudine, BoxesThatAreNotNumbersAreNamed)
