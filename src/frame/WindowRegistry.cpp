@@ -12,6 +12,7 @@
 #include "frame/F_Infor.hpp"
 #include "frame/F_Iniziale.hpp"
 #include "selenography/F_Librazion.hpp"
+#include "selenography/F_cercacolongitudine.hpp"
 #include "selenography/F_colongitudine.hpp"
 #include "selenography/F_terminatore.hpp"
 #include "tools/F_Conver.hpp"
@@ -56,6 +57,7 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_colongitudine>("F_colongitudine", "colongitudine"),
         entry<F_disegni>("F_disegni", "disegni"),
         entry<F_Dati>("F_Dati", "notizie"),
+        entry<F_cercacolongitudine>("F_cercacolongitudine", "colongitudine"),
     };
     return entries;
 }

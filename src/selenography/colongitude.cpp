@@ -28,9 +28,15 @@ bool inClock(double value, double highest) { return value >= 0.0 && value <= hig
 SunSelenographic Selenografica(const CalendarDate& instant, const std::string& deltaTFlag,
                                const EphemerisTables& tables, EphemerisWorkValues& work)
 {
+    return SelenograficaAtJulianDay(DateToJulian(instant.astronomicalYear(), instant.Month, instant.Day,
+                                                 instant.Hour, instant.Minute, instant.Second),
+                                    deltaTFlag, tables, work);
+}
+
+SunSelenographic SelenograficaAtJulianDay(double jd, const std::string& deltaTFlag, const EphemerisTables& tables,
+                                          EphemerisWorkValues& work)
+{
     // Instant in universal and dynamical time.
-    const double jd = DateToJulian(instant.astronomicalYear(), instant.Month, instant.Day, instant.Hour,
-                                   instant.Minute, instant.Second);
     work.TUt = (jd - kJ2000) / kDaysPerJulianCentury;
     const double deltaT = deltaTFlag == "S" ? ApproxDeltaT(work.TUt, tables) : 0.0;
     work.TTd = (jd + deltaT / kSecondsPerDay - kJ2000) / kDaysPerJulianCentury;

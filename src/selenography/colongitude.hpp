@@ -49,6 +49,11 @@ struct SunSelenographic {
 // and solar theory with the IAU rotation model of the Moon, 1990-2040.
 SunSelenographic Selenografica(const CalendarDate& instant, const std::string& deltaTFlag,
                                const EphemerisTables& tables, EphemerisWorkValues& work);
+// The same at an instant given as a Julian Day of universal time (any finite
+// day; the calendar plays no part). Selenografica is this at the Julian Day
+// of its date.
+SunSelenographic SelenograficaAtJulianDay(double jdUt, const std::string& deltaTFlag,
+                                          const EphemerisTables& tables, EphemerisWorkValues& work);
 
 // The Sun's selenographic longitude, latitude and colongitude, degrees.
 struct SunColongitude {

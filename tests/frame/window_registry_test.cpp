@@ -73,6 +73,7 @@ const DefaultCase kDefaults[] = {
     {"F_terminatore", "ok"},    {"F_colongitudine", "ok"},
     {"F_Visibili", "OK"},       {"F_transito", "Proseguicmb"},
     {"F_disegni", ""},          {"F_Dati", "Audiobut"},
+    {"F_cercacolongitudine", "ok"},
 };
 
 // The kinds of control the focus can be in when Enter is pressed.
