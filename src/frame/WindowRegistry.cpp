@@ -1,5 +1,7 @@
 #include "frame/WindowRegistry.hpp"
 
+#include "eclipse/windows/Dati1.hpp"
+#include "eclipse/windows/Eclipse.hpp"
 #include "ephemeris/F_Fasi.hpp"
 #include "ephemeris/F_Maxdecl.hpp"
 #include "ephemeris/F_Nodi.hpp"
@@ -44,6 +46,8 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_Nodi>("F_Nodi", "nodi"),
         entry<F_Fasi>("F_Fasi", "fasi"),
         entry<F_Librazion>("F_Librazion", "librazione"),
+        entry<Eclipse>("Eclipse", "eclissi"),
+        entry<Dati1>("Dati1", "eclissi"),
     };
     return entries;
 }
