@@ -227,6 +227,7 @@ void PrepareEventList(EclipseState& s)
 {
     if (s.TimeZoneAuto) s.TimeZone = static_cast<int>(TimeZoneFromLongitude(s.SiteLongitude));
     if (s.DeltaTAuto) s.DeltaT = deltaTOfYear(s, s.Year);
+    s.DeltaTModeText = s.DeltaTAuto ? "(autom.)" : "(fisso) ";
     storeDeltaTDisplay(s);
     SetSkyViewInstant(s, true);
 }

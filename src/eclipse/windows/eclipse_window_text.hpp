@@ -74,7 +74,8 @@ void StartEclipseSessionYear(EclipseState& state, const std::optional<SiteSettin
 // ---- The event list -----------------------------------------------------
 
 // The list's load: the time zone from the longitude when automatic, delta T
-// of the session's year when automatic, its display fields, and the sky
+// of the session's year when automatic, its mode text (which follows the
+// mode read back from the settings) and display fields, and the sky
 // view's instant of the selected eclipse.
 void PrepareEventList(EclipseState& state);
 
