@@ -132,7 +132,9 @@ bool enterOccasionalSite(WindowHost& host, QWidget* window)
     const bool markErased = state.Map && state.Map->ToggleObserverMarkOnOpenMap();
     InputAnno dialog(host, window);
     dialog.layoutCoordinates();
-    dialog.exec();
+    // The outcome is the dialog's own: a check that runs while it is open
+    // (the year box losing the focus to it) may clear the flag.
+    state.DialogCancelled = dialog.exec() != QDialog::Accepted;
     if (markErased && state.Map) state.Map->ToggleObserverMark();
     if (state.DialogCancelled) {
         state.DialogCancelled = false;
