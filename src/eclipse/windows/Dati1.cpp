@@ -112,7 +112,7 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, Qt::red);
         l->setPalette(p);
-        l->resize(roomyWidth(l, l->text()), l->sizeHint().height());
+        l->resize(roomyWidth(l, l->text(), tpp), l->sizeHint().height());
         l->move(px(kHeadings[i].left), px(kHeadingTopTwips));
         lblGranVisdatTdt[i] = l;
     }
@@ -128,7 +128,7 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     List1->hide();
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 
-    StatusBar1 = new SiteStatusBar(this, true);
+    StatusBar1 = new SiteStatusBar(this, true, tpp);
     connect(StatusBar1, &SiteStatusBar::panelDoubleClicked, this, [this](const QString& key) {
         if (isSitePanel(key)) EnterOccasionalSite();
     });
@@ -325,6 +325,8 @@ bool Dati1::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == List1->viewport() && e->type() == QEvent::MouseMove) {
         const auto* mouse = static_cast<QMouseEvent*>(e);
         m_tip->armOrHide(mouse->buttons() != Qt::NoButton, List1);
+    } else if (watched == List1->viewport() && e->type() == QEvent::Leave) {
+        m_tip->armOrHide(true, nullptr);
     } else if (watched == List1->viewport() && e->type() == QEvent::MouseButtonPress) {
         m_tip->armOrHide(true, nullptr);
         if (busy() || presenting()) return true;

@@ -1,5 +1,6 @@
 #include "eclipse/windows/Eclipse.hpp"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
@@ -121,7 +122,7 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
     kinds->addButton(Sole);
     kinds->addButton(Luna);
     for (QWidget* w : std::initializer_list<QWidget*>{Annolabel, AnnoAC, AnnoDC, Sole, Luna})
-        w->setMinimumWidth(roomyWidth(w, QStringLiteral("&Luna")));
+        w->setMinimumWidth(roomyWidth(w, QStringLiteral("&Luna"), tpp));
     auto* year = new QVBoxLayout(Frame1);
     year->addWidget(Annolabel);
     year->addWidget(Anno401);
@@ -133,10 +134,10 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
 
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto makeButton = [this](const char* name, const QString& caption) {
+    auto makeButton = [this, tpp](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, Frame2);
         b->setObjectName(QString::fromLatin1(name));
-        b->setMinimumWidth(roomyWidth(b, QStringLiteral("&Postazione")));
+        b->setMinimumWidth(roomyWidth(b, QStringLiteral("&Postazione"), tpp));
         return b;
     };
     Calcolacmd = makeButton("Calcolacmd", QStringLiteral("&Calcola"));
@@ -152,7 +153,7 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAlignment(Qt::AlignCenter);
     Picture2 = new TitlePicture(this, tpp);
-    StatusBar1 = new SiteStatusBar(this, false);
+    StatusBar1 = new SiteStatusBar(this, false, tpp);
 
     // The window's place and size: the top left of the frame, the frame's
     // inner width less 400 twips, its height less 800 twips.
@@ -192,6 +193,20 @@ bool Eclipse::Form_Load()
     palette.setColor(QPalette::WindowText, Qt::white);
     for (QWidget* w : std::initializer_list<QWidget*>{this, Frame1, Frame2, Annolabel, AnnoAC, AnnoDC, Sole, Luna})
         w->setPalette(palette);
+    // The menus and the status bar keep the program's colours.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_menus, StatusBar1, Anno401, Calcolacmd, Escicmd, Ricercacmd,
+                                                      Postazionecmd}) {
+        // Every colour set, so that none is taken from the black window.
+        QPalette own = QApplication::palette(w);
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto group = static_cast<QPalette::ColorGroup>(g);
+                const auto role = static_cast<QPalette::ColorRole>(r);
+                own.setBrush(group, role, own.brush(group, role));
+            }
+        w->setPalette(own);
+        w->setAutoFillBackground(true);
+    }
 
     // The coastlines and the series; a file that cannot be had closes the window.
     auto parameters = LoadEclipseParameterFiles(services.files);

@@ -29,7 +29,8 @@ QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
-SiteStatusBar::SiteStatusBar(QWidget* parent, bool withDeltaT) : QStatusBar(parent)
+SiteStatusBar::SiteStatusBar(QWidget* parent, bool withDeltaT, double twipsPerPixel)
+    : QStatusBar(parent), m_twipsPerPixel(twipsPerPixel)
 {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
@@ -54,7 +55,7 @@ QLabel* SiteStatusBar::addPanel(const QString& key, const QString& caption, cons
     label->setToolTip(tip);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->installEventFilter(this);
-    if (!caption.isEmpty()) label->setMinimumWidth(roomyWidth(label, caption));
+    if (!caption.isEmpty()) label->setMinimumWidth(roomyWidth(label, caption, m_twipsPerPixel));
     addWidget(label, stretch);
     return label;
 }
@@ -72,7 +73,7 @@ void SiteStatusBar::showSite(const EclipseState& state, bool blanksAroundName)
     for (const auto& [key, value] : panels) {
         QLabel* label = panel(QString::fromLatin1(key));
         label->setText(text(*value));
-        label->setMinimumWidth(roomyWidth(label, label->text()));
+        label->setMinimumWidth(roomyWidth(label, label->text(), m_twipsPerPixel));
     }
 }
 
@@ -80,7 +81,7 @@ void SiteStatusBar::setDeltaT(const QString& value)
 {
     if (QLabel* p = panel(QStringLiteral("DeltaT"))) {
         p->setText(value);
-        p->setMinimumWidth(roomyWidth(p, value));
+        p->setMinimumWidth(roomyWidth(p, value, m_twipsPerPixel));
     }
 }
 
@@ -96,10 +97,13 @@ bool SiteStatusBar::eventFilter(QObject* watched, QEvent* event)
     return QStatusBar::eventFilter(watched, event);
 }
 
-int roomyWidth(const QWidget* w, const QString& text)
+int roomyWidth(const QWidget* w, const QString& text, double twipsPerPixel)
 {
-    constexpr double kLargestScreenGrowth = 1.25;  // 120 dots per inch over 96
+    constexpr double kTwipsPerInch = 1440.0;
     constexpr int kSpare = 4;
+    const double growth = twipsPerPixel > 0 && w->logicalDpiX() > 0
+                              ? std::max(1.0, (kTwipsPerInch / twipsPerPixel) / w->logicalDpiX())
+                              : 1.0;
     QString shown = text;
     shown.remove(QLatin1Char('&'));
     const QMargins m = w->contentsMargins();
@@ -108,7 +112,7 @@ int roomyWidth(const QWidget* w, const QString& text)
     if (qobject_cast<const QRadioButton*>(w))
         margins += w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
                    + w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-    return static_cast<int>(std::ceil(QFontMetricsF(w->font()).horizontalAdvance(shown) * kLargestScreenGrowth))
+    return static_cast<int>(std::ceil(QFontMetricsF(w->font()).horizontalAdvance(shown) * growth))
            + margins;
 }
 

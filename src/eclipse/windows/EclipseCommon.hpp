@@ -27,7 +27,7 @@ class SiteStatusBar : public QStatusBar {
     Q_OBJECT
 
 public:
-    SiteStatusBar(QWidget* parent, bool withDeltaT);
+    SiteStatusBar(QWidget* parent, bool withDeltaT, double twipsPerPixel);
 
     QLabel* panel(const QString& key) const;
     // The four site panels from the session; blanksAroundName: the name with
@@ -44,11 +44,12 @@ protected:
 
 private:
     QLabel* addPanel(const QString& key, const QString& text, const QString& tip, int stretch);
+    double m_twipsPerPixel;
 };
 
-// A width that holds text in w's font on screens of up to 120 dots per inch
-// with the style's margins.
-int roomyWidth(const QWidget* w, const QString& text);
+// A width that holds text in w's font with the style's margins, on a
+// screen of twipsPerPixel (the fonts grow with the screen's dots per inch).
+int roomyWidth(const QWidget* w, const QString& text, double twipsPerPixel);
 
 // True for the keys of the four site panels.
 bool isSitePanel(const QString& key);
