@@ -313,3 +313,24 @@ TEST(TextEditor, FoundByAbsolutePathOnly)
     EXPECT_EQ(findExecutable("plain", path), std::nullopt);
     EXPECT_EQ(findExecutable(editor.string(), ""), editor);
 }
+
+TEST(EclipseEventList, SkyViewInstantOfTheSelection)
+{
+    EclipseState s;
+    EclipseYearRow row = totalOf1999();
+    row.Jd = 2451401.5 + 30.0 / 86400.0;  // 00:00:30 TT
+    s.YearTable.Rows.set(1, row);
+    s.YearTable.Count = 1;
+    s.SelectedIndex = 1;
+    s.DeltaT = 64.0 / 86400.0;
+    s.DeltaTAuto = false;
+    PrepareEventList(s);
+    EXPECT_EQ(s.EventJd, row.Jd);
+    EXPECT_EQ(s.EventMonth, 8);
+    EXPECT_EQ(s.EventYear, 1999);
+    EXPECT_TRUE(s.EventPrevDay);  // 23:59:26 UT of the day before
+    EXPECT_EQ(s.UtHour, 23);
+    EXPECT_NEAR(s.UtMinute, 59.4333, 1e-3);
+    EXPECT_EQ(s.DeltaTModeText, "(fisso) ");
+    EXPECT_EQ(s.DeltaTSignText, "-");
+}

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
@@ -645,4 +646,29 @@ TEST(EclipseOccasionalSite, AfterAComputationTheMainWindowsPanelsOpenNothing)
     QTest::mouseDClick(child<QLabel>(f.eventList(), "StatusBar1_DeltaT"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(opened);
+}
+
+TEST(EclipseWindowList, RightButtonPopsUpTheOpenWindows)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    Dati1* list = f.eventList();
+    ASSERT_NE(list, nullptr);
+    for (QWidget* over : {static_cast<QWidget*>(list->list()->viewport()), static_cast<QWidget*>(w)}) {
+        QStringList entries;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                title = menu->title();
+                for (QAction* a : menu->actions()) entries << a->text();
+                menu->close();
+            }
+        });
+        QTest::mouseRelease(over, Qt::RightButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(entries.contains("Lista Eventi")) << entries.join("|").toStdString();
+        EXPECT_TRUE(entries.contains("ECLISSI DI SOLE")) << entries.join("|").toStdString();
+        EXPECT_EQ(title, over == w ? "F&inestre" : "Fi&nestre");
+    }
 }
