@@ -62,6 +62,24 @@ struct RecordingLauncher final : ProcessLauncher {
     }
 };
 
+// Answers the save dialog with a path set beforehand (empty: cancelled) and
+// records what it was asked.
+struct RecordingSaveDialog final : SaveDialog {
+    struct Request {
+        QString title;
+        QString suggested;
+        QString defaultSuffix;
+    };
+    std::vector<Request> requests;
+    QString answer;
+    QString chooseSaveFile(QWidget*, const QString& title, const QString& suggested,
+                           const QString& defaultSuffix) override
+    {
+        requests.push_back({title, suggested, defaultSuffix});
+        return answer;
+    }
+};
+
 // A frame over a program folder and a user folder of its own, a fixed clock
 // and recorders. Drive C: is the program folder; more letters can be given.
 class FrameFixture {
@@ -74,6 +92,7 @@ public:
         services.messages = &messages;
         services.help = &help;
         services.launcher = &launcher;
+        services.saveDialog = &saveDialog;
         services.twipsPerPixel = 15.0;  // 96 dots per inch
     }
 
@@ -100,6 +119,7 @@ public:
     RecordingMessenger messages;
     RecordingHelp help;
     RecordingLauncher launcher;
+    RecordingSaveDialog saveDialog;
     AppServices services;
 
 private:

@@ -46,10 +46,9 @@ std::optional<SiteSettings> MoonWindow::loadSite()
     return *site;
 }
 
-bool MoonWindow::loadTables(TablesSections sections)
+bool MoonWindow::loadTables(TablesSections sections, DeltaTStorage deltaT)
 {
-    auto tables = LoadEphemerisTables(host().services().files.readPath(kEphemerisTablesFile), sections,
-                                      DeltaTStorage::Integer16);
+    auto tables = LoadEphemerisTables(host().services().files.readPath(kEphemerisTablesFile), sections, deltaT);
     if (!tables) {
         failLoad(fromUtf8(tables.error().cause));
         return false;

@@ -63,9 +63,10 @@ protected:
     // longitude and latitude in the eclipse session. On failure shows the
     // cause (title "Errore") and closes the window; nothing.
     std::optional<SiteSettings> loadSite();
-    // Reads the sections of terminat.dat the window needs into m_tables; on
-    // failure shows the cause (title "Errore") and closes the window; false.
-    bool loadTables(TablesSections sections);
+    // Reads the sections of terminat.dat the window needs into m_tables, the
+    // delta T table held as deltaT says; on failure shows the cause (title
+    // "Errore") and closes the window; false.
+    bool loadTables(TablesSections sections, DeltaTStorage deltaT = DeltaTStorage::Integer16);
 
     // The system beep, count times (one for each rule a date broke).
     void beep(int count);

@@ -17,6 +17,7 @@ struct AppServices {
     Messenger* messages = nullptr;
     HelpService* help = nullptr;
     ProcessLauncher* launcher = nullptr;
+    SaveDialog* saveDialog = nullptr;
     // Twips per pixel of the screen; 0 takes it from the primary screen.
     double twipsPerPixel = 0.0;
 };

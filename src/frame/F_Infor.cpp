@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "frame/WindowHost.hpp"
+#include "frame/program_identity.hpp"
 
 namespace orvo {
 
@@ -25,9 +26,7 @@ F_Infor::F_Infor(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Infor")
     title.setPointSizeF(10.5);
     title.setBold(true);
     Label1->setFont(title);
-    Label2 = label("Label2", QStringLiteral("Programma per gli osservatori della Luna, "
-                                            "realizzato dal gruppo di sviluppo di Orvo"),
-                   1080);
+    Label2 = label("Label2", QString::fromUtf8(kProgramMakers), 1080);
     Label3 = label("Label3", QStringLiteral("Notizie e segnalazioni: vedi il file Orvodoc.txt"), 1800);
     OK = place(new QPushButton(QStringLiteral("&OK"), this), 2280, 3000, 1335, 435);
     OK->setObjectName(QStringLiteral("OK"));

@@ -12,11 +12,15 @@
 #include "frame/F_Infor.hpp"
 #include "frame/F_Iniziale.hpp"
 #include "selenography/F_Librazion.hpp"
+#include "selenography/F_colongitudine.hpp"
+#include "selenography/F_terminatore.hpp"
 #include "tools/F_Conver.hpp"
 #include "tools/F_Deltadat.hpp"
 #include "tools/F_Julian.hpp"
 #include "tools/F_Nodo.hpp"
 #include "tools/F_Pasqua.hpp"
+#include "visibility/F_Visibili.hpp"
+#include "visibility/F_transito.hpp"
 
 namespace orvo {
 
@@ -46,6 +50,10 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_Nodi>("F_Nodi", "nodi"),
         entry<F_Fasi>("F_Fasi", "fasi"),
         entry<F_Librazion>("F_Librazion", "librazione"),
+        entry<F_Visibili>("F_Visibili", "visibilita"),
+        entry<F_transito>("F_transito", "visibilita"),
+        entry<F_terminatore>("F_terminatore", "terminatore"),
+        entry<F_colongitudine>("F_colongitudine", "colongitudine"),
         entry<Eclipse>("Eclipse", "eclissi"),
         entry<Dati1>("Dati1", "eclissi"),
     };

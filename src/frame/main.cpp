@@ -24,6 +24,7 @@ int main(int argc, char* argv[])
     orvo::SystemClock clock;
     orvo::QtMessenger messages;
     orvo::QtProcessLauncher launcher;
+    orvo::QtSaveDialog saveDialog;
     orvo::AppServices services;
     services.files = orvo::ProgramFiles(programDir, userDir);
     orvo::HelpViewer help(services.files.readPath(orvo::kHelpFile));
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     services.messages = &messages;
     services.help = &help;
     services.launcher = &launcher;
+    services.saveDialog = &saveDialog;
 
     orvo::F_Menu frame(std::move(services));
     QApplication::setWindowIcon(frame.windowIcon());

@@ -1,6 +1,7 @@
 #include "platform/Services.hpp"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -39,6 +40,20 @@ bool QtMessenger::question(QWidget* parent, const QString& title, const QString&
 void QtMessenger::beep()
 {
     QApplication::beep();
+}
+
+QString QtSaveDialog::chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                    const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    const QFileInfo start(suggested);
+    dialog.setDirectory(start.absolutePath());
+    dialog.selectFile(start.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 bool QtProcessLauncher::start(const QString& program, const QStringList& arguments)

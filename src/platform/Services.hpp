@@ -45,6 +45,18 @@ public:
     virtual bool start(const QString& program, const QStringList& arguments) = 0;
 };
 
+// The dialog that chooses the file a table is saved to.
+class SaveDialog {
+public:
+    virtual ~SaveDialog() = default;
+    // Asks for a file to save under title, starting from suggested (a folder
+    // and a file name); a name typed without an extension gets
+    // defaultSuffix. The chosen absolute path, or empty when the user
+    // cancelled.
+    virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                   const QString& defaultSuffix) = 0;
+};
+
 class QtMessenger final : public Messenger {
 public:
     void error(QWidget* parent, const QString& text) override;
@@ -52,6 +64,12 @@ public:
     bool question(QWidget* parent, const QString& title, const QString& text) override;
     void titled(QWidget* parent, const QString& title, const QString& text) override;
     void beep() override;
+};
+
+class QtSaveDialog final : public SaveDialog {
+public:
+    QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                           const QString& defaultSuffix) override;
 };
 
 class QtProcessLauncher final : public ProcessLauncher {

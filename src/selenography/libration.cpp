@@ -41,17 +41,38 @@ double timeOfDayHours(double hour, double minute, float second)
     return hour + minute / kMinutesPerHour + static_cast<double>(second) / kSecondsPerHour;
 }
 
-// Physical libration series rho, sigma, tau, degrees (Meeus ch. 51).
-struct PhysicalSeries {
-    double rho = 0.0;
-    double sigma = 0.0;
-    double tau = 0.0;
-};
+}  // namespace
 
-PhysicalSeries physicalSeries(double D, double M, double Mp, double F, double E, double K1, double K2,
-                              double Omega)
+double meanAscendingNode(double T)
 {
-    PhysicalSeries s;
+    const double T2 = T * T;
+    const double T3 = T2 * T;
+    const double T4 = T3 * T;
+    return 125.044555 - 1934.1361849 * T + 0.0020762 * T2 + T3 / 467410.0 - T4 / 60616000.0;
+}
+
+OpticalLibrationAngles opticalLibrationAngles(double W, double beta)
+{
+    const double I = Conv(kLunarEquatorInclinationDegrees);
+    OpticalLibrationAngles o;
+    o.A = quadrantArctangent(std::sin(W) * std::cos(beta) * std::cos(I) - std::sin(beta) * std::sin(I),
+                             std::cos(W) * std::cos(beta));
+    o.b = std::asin(-std::sin(W) * std::cos(beta) * std::sin(I) - std::sin(beta) * std::cos(I));
+    return o;
+}
+
+PhysicalLibrationTerms physicalLibrationTerms(double T, const MoonSeries& moon)
+{
+    const double D = moon.D;
+    const double M = moon.M;
+    const double Mp = moon.Mp;
+    const double F = moon.F;
+    // Eccentricity factor of the Earth's orbit, and the arguments K1, K2, Omega.
+    const double E = 1.0 - 0.002516 * T - 0.0000074 * T * T;
+    const double K1 = Conv(119.75 + 131.849 * T);
+    const double K2 = Conv(72.56 + 20.186 * T);
+    const double Omega = Conv(meanAscendingNode(T));
+    PhysicalLibrationTerms s;
     s.rho = -0.02752 * std::cos(Mp) - 0.02245 * std::sin(F) + 0.00684 * std::cos(Mp - 2 * F) -
             0.00293 * std::cos(2 * F) - 0.00085 * std::cos(2 * F - 2 * D) - 0.00054 * std::cos(Mp - 2 * D) -
             0.00020 * std::sin(Mp + F) - 0.00020 * std::cos(Mp + 2 * F) - 0.00020 * std::cos(Mp - F) +
@@ -71,7 +92,13 @@ PhysicalSeries physicalSeries(double D, double M, double Mp, double F, double E,
     return s;
 }
 
-}  // namespace
+PhysicalLibration physicalLibration(const PhysicalLibrationTerms& s, double A, double bOptical)
+{
+    PhysicalLibration p;
+    p.longitudeDegrees = -s.tau + (s.rho * std::cos(A) + s.sigma * std::sin(A)) * std::tan(bOptical);
+    p.latitudeDegrees = s.sigma * std::cos(A) - s.rho * std::sin(A);
+    return p;
+}
 
 double CalcolaTsl(double julianDay, double hour, double minute, float second, double longitudeDegrees)
 {
@@ -100,27 +127,23 @@ Libration librazione(const CalendarDate& instant, const LibrationSite& site, con
     const double deltaT = site.DeltaTFlag == "S" ? ApproxDeltaT(work.TUt, tables) : 0.0;
     work.TTd = (out.JulianDay + deltaT / kSecondsPerDay - kJ2000) / kDaysPerJulianCentury;
     const double T = work.TTd;
-    const double T2 = T * T;
-    const double T3 = T2 * T;
-    const double T4 = T3 * T;
 
     // The Moon's geocentric place, mean equinox of date, and the mean
     // arguments D, M, M', F (radians).
     const MoonSeries moon = moonSeries(T, tables);
-    const double E = 1.0 - 0.002516 * T - 0.0000074 * T2;
     const double parallax = radians(moon.Parallax);
 
     // Longitude of the Moon's mean ascending node.
-    out.Omega = 125.044555 - 1934.1361849 * T + 0.0020762 * T2 + T3 / 467410.0 - T4 / 60616000.0;
+    out.Omega = meanAscendingNode(T);
 
     // Optical libration.
     const double W = Conv(moon.Lambda - out.Omega);
     const double beta = Conv(moon.beta);
     const double I = Conv(kLunarEquatorInclinationDegrees);
     const double lambda = Conv(moon.Lambda);
-    const double A = quadrantArctangent(std::sin(W) * std::cos(beta) * std::cos(I) - std::sin(beta) * std::sin(I),
-                                        std::cos(W) * std::cos(beta));
-    const double bOptical = std::asin(-std::sin(W) * std::cos(beta) * std::sin(I) - std::sin(beta) * std::cos(I));
+    const OpticalLibrationAngles optical = opticalLibrationAngles(W, beta);
+    const double A = optical.A;
+    const double bOptical = optical.b;
     const double lOptical = signedTurn(A - moon.F);
     out.ElleUno = lOptical;
     out.ElleUnoDegr = degrees(lOptical);
@@ -128,15 +151,12 @@ Libration librazione(const CalendarDate& instant, const LibrationSite& site, con
     out.BetaPrimoDeg = degrees(bOptical);
 
     // Physical libration.
-    const double K1 = Conv(119.75 + 131.849 * T);
-    const double K2 = Conv(72.56 + 20.186 * T);
-    const PhysicalSeries s = physicalSeries(moon.D, moon.M, moon.Mp, moon.F, E, K1, K2, Conv(out.Omega));
-    const double lPhysical = -s.tau + (s.rho * std::cos(A) + s.sigma * std::sin(A)) * std::tan(bOptical);
-    const double bPhysical = s.sigma * std::cos(A) - s.rho * std::sin(A);
-    out.ElleDueDegr = lPhysical;
-    out.ElleDue = radians(lPhysical);
-    out.BetaSecondoDegr = bPhysical;
-    out.BetaSecondo = radians(bPhysical);
+    const PhysicalLibrationTerms s = physicalLibrationTerms(T, moon);
+    const PhysicalLibration physical = physicalLibration(s, A, bOptical);
+    out.ElleDueDegr = physical.longitudeDegrees;
+    out.ElleDue = radians(physical.longitudeDegrees);
+    out.BetaSecondoDegr = physical.latitudeDegrees;
+    out.BetaSecondo = radians(physical.latitudeDegrees);
 
     // Position angle of the axis, from the nutation and true obliquity.
     CalcolaDeltaFi(T, tables, work);

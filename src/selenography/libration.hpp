@@ -15,6 +15,7 @@
 
 #include "ephemeris/calendar.hpp"
 #include "ephemeris/ephemeris_tables.hpp"
+#include "ephemeris/moon.hpp"
 #include "ephemeris/work_values.hpp"
 
 namespace orvo {
@@ -56,6 +57,38 @@ struct Libration {
     // Longitude of the Moon's mean ascending node, degrees, not reduced.
     double Omega = 0.0;
 };
+
+// Longitude of the Moon's mean ascending node at T Julian centuries from
+// J2000.0 (TD), degrees, not reduced (Meeus ch. 51).
+double meanAscendingNode(double T);
+
+// The optical libration of one direction seen from the Moon's centre (the
+// Earth's, or the Sun's for the subsolar point): W, the direction's ecliptic
+// longitude less the node's, and its latitude beta, both radians. A is the
+// argument whose difference from F is the libration in longitude, radians in
+// [0, 2 pi); b the libration in latitude, radians (Meeus ch. 51, eq. 51.1).
+struct OpticalLibrationAngles {
+    double A = 0.0;
+    double b = 0.0;
+};
+OpticalLibrationAngles opticalLibrationAngles(double W, double beta);
+
+// The physical libration terms rho, sigma, tau, degrees, at T Julian
+// centuries from J2000.0 (TD) from the mean arguments of moon (Meeus ch. 51).
+struct PhysicalLibrationTerms {
+    double rho = 0.0;
+    double sigma = 0.0;
+    double tau = 0.0;
+};
+PhysicalLibrationTerms physicalLibrationTerms(double T, const MoonSeries& moon);
+
+// The physical libration l'', b'' (degrees) of a direction with optical
+// angles A and b' (radians).
+struct PhysicalLibration {
+    double longitudeDegrees = 0.0;
+    double latitudeDegrees = 0.0;
+};
+PhysicalLibration physicalLibration(const PhysicalLibrationTerms& terms, double A, double bOptical);
 
 // The libration at an entered instant (universal time; the astronomical year
 // of instant is used, the date as ContrData accepts it) for site.

@@ -1,11 +1,11 @@
 #include "visibility/reference_search.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "ephemeris/calendar.hpp"
 #include "platform/angle_format.hpp"
 #include "tools/angles.hpp"
+#include "visibility/row_text.hpp"
 
 namespace orvo {
 
@@ -17,23 +17,6 @@ constexpr double kHalfTurnDegrees = kDegreesPerTurn / 2.0;
 constexpr const char* kNoRise = "              ";   // 14
 constexpr const char* kNoCulmination = "      ";   // 6
 constexpr const char* kNoSet = "             ";    // 13
-
-std::string twoDigits(int n)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-
-std::string clock(ClockTime t) { return twoDigits(t.Hours) + ":" + twoDigits(t.Minutes); }
-
-// The year left-aligned in 5 characters.
-std::string yearField(int year)
-{
-    std::string y = std::to_string(year);
-    if (y.size() < 5) y.append(5 - y.size(), ' ');
-    return y;
-}
 
 }  // namespace
 
@@ -73,14 +56,14 @@ TransitMatch matchReference(const DayEvents& day, double referenceAzimuth, doubl
 
 std::string formatTransitRow(const DayEvents& day, VisibilityBody body, const TransitMatch& match)
 {
-    std::string row = twoDigits(day.Day) + "/" + twoDigits(day.Month) + "/" + yearField(day.Year) + "  ";
+    std::string row = rowDate(day) + "  ";
     if (match.Rise)
-        row += " " + day.Rise.Mark + clock(day.Rise.Time) + "  " + formatPattern(day.RiseAzimuth, "000.0");
+        row += " " + day.Rise.Mark + clockText(day.Rise.Time) + "  " + formatPattern(day.RiseAzimuth, "000.0");
     else
         row += kNoRise;
     row += kNoCulmination;
     if (match.Set)
-        row += " " + day.Set.Mark + clock(day.Set.Time) + " " + formatPattern(day.SetAzimuth, "000.0");
+        row += " " + day.Set.Mark + clockText(day.Set.Time) + " " + formatPattern(day.SetAzimuth, "000.0");
     else
         row += kNoSet;
     if (body == VisibilityBody::Moon) row += "  " + formatPattern(day.IlluminatedFraction, "0.00");

@@ -17,17 +17,21 @@
 // - Solar non-central eclipses: the finder calls every eclipse with
 //   0.9972 <= |gamma| <= 1.026 non-central total or annular (codes 3, 4), the
 //   rough limit within which part of the umbral cone may touch the Earth
-//   (Meeus, Astronomical Algorithms, ch. 54); the general circumstances turn
-//   those that prove partial into code 1. The test accepts codes 3 and 4 for
-//   a catalogue P there: 1920-05, 2051-04, 2054-09, 2062-03, 2062-09, 2083-02,
-//   2086-12; and, within the finder's gamma error of the central limit, for a
-//   catalogue central eclipse of the same kind: 2003-05 (An, gamma 0.9960,
-//   finder's 0.9984). Every row whose code does not map one to one is printed.
+//   (Meeus, Astronomical Algorithms, ch. 54). The test accepts codes 3 and 4
+//   for a finder's row of a catalogue P there: 1920-05, 2051-04, 2054-09,
+//   2062-03, 2062-09, 2083-02, 2086-12; and, within the finder's gamma error
+//   of the central limit, for a catalogue central eclipse of the same kind:
+//   2003-05 (An, gamma 0.9960, finder's 0.9984). The general circumstances
+//   then settle the kind on the Besselian elements (central only where the
+//   axis meets the Earth, non-central where only the umbra does, partial
+//   otherwise): every settled kind maps one to one onto the catalogue's, but
+//   for the hybrid of the finder's u noted above (1948-05). Every finder's
+//   row whose code does not map one to one is printed.
 // - Grazing eclipses: the finder's gamma from the lunation series is good to
-//   about 0.005, so a partial eclipse whose |gamma| lies that close to the
-//   limit 1.5432 + u may be missed: of the catalogue, only 1935-01-05 (Pe,
-//   magnitude 0.0013, catalogue gamma -1.5381, finder's -1.5411 against the
-//   limit 1.5386).
+//   about 0.005, so the finder takes candidates that much beyond the limit
+//   1.5432 + u and drops those whose penumbra misses the Earth on the
+//   elements: 1935-01-05 (Pe, magnitude 0.0013, catalogue gamma -1.5381,
+//   finder's -1.5411 against the limit 1.5386) is found.
 // - Lunar: catalogue N (penumbral, Nb and Ne included) -> 1, P -> 2, T -> 3.
 // - Instants: the catalogue gives solar greatest eclipse in TT and lunar in UT
 //   to the minute; the lunar TT is the catalogue's UT plus its delta T,
@@ -202,6 +206,26 @@ std::string catalogueKindOf(const std::string& type)
     }
 }
 
+// The catalogue letters a settled solar kind may carry: one to one, but for
+// the finder's hybrid (code 7 "Anulare Totale"), which the abridged series
+// cannot tell from a total or an annular path (see above).
+bool settledKindAgrees(const orvo::EclipseYearRow& row, const std::string& type)
+{
+    const char letter = type[0];
+    const bool nonCentral = type.size() > 1 && (type[1] == '+' || type[1] == '-');
+    const bool hybrid = row.TypeText.rfind(orvo::kSolarAnnularTotalText, 0) == 0;
+    switch (row.TypeCode) {
+    case orvo::kSolarPartial: return letter == 'P';
+    case orvo::kSolarNonCentralTotal: return letter == 'T' && nonCentral;
+    case orvo::kSolarNonCentralAnnular: return letter == 'A' && nonCentral;
+    case orvo::kSolarCentralTotal: return (letter == 'T' && !nonCentral) || letter == 'H';
+    case orvo::kSolarCentralAnnular: return (letter == 'A' && !nonCentral) || letter == 'H';
+    case orvo::kSolarAnnularTotal:
+        return hybrid ? (letter == 'H' || letter == 'A' || letter == 'T') : (letter == 'A' || letter == 'H');
+    default: return false;
+    }
+}
+
 std::string finderKindOf(const orvo::EclipseYearRow& row)
 {
     switch (row.TypeCode) {
@@ -322,8 +346,8 @@ constexpr double kFinderSolarMagnitudeTolerance = 0.01;
 // The lunar finder's magnitude comes from the first estimate of greatest
 // eclipse, within a minute of the corrected one: well within 0.005.
 constexpr double kFinderLunarMagnitudeTolerance = 0.005;
-// Catalogue eclipses the solar finder may miss (see above), by date.
-const std::vector<std::string> kGrazingEclipsesMissed = {"1935-01"};
+// Catalogue eclipses the solar finder may miss (see above), by date: none.
+const std::vector<std::string> kGrazingEclipsesMissed = {};
 
 TEST(EclipseCatalogue, SolarFinderAgreesWithNasaCatalogue1901To2100)
 {
@@ -523,12 +547,12 @@ TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100
             ++computed;
             EXPECT_EQ(g.EclipseType, row.TypeCode);
             EXPECT_EQ(g.Row.TypeCode, row.TypeCode);
-            EXPECT_TRUE(solarKindAgrees(row, c->Type, c->Gamma)) << "code " << row.TypeCode;
+            EXPECT_TRUE(message.empty()) << message;
+            EXPECT_TRUE(settledKindAgrees(row, c->Type)) << "code " << row.TypeCode;
             if (finderKindOf(row) != catalogueKindOf(c->Type)) {
                 differing.push_back(where + " -> code " + std::to_string(row.TypeCode));
             }
             if (row.TypeCode != finderCode) {
-                EXPECT_EQ(message, orvo::kUncertainEclipseMessage);
                 changed.push_back(where + ": " + std::to_string(finderCode) + " -> " +
                                   std::to_string(row.TypeCode));
             }
@@ -553,12 +577,12 @@ TEST(EclipseCatalogue, SolarGeneralCircumstancesAgreeWithNasaCatalogue1901To2100
             }
         }
     }
-    EXPECT_EQ(computed, 451);
+    EXPECT_EQ(computed, 452);
     std::printf("solar circumstances: greatest eclipse worst %.1f s (%s), latitude %.3f deg (%s), longitude %.3f deg "
                 "(%s; east-west %.3f deg, %s), central duration %.1f s (%s)\n",
                 instant.Value, instant.Where.c_str(), latitude.Value, latitude.Where.c_str(), longitude.Value,
                 longitude.Where.c_str(), eastWest.Value, eastWest.Where.c_str(), duration.Value,
                 duration.Where.c_str());
-    for (const auto& c : changed) std::printf("  proved partial: %s\n", c.c_str());
+    for (const auto& c : changed) std::printf("  settled on the elements: %s\n", c.c_str());
     for (const auto& d : differing) std::printf("  classification differing from the catalogue's: %s\n", d.c_str());
 }

@@ -128,7 +128,9 @@ TEST(SolarCriteria, ClassificationByGammaAndU)
          static_cast<float>((1.5432 + 0.006 - 1.3) / (0.546 + 0.012))},
         {"exactly at the partial limit: magnitude 0", -(1.5432 + 0.004), 0.004, true, orvo::kSolarPartial,
          "Parziale", 0.0f},
-        {"beyond the partial limit", 1.5432 + 0.0041, 0.004, false, 0, "", 0.0f},
+        {"within the series' error beyond it: a candidate for the elements", 1.5432 + 0.004 + 0.0049, 0.004, true,
+         orvo::kSolarPartial, "Parziale", static_cast<float>(-0.0049 / (0.546 + 0.008))},
+        {"beyond the series' error", 1.5432 + 0.004 + 0.0051, 0.004, false, 0, "", 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);

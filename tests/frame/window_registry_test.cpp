@@ -70,6 +70,8 @@ const DefaultCase kDefaults[] = {
     {"F_CD", "Command1"},       {"F_Conver", ""},         {"F_Julian", "Esci"},     {"F_Deltadat", "Calcola"},
     {"F_Pasqua", "Ok"},         {"F_Nodoasc", "Calcola"}, {"F_Nododis", "Calcola"}, {"F_position", "ok"},
     {"F_Maxdecl", "Calcola"},   {"F_Nodi", "Calcola"},    {"F_Fasi", "Calcola"},    {"F_Librazion", "Ok"},
+    {"F_terminatore", "ok"},    {"F_colongitudine", "ok"},
+    {"F_Visibili", "OK"},       {"F_transito", "Proseguicmb"},
     {"Eclipse", "Calcolacmd"},  {"Dati1", ""},
 };
 

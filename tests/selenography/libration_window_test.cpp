@@ -135,9 +135,6 @@ TEST(F_Librazion, OpensFromItsMenuEntryWithTheClockInTheBoxes)
     frame.startUp();
     ASSERT_TRUE(frame.action("librazione")->isEnabled());
     EXPECT_TRUE(frame.action("Toolbar1_Librazione")->isEnabled());
-    // The other two calculators are not built yet.
-    EXPECT_FALSE(frame.action("terminatore")->isEnabled());
-    EXPECT_FALSE(frame.action("Colongit")->isEnabled());
     frame.Toolbar1->setVisible(true);
     frame.action("librazione")->trigger();
     QApplication::processEvents();

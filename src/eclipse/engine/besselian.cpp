@@ -187,6 +187,19 @@ AuxiliaryDeclination ComputeAuxiliaryDeclination(const EarthEllipsoid& earth, do
     return d;
 }
 
+ShadowReach ComputeShadowReach(const EarthEllipsoid& earth, const BesselianElements& e)
+{
+    const double rho1 = std::sqrt(1.0 - earth.E2 * e.CosD * e.CosD);
+    const double m = std::hypot(e.X, e.Y);
+    const double m1 = std::hypot(e.X, e.Y / rho1);
+    const double fromLimb = m - Ratio(m, m1);
+    ShadowReach r;
+    r.Penumbra = e.L1 - fromLimb;
+    r.Umbra = std::fabs(e.L2) - fromLimb;
+    r.Axis = 1.0 - m1;
+    return r;
+}
+
 TopocentricPlace ApplyTopocentricMoonCorrection(double sinParallax, double theta, double rhoCosPhi, double rhoSinPhi,
                                                 double ra, double dec, double semidiameter)
 {

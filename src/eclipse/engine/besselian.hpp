@@ -131,6 +131,18 @@ struct AuxiliaryDeclination {
 AuxiliaryDeclination ComputeAuxiliaryDeclination(const EarthEllipsoid& earth, double rho1, double sinD,
                                                  double cosD);
 
+// How far the shadows reach onto the flattened Earth at an instant, Earth
+// radii on the fundamental plane, positive while they touch it: the
+// penumbra L1 - (m - m/m1), the umbra |L2| - (m - m/m1) and the axis 1 - m1,
+// with m = sqrt(x^2 + y^2), m1 = sqrt(x^2 + (y/rho1)^2) and rho1 =
+// sqrt(1 - e^2 cos^2 d) (m - m/m1 is the distance of the axis from the limb).
+struct ShadowReach {
+    double Penumbra = 0.0;
+    double Umbra = 0.0;
+    double Axis = 0.0;
+};
+ShadowReach ComputeShadowReach(const EarthEllipsoid& earth, const BesselianElements& e);
+
 // A body's place as seen from the observer.
 struct TopocentricPlace {
     double Ra = 0.0;            // 0..2 pi

@@ -5,6 +5,7 @@
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_records.hpp"
 #include "eclipse/engine/lunar_circumstances.hpp"
+#include "eclipse/engine/solar_circumstances.hpp"
 
 namespace orvo {
 
@@ -24,6 +25,10 @@ constexpr double kNodeLimitSinF = 0.36;
 
 // Solar criteria (Meeus, Astronomical Formulae for Calculators, ch. 33).
 constexpr double kPartialGammaLimit = 1.5432;
+// The lunation series' gamma is good to about 0.005: candidates this much
+// beyond the limit are taken too, and those whose penumbra misses the Earth
+// on the elements are dropped.
+constexpr double kGrazingGammaMargin = 0.005;
 constexpr double kCentralGammaLimit = 0.9972;
 constexpr double kNonCentralGammaLimit = 1.026;
 constexpr double kPartialMagnitudeBase = 0.546;
@@ -138,7 +143,7 @@ SolarEclipseCriteria ComputeSolarCriteria(const LunationArguments& l)
 bool ClassifySolarEclipse(double gamma, double u, EclipseYearRow& row)
 {
     const double g = std::fabs(gamma);
-    if (g > kPartialGammaLimit + u) return false;
+    if (g > kPartialGammaLimit + u + kGrazingGammaMargin) return false;
     row.HemisphereText = FixedText(gamma >= 0.0 ? kNorthText : kSouthText, 12);
     std::string text;
     double magnitude = 0.0;
@@ -176,37 +181,51 @@ bool ClassifySolarEclipse(double gamma, double u, EclipseYearRow& row)
     return true;
 }
 
+namespace {
+
+// The year's table from examine(l, table) for each new or full moon of
+// context.Year near a node; a year outside the program's range computes
+// nothing and says so.
+template <class Examine>
+FinderOutcome FindInYear(const EclipseContext& context, bool fullMoons, CircumstancesMode mode, Examine&& examine)
+{
+    FinderOutcome outcome;
+    if (context.Year < kFirstYear || context.Year > kLastYear) {
+        outcome.Message = YearOutOfRangeMessage();
+        return outcome;
+    }
+    ForEachLunationNearNodeOfYear(context.Year, fullMoons,
+                                  [&](const LunationArguments& l) { examine(l, outcome.Table); });
+    Conclude(outcome, context.Year, mode);
+    return outcome;
+}
+
+}  // namespace
+
 FinderOutcome FindSolarEclipsesOfYear(const EclipseContext& context, CircumstancesMode mode)
 {
-    if (context.Year < kFirstYear || context.Year > kLastYear) {
-        FinderOutcome refused;
-        refused.Message = YearOutOfRangeMessage();
-        return refused;
-    }
-    const int Y = context.Year;
-    FinderOutcome outcome;
-    ForEachLunationNearNodeOfYear(Y, false, [&outcome, Y](const LunationArguments& l) {
+    return FindInYear(context, false, mode, [&](const LunationArguments& l, EclipseYearTable& table) {
         const SolarEclipseCriteria c = ComputeSolarCriteria(l);
         EclipseYearRow row;
         if (!ClassifySolarEclipse(c.Gamma, c.U, row)) return;
+        // A candidate whose penumbra misses the Earth is no eclipse; a grazing
+        // one beyond the criteria's limit takes the magnitude of the elements.
+        if (row.TypeCode == kSolarPartial) {
+            const ClosestApproach approach = ComputeClosestApproach(context, l.Jde);
+            if (!(approach.Reach.Penumbra > 0.0)) return;
+            if (!(row.Magnitude > 0.0f)) {
+                row.Magnitude = static_cast<float>(PartialMagnitudeAt(context.HistoricalYear, approach));
+            }
+        }
         row.Jd = l.Jde;
-        row.Year = Y;
-        AddRow(outcome.Table, row);
+        row.Year = context.Year;
+        AddRow(table, row);
     });
-    Conclude(outcome, Y, mode);
-    return outcome;
 }
 
 FinderOutcome FindLunarEclipsesOfYear(const EclipseContext& context, CircumstancesMode mode)
 {
-    if (context.Year < kFirstYear || context.Year > kLastYear) {
-        FinderOutcome refused;
-        refused.Message = YearOutOfRangeMessage();
-        return refused;
-    }
-    const int Y = context.Year;
-    FinderOutcome outcome;
-    ForEachLunationNearNodeOfYear(Y, true, [&](const LunationArguments& l) {
+    return FindInYear(context, true, mode, [&](const LunationArguments& l, EclipseYearTable& table) {
         // The candidate examined from two hourly rows.
         const LunarCandidate c = ClassifyLunarCandidate(context, l.Jde);
         if (c.EclipseType == kLunarNoEclipse) return;
@@ -214,13 +233,11 @@ FinderOutcome FindLunarEclipsesOfYear(const EclipseContext& context, Circumstanc
         row.TypeText = FixedText(kLunarTypeTexts[c.EclipseType], 32);
         row.HemisphereText = FixedText(kLunarHemisphereText, 12);
         row.Jd = c.MaxJd;
-        row.Year = Y;
+        row.Year = context.Year;
         row.Magnitude = c.Magnitude;
         row.TypeCode = c.EclipseType;
-        AddRow(outcome.Table, row);
+        AddRow(table, row);
     });
-    Conclude(outcome, Y, mode);
-    return outcome;
 }
 
 }  // namespace orvo

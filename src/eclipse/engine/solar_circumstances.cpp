@@ -26,75 +26,148 @@ constexpr double kSearchHeightStep = 0.01;
 constexpr double kSecondPassStartHeight = 0.999;
 constexpr double kTopHeight = 0.999999999999;
 constexpr int kMaxSearchEvaluationsPerPass = 400;
-// Corrections of the contact iteration: the penumbra's edge on the limb, and
-// the shadow axis on the limb.
-constexpr int kContactCorrections = 7;
-constexpr int kCentralPhaseCorrections = 2;
+// Roots of the shadows' reach: the tolerance (0.09 s), the first step of the
+// search for a bracket and the farthest it looks from greatest eclipse, and
+// the most refinements.
+constexpr double kRootToleranceDays = 1.0e-6;
+constexpr double kFirstBracketStepDays = 1.0 / 1440.0;
+constexpr double kFarthestContactDays = 0.5;
+constexpr int kMaxRootRefinements = 60;
 // The steps of the curves never fall below this, days, so that their loops advance.
 constexpr double kMinGeneralStep = 0.00000001;
 constexpr double kCurveSteps = 100.0;
 
-// A place on the Earth's limb (zeta1 = 0) at an instant.
-struct LimbPlace {
-    double Jd = 0.0;
-    GeoPoint Point;
+// Hours before (First, negative) and after (Second) the instant at which the
+// axis, at (x, y) and moving by (xr, yr) per hour, stands at distance radius
+// from the Earth's centre, on its motion of that instant; none when it never
+// does.
+struct Crossings {
+    bool Found = false;
+    double First = 0.0;
+    double Second = 0.0;
 };
 
-enum class ContactKind {
-    PenumbraEdge,  // P1, P4: the penumbra's edge on the limb
-    ShadowAxis,    // beginning and end of the central phase: the axis on the limb
-};
-
-// The contact iteration from start, backward (before the start) or forward.
-LimbPlace IterateContact(const SolarEclipseElements& elements, double start, bool backward, ContactKind kind)
+Crossings LinearCrossings(double x, double y, double xr, double yr, double radius)
 {
-    const int corrections = kind == ContactKind::PenumbraEdge ? kContactCorrections : kCentralPhaseCorrections;
-    const double sign = backward ? -1.0 : 1.0;
-    const double rho1 = elements.rho1() > 0.0 ? elements.rho1() : 1.0;
-    double t = start;
-    for (int correction = 0;; ++correction) {
-        const ElementsAtInstant at = elements.at(t);
-        const BesselianElements& e = at.E;
-        const StepRates r = elements.rates(at.HourIndex);
-        const double xr = r.X;
-        const double yr = r.Y;
-        const double y1 = e.Y / rho1;
-        const double y1r = yr / rho1;
-        const double m1 = std::hypot(e.X, y1);
-        if (correction == corrections) {
-            LimbPlace place;
-            place.Jd = t;
-            double xi = e.X, eta1 = y1;
-            if (kind == ContactKind::PenumbraEdge && m1 > 0.0) {
-                xi = e.X / m1;
-                eta1 = y1 / m1;
-            }
-            place.Point = elements.toGeographic(e, xi, eta1, 0.0);
-            return place;
-        }
-        const double P = e.X * xr + y1 * y1r;
-        const double U = e.X * y1r - xr * y1;
-        double dt = 0.0;
-        if (kind == ContactKind::PenumbraEdge) {
-            const double m = std::hypot(e.X, e.Y);
-            const double L = e.L1 + Ratio(m, m1);
-            const double n2 = xr * xr + yr * yr;
-            const double n = std::sqrt(n2);
-            const double sinPsi = Ratio(U, n * L);
-            const double psi = std::fabs(sinPsi) > 1.0 ? std::copysign(kHalfPi, sinPsi) : std::asin(sinPsi);
-            dt = -Ratio(P, n2) + sign * Ratio(L * std::cos(psi), n);
-        } else {
-            const double w2 = xr * xr + y1r * y1r;
-            const double w = std::sqrt(w2);
-            const auto tau = static_cast<float>(-Ratio(P, w2));
-            double sinPsi = Ratio(U, w);
-            if (sinPsi > 1.0) sinPsi = 2.0 - sinPsi;
-            if (sinPsi < -1.0) sinPsi = sinPsi + 1.0;
-            dt = static_cast<double>(tau) + sign * Ratio(std::fabs(std::cos(ArcSin(sinPsi))), w);
-        }
-        if (!std::isfinite(dt)) dt = 0.0;
-        t += dt / kHoursPerDay;
+    Crossings c;
+    const double a = xr * xr + yr * yr;
+    const double b = x * xr + y * yr;
+    const double under = b * b - a * (x * x + y * y - radius * radius);
+    if (!(a > 0.0) || !(under >= 0.0)) return c;
+    c.Found = true;
+    c.First = (-b - std::sqrt(under)) / a;
+    c.Second = (-b + std::sqrt(under)) / a;
+    return c;
+}
+
+// The instant beyond inside, in direction sign (-1 before, +1 after), at which
+// reach falls to 0, reach(inside) = reachInside being positive: the sign
+// change is bracketed by steps growing from guess (or a minute), then found by
+// regula falsi (Illinois) to kRootToleranceDays. Inside itself when no root
+// lies within kFarthestContactDays.
+template <class Reach>
+double ReachRoot(const Reach& reach, double inside, double reachInside, double guess, double sign)
+{
+    double a = inside, fa = reachInside;
+    if (!(sign * (guess - inside) > 0.0) || !(std::fabs(guess - inside) < kFarthestContactDays)) {
+        guess = inside + sign * kFirstBracketStepDays;
     }
+    double b = guess;
+    double fb = reach(b);
+    double step = kFirstBracketStepDays;
+    while (fb > 0.0) {
+        a = b;
+        fa = fb;
+        b = a + sign * step;
+        step *= 2.0;
+        if (!(std::fabs(b - inside) <= kFarthestContactDays)) return inside;
+        fb = reach(b);
+    }
+    if (!std::isfinite(fb)) return inside;
+    // a inside (fa > 0), b outside (fb <= 0).
+    double root = b;
+    int kept = 0;
+    for (int i = 0; i < kMaxRootRefinements && std::fabs(b - a) > kRootToleranceDays; ++i) {
+        const double c = (a * fb - b * fa) / (fb - fa);
+        const double fc = reach(c);
+        if (!std::isfinite(fc)) break;
+        if (fc > 0.0) {
+            a = c;
+            fa = fc;
+            if (kept == 1) fb /= 2.0;
+            kept = 1;
+        } else {
+            b = c;
+            fb = fc;
+            if (kept == -1) fa /= 2.0;
+            kept = -1;
+        }
+        const double previous = root;
+        root = c;
+        if (std::fabs(root - previous) <= kRootToleranceDays) break;
+    }
+    return root;
+}
+
+// What bounds a phase: the penumbra's edge or the axis on the limb.
+enum class Bound { PenumbraEdge, Axis };
+
+// The instants before and after t, where the shadow reaches the Earth, at
+// which the penumbra's edge or the axis leaves it; t for both when nothing
+// reaches the Earth at t.
+struct PhaseBounds {
+    double Begin = 0.0;
+    double End = 0.0;
+};
+
+PhaseBounds BoundsAround(const SolarEclipseElements& elements, double t, Bound bound)
+{
+    const EarthEllipsoid& earth = elements.context().Earth;
+    const auto reachOf = [&](const BesselianElements& e) {
+        const ShadowReach r = ComputeShadowReach(earth, e);
+        return bound == Bound::PenumbraEdge ? r.Penumbra : r.Axis;
+    };
+    const auto reach = [&](double jd) { return reachOf(elements.at(jd).E); };
+    const ElementsAtInstant at = elements.at(t);
+    const double inside = reachOf(at.E);
+    if (!(inside > 0.0)) return {t, t};
+    // First guesses on the motion of the instant: the axis at 1 + l1 from the
+    // Earth's centre, or on the limb of the flattened Earth.
+    const StepRates r = elements.rates(at.HourIndex);
+    const double rho1 = elements.rho1() > 0.0 ? elements.rho1() : 1.0;
+    const Crossings c = bound == Bound::PenumbraEdge
+                            ? LinearCrossings(at.E.X, at.E.Y, r.X, r.Y, 1.0 + at.E.L1)
+                            : LinearCrossings(at.E.X, at.E.Y / rho1, r.X, r.Y / rho1, 1.0);
+    PhaseBounds b;
+    b.Begin = ReachRoot(reach, t, inside, c.Found ? t + c.First / kHoursPerDay : t, -1.0);
+    b.End = ReachRoot(reach, t, inside, c.Found ? t + c.Second / kHoursPerDay : t, 1.0);
+    return b;
+}
+
+// The first and last contacts: the penumbra's edge on the limb before and
+// after greatest eclipse at t (TT), with the limb points facing the axis.
+void TakeContacts(SolarGeneralCircumstances& g, double t)
+{
+    const SolarEclipseElements& elements = g.Elements;
+    const PhaseBounds contacts = BoundsAround(elements, t, Bound::PenumbraEdge);
+    const double rho1 = elements.rho1() > 0.0 ? elements.rho1() : 1.0;
+    const auto limbPoint = [&](double jd) {
+        const BesselianElements e = elements.at(jd).E;
+        const double y1 = e.Y / rho1;
+        const double m1 = std::hypot(e.X, y1);
+        return m1 > 0.0 ? elements.toGeographic(e, e.X / m1, y1 / m1, 0.0) : elements.toGeographic(e, e.X, y1, 0.0);
+    };
+    const GeoPoint first = limbPoint(contacts.Begin);
+    const GeoPoint last = limbPoint(contacts.End);
+    const double deltaT = elements.context().DeltaT;
+    g.P1Jd = contacts.Begin;
+    g.P1JdUt = contacts.Begin - deltaT;
+    g.P1PointLon = first.Longitude;
+    g.P1PointLat = first.Latitude;
+    g.P4Jd = contacts.End;
+    g.P4JdUt = contacts.End - deltaT;
+    g.P4PointLon = last.Longitude;
+    g.P4PointLat = last.Latitude;
 }
 
 // One evaluation of the greatest-eclipse search at height zeta: the two
@@ -263,21 +336,39 @@ void TakeUmbralPhase(SolarGeneralCircumstances& g, double semiHours)
     g.CentralEndPointLat = limit.back().Latitude;
 }
 
-// The central phase: the shadow axis on the limb before and after t0.
-void TakeCentralPhase(SolarGeneralCircumstances& g, double t0, double semiHours)
+// The central phase: the shadow axis on the limb before and after greatest
+// eclipse at t0.
+void TakeCentralPhase(SolarGeneralCircumstances& g, double t0)
 {
-    const double deltaT = g.Elements.context().DeltaT;
-    const LimbPlace begin = IterateContact(g.Elements, t0 - semiHours / kHoursPerDay, true, ContactKind::ShadowAxis);
-    const LimbPlace end = IterateContact(g.Elements, t0 + semiHours / kHoursPerDay, false, ContactKind::ShadowAxis);
-    g.CentralBeginJd = begin.Jd;
-    g.CentralBeginJdUt = begin.Jd - deltaT;
-    g.CentralBeginPointLon = begin.Point.Longitude;
-    g.CentralBeginPointLat = begin.Point.Latitude;
-    g.CentralEndJd = end.Jd;
-    g.CentralEndJdUt = end.Jd - deltaT;
-    g.CentralEndPointLon = end.Point.Longitude;
-    g.CentralEndPointLat = end.Point.Latitude;
+    const SolarEclipseElements& elements = g.Elements;
+    const PhaseBounds central = BoundsAround(elements, t0, Bound::Axis);
+    const auto axisPoint = [&](double jd) {
+        const BesselianElements e = elements.at(jd).E;
+        return elements.toGeographic(e, e.X, elements.scaledY(e.Y), 0.0);
+    };
+    const GeoPoint first = axisPoint(central.Begin);
+    const GeoPoint last = axisPoint(central.End);
+    const double deltaT = elements.context().DeltaT;
+    g.CentralBeginJd = central.Begin;
+    g.CentralBeginJdUt = central.Begin - deltaT;
+    g.CentralBeginPointLon = first.Longitude;
+    g.CentralBeginPointLat = first.Latitude;
+    g.CentralEndJd = central.End;
+    g.CentralEndJdUt = central.End - deltaT;
+    g.CentralEndPointLon = last.Longitude;
+    g.CentralEndPointLat = last.Latitude;
     g.CentralStep = (g.CentralEndJd - g.CentralBeginJd) / kCurveSteps;
+}
+
+const char* SolarTypeText(int type)
+{
+    switch (type) {
+    case kSolarNonCentralTotal: return kSolarNonCentralTotalText;
+    case kSolarNonCentralAnnular: return kSolarNonCentralAnnularText;
+    case kSolarCentralTotal: return kSolarCentralTotalText;
+    case kSolarCentralAnnular: return kSolarCentralAnnularText;
+    default: return kSolarPartialText;
+    }
 }
 
 void MakeTitle(SolarGeneralCircumstances& g)
@@ -297,18 +388,64 @@ void MakeTitle(SolarGeneralCircumstances& g)
 
 }  // namespace
 
+float PartialMagnitudeBase(float historicalYear)
+{
+    return historicalYear > kLastYearOfOldConstants ? kPartialMagnitudeBaseFrom1963 : kPartialMagnitudeBaseTo1962;
+}
+
 bool IsUmbralType(int type) { return type >= kSolarNonCentralTotal && type <= kSolarAnnularTotal; }
 bool IsNonCentralType(int type) { return type == kSolarNonCentralTotal || type == kSolarNonCentralAnnular; }
 bool IsCentralType(int type) { return type >= kSolarCentralTotal && type <= kSolarAnnularTotal; }
+
+ClosestApproach ComputeClosestApproach(const EclipseContext& context, double jd)
+{
+    // The least distance from the Earth's centre on the first hour's motion,
+    // then on the flattened Earth from the motion there.
+    const SolarEclipseElements first(context, jd, SolarEclipseElements::Span::FirstHour);
+    const double near = jd + first.hoursToLeastDistance() / kHoursPerDay;
+    const BesselianElements e = first.at(near).E;
+    const double rho1 = std::sqrt(1.0 - context.Earth.E2 * e.CosD * e.CosD);
+    const double xr = first.firstHourDx(), yr = first.firstHourDy() / rho1;
+    const double hours = -Ratio(e.X * xr + e.Y / rho1 * yr, xr * xr + yr * yr);
+    ClosestApproach a;
+    a.Jd = near + hours / kHoursPerDay;
+    a.E = first.at(a.Jd).E;
+    a.Reach = ComputeShadowReach(context.Earth, a.E);
+    return a;
+}
+
+int SettledSolarType(int finderType, const ClosestApproach& a)
+{
+    const bool total = a.E.L2 < 0.0;
+    if (a.Reach.Axis > 0.0) {
+        if (IsCentralType(finderType)) return finderType;
+        return total ? kSolarCentralTotal : kSolarCentralAnnular;
+    }
+    if (a.Reach.Umbra > 0.0) return total ? kSolarNonCentralTotal : kSolarNonCentralAnnular;
+    if (a.Reach.Penumbra > 0.0) return kSolarPartial;
+    return 0;
+}
+
+double PartialMagnitudeAt(float historicalYear, const ClosestApproach& a)
+{
+    return Ratio(a.Reach.Penumbra, 2.0 * a.E.L1 - PartialMagnitudeBase(historicalYear));
+}
 
 SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext& context, const EclipseYearRow& row,
                                                            CircumstancesMode mode)
 {
     const bool search = mode == CircumstancesMode::Search;
-    const float kp = context.HistoricalYear > kLastYearOfOldConstants ? kPartialMagnitudeBaseFrom1963
-                                                                      : kPartialMagnitudeBaseTo1962;
+    const float kp = PartialMagnitudeBase(context.HistoricalYear);
     std::string message;
     EclipseYearRow current = row;
+
+    // The kind the elements give: central only where the axis meets the
+    // Earth, non-central where only the umbra does.
+    const int settled = SettledSolarType(current.TypeCode, ComputeClosestApproach(context, current.Jd));
+    if (settled != 0 && settled != current.TypeCode) {
+        current.TypeCode = settled;
+        current.TypeText = FixedText(SolarTypeText(settled), kTypeTextLength);
+    }
 
     // An eclipse that proves partial is computed again as partial, once.
     for (int attempt = 0;; ++attempt) {
@@ -342,8 +479,6 @@ SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext&
         g.MaxJd = t0;
         g.MaxJdUt = g.MaxJd - context.DeltaT;
 
-        double semi = 0.0;
-        double firstContactStart = 0.0;
         if (!umbral) {
             // Greatest eclipse of a partial eclipse: the least distance, on the limb.
             g.MaxJd = t0 + elements.hoursToLeastDistance() / kHoursPerDay;
@@ -357,7 +492,6 @@ SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext&
             g.MaxPointLat = place.Latitude;
             g.Magnitude = static_cast<float>(Ratio(e.L1 - (m - Ratio(m, m1)), 2.0 * e.L1 - kp));
             g.MaxJdUt = g.MaxJd - context.DeltaT;
-            firstContactStart = g.MaxJd;
         } else {
             const SearchResult found = SearchGreatestEclipse(elements, terms.B, terms.C1);
             if (!found.Found && attempt == 0) {
@@ -368,6 +502,7 @@ SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext&
                 continue;
             }
             if (search) return g;
+            double semi = 0.0;
             if (found.Found) {
                 const PointPhase phase = HalfDurationAtPoint(elements, found);
                 semi = phase.HalfHours;
@@ -382,24 +517,14 @@ SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext&
             if (IsNonCentralType(g.EclipseType)) {
                 TakeUmbralPhase(g, semi);
             } else {
-                TakeCentralPhase(g, t0, semi);
+                TakeCentralPhase(g, t0);
             }
-            firstContactStart = t0 - semi / kHoursPerDay;
         }
 
         MakeTitle(g);
 
         // First and last contacts of the penumbra with the Earth.
-        const LimbPlace p1 = IterateContact(elements, firstContactStart, true, ContactKind::PenumbraEdge);
-        const LimbPlace p4 = IterateContact(elements, t0 + semi / kHoursPerDay, false, ContactKind::PenumbraEdge);
-        g.P1Jd = p1.Jd;
-        g.P1JdUt = p1.Jd - context.DeltaT;
-        g.P1PointLon = p1.Point.Longitude;
-        g.P1PointLat = p1.Point.Latitude;
-        g.P4Jd = p4.Jd;
-        g.P4JdUt = p4.Jd - context.DeltaT;
-        g.P4PointLon = p4.Point.Longitude;
-        g.P4PointLat = p4.Point.Latitude;
+        TakeContacts(g, g.MaxJd);
         g.GeneralStep = std::max((g.P4Jd - g.P1Jd) / kCurveSteps, kMinGeneralStep);
         if (!IsCentralType(g.EclipseType)) {
             g.MaxDuration = static_cast<float>((g.P4JdUt - g.P1JdUt) * kHoursPerDay * kMinutesPerHour);

@@ -34,6 +34,32 @@ bool IsUmbralType(int type);      // 3 to 7: an umbral or antumbral phase
 bool IsNonCentralType(int type);  // 3 and 4
 bool IsCentralType(int type);     // 5 to 7
 
+// Where an eclipse's shadows come nearest the Earth, judged on its elements
+// from an instant near it (TT): the instant the axis passes nearest the
+// centre of the flattened Earth, the elements and the shadows' reach there.
+struct ClosestApproach {
+    double Jd = 0.0;
+    BesselianElements E;
+    ShadowReach Reach;
+};
+ClosestApproach ComputeClosestApproach(const EclipseContext& context, double jd);
+
+// The kind the elements give an eclipse the finder called finderType:
+// central (5 to 7, the finder's central kind kept, else 5 for a total and 6
+// for an annular umbra) only when the axis meets the Earth, non-central (3
+// total, 4 annular) when the umbra touches it and the axis does not, partial
+// (1) when only the penumbra does, 0 when nothing does (no eclipse).
+int SettledSolarType(int finderType, const ClosestApproach& approach);
+
+// l1 - l2 on the fundamental plane in the magnitude of a partial phase, by
+// the constants of the year: 0.5464 from 1963 on, 0.5459 before.
+float PartialMagnitudeBase(float historicalYear);
+
+// The magnitude of a partial eclipse at its closest approach,
+// (L1 - (m - m/m1)) / (2 L1 - (l1 - l2)), l1 - l2 by the constants of the
+// year; negative when the penumbra misses the Earth.
+double PartialMagnitudeAt(float historicalYear, const ClosestApproach& approach);
+
 struct SolarGeneralCircumstances {
     // When not empty, a message box with an OK button and no title of its own.
     std::string Message;
@@ -93,8 +119,13 @@ struct SolarGeneralCircumstances {
 };
 
 // The general circumstances of row (a solar row of context.Year's table).
-// An eclipse for which no point of the Earth comes near the shadow axis
-// becomes partial ("Parziale", code 1) and the message is given. In the
+// The kind is settled first on the elements (SettledSolarType) and the row
+// updated. The first and last contacts are the instants the penumbra's edge
+// touches the limb of the flattened Earth, and the central phase of types 5
+// to 7 lies between the instants the axis meets the limb, all roots on the
+// elements to 0.1 s. An eclipse for which the search finds no point of the
+// Earth near the shadow axis becomes partial ("Parziale", code 1) and the
+// message is given. In the
 // search it is silent and stops once greatest eclipse is known (MaxJd and
 // the elements, enough for the local circumstances).
 SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext& context, const EclipseYearRow& row,

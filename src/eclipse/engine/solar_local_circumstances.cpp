@@ -17,11 +17,6 @@ constexpr double kConvergenceDays = 0.000001;
 // The Sun counts as below the horizon when the site lies this far (Earth
 // radii) on the night side of the fundamental plane.
 constexpr double kBelowHorizonZeta = -0.01;
-// L1 - L2 on the fundamental plane in the magnitude of the partial phase:
-// the value of the ephemerides from 1963 on, and before.
-constexpr float kConeDifferenceFrom1963 = 0.5464f;
-constexpr float kConeDifferenceBefore1963 = 0.5459f;
-constexpr float kLastYearOfOldConstants = 1962.0f;
 
 constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kListFontName = "Courier New";
@@ -305,8 +300,7 @@ SolarLocalCircumstances ComputeSolarLocalCircumstances(const EclipseContext& con
     ReduceAngleSigned(o.Lambda);
     o.RhoSinPhi = context.Site.RhoSinPhi;
     o.RhoCosPhi = context.Site.RhoCosPhi;
-    const float coneDifference =
-        context.HistoricalYear > kLastYearOfOldConstants ? kConeDifferenceFrom1963 : kConeDifferenceBefore1963;
+    const float coneDifference = PartialMagnitudeBase(context.HistoricalYear);
 
     bool firstFound = false;
     bool failed = false;

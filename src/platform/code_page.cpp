@@ -1,0 +1,89 @@
+#include "platform/code_page.hpp"
+
+#include <array>
+#include <cstdint>
+
+namespace orvo {
+
+namespace {
+
+// The code points of bytes 0x80..0x9F (0 where the code page has none).
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+constexpr unsigned char kFirstHighControl = 0x80;
+constexpr char32_t kFirstLatin1Letter = 0xA0;
+constexpr char32_t kLastLatin1 = 0xFF;
+constexpr char32_t kLastAscii = 0x7F;
+
+char byteOf(char32_t c)
+{
+    if (c <= kLastAscii) return static_cast<char>(c);
+    if (c >= kFirstLatin1Letter && c <= kLastLatin1) return static_cast<char>(static_cast<unsigned char>(c));
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] != 0 && kHighControls[i] == c)
+            return static_cast<char>(static_cast<unsigned char>(kFirstHighControl + i));
+    return kCodePageReplacement;
+}
+
+// Length of the UTF-8 sequence led by b, 0 for a byte that cannot lead one.
+int sequenceLength(unsigned char b)
+{
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) return 2;
+    if (b >= 0xE0 && b <= 0xEF) return 3;
+    if (b >= 0xF0 && b <= 0xF4) return 4;
+    return 0;
+}
+
+}  // namespace
+
+std::string toWindows1252(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int n = sequenceLength(lead);
+        if (n == 0 || i + static_cast<std::size_t>(n) > utf8.size()) {
+            out += kCodePageReplacement;
+            ++i;
+            continue;
+        }
+        // Leading bits of the first byte, then six bits from each continuation byte.
+        char32_t c = n == 1 ? lead : lead & (0x7F >> n);
+        bool wellFormed = true;
+        for (int k = 1; k < n; ++k) {
+            const auto b = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+            if ((b & 0xC0) != 0x80) {
+                wellFormed = false;
+                break;
+            }
+            c = (c << 6) | (b & 0x3F);
+        }
+        if (!wellFormed) {
+            out += kCodePageReplacement;
+            ++i;
+            continue;
+        }
+        out += byteOf(c);
+        i += static_cast<std::size_t>(n);
+    }
+    return out;
+}
+
+std::string joinCrLf(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace orvo

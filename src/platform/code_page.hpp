@@ -1,0 +1,25 @@
+#pragma once
+// Text in the single-byte code page of the files the program saves
+// (Windows-1252, the Western code page of the systems the files go to): one
+// byte per character, "à" as 0xE0.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvo {
+
+// The character written in place of one the code page lacks.
+inline constexpr char kCodePageReplacement = '?';
+
+// utf8 in Windows-1252: ASCII as it is, U+00A0..U+00FF as their own byte, the
+// code page's letters and signs of 0x80..0x9F (the euro sign, the quotes, the
+// dashes, "Š", "Œ"...) as theirs; any other character, and any byte that is
+// not part of a well-formed UTF-8 sequence, as kCodePageReplacement.
+std::string toWindows1252(std::string_view utf8);
+
+// Lines joined with carriage return and line feed, each line ended by them
+// (the last one too).
+std::string joinCrLf(const std::vector<std::string>& lines);
+
+}  // namespace orvo

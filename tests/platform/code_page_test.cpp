@@ -1,0 +1,38 @@
+// Saved text in the Windows-1252 code page, lines ended by CR LF.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/code_page.hpp"
+
+using namespace orvo;
+
+TEST(Windows1252, OneBytePerCharacter)
+{
+    // Byte values from the code page's table (Microsoft, "Windows 1252").
+    struct Case {
+        const char* source;
+        std::string utf8;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"ASCII", "Longitudine: 12,5", "Longitudine: 12,5"},
+        {"Latin-1 letters", "Visibilit\xC3\xA0 \xC3\xA8\xC3\xB9\xC2\xB1", "Visibilit\xE0 \xE8\xF9\xB1"},
+        {"letters of 0x80..0x9F", "\xE2\x82\xAC \xC5\x92 \xE2\x80\x94", "\x80 \x8C \x97"},
+        {"no such character", "\xE2\x86\x92", "?"},
+        {"character beyond the plane", "\xF0\x9F\x8C\x95", "?"},
+        {"broken sequence", "a\xC3" "b\x80", "a?b?"},
+        {"truncated at the end", "a\xE2\x82", "a??"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(toWindows1252(c.utf8), c.bytes);
+    }
+}
+
+TEST(Windows1252, LinesEndWithCarriageReturnAndLineFeed)
+{
+    EXPECT_EQ(joinCrLf({"a", " ", ""}), "a\r\n \r\n\r\n");
+    EXPECT_EQ(joinCrLf({}), "");
+}
