@@ -76,6 +76,29 @@ std::string toWindows1252(std::string_view utf8)
     return out;
 }
 
+std::string fromWindows1252(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        char32_t c = b;
+        if (b >= kFirstHighControl && b < kFirstLatin1Letter) c = kHighControls[b - kFirstHighControl];
+        if (c == 0) c = static_cast<unsigned char>(kCodePageReplacement);
+        if (c <= kLastAscii) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string joinCrLf(const std::vector<std::string>& lines)
 {
     std::string out;

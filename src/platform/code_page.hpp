@@ -18,6 +18,10 @@ inline constexpr char kCodePageReplacement = '?';
 // not part of a well-formed UTF-8 sequence, as kCodePageReplacement.
 std::string toWindows1252(std::string_view utf8);
 
+// Windows-1252 text in UTF-8: every byte as its character; the five bytes
+// of 0x80..0x9F that the code page leaves unassigned as kCodePageReplacement.
+std::string fromWindows1252(std::string_view text);
+
 // Lines joined with carriage return and line feed, each line ended by them
 // (the last one too).
 std::string joinCrLf(const std::vector<std::string>& lines);

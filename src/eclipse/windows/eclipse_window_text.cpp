@@ -7,31 +7,12 @@
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
 #include "eclipse/sky/sky_instant.hpp"
+#include "platform/code_page.hpp"
 #include "platform/user_number.hpp"
 
 namespace orvo {
 
 namespace {
-
-// Characters 0x80..0x9F of Windows-1252 (0 where the code page has none).
-constexpr std::array<char32_t, 32> kCp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 std::string trimBlanks(const std::string& text)
 {
@@ -73,74 +54,6 @@ std::optional<double> typedNumber(const std::string& text)
 }
 
 }  // namespace
-
-std::string Utf8FromCp1252(const std::string& text)
-{
-    std::string out;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else if (c < 0xA0) {
-            const char32_t u = kCp1252High[c - 0x80];
-            appendUtf8(out, u ? u : U'?');
-        } else {
-            appendUtf8(out, c);
-        }
-    }
-    return out;
-}
-
-std::string Cp1252FromUtf8(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        char32_t u = 0;
-        std::size_t length = 1;
-        if (c < 0x80) {
-            u = c;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4;
-        } else {
-            out += '?';
-            ++i;
-            continue;
-        }
-        if (length > 1) {
-            if (i + length > text.size()) {
-                out += '?';
-                break;
-            }
-            u = c & (0x7F >> length);
-            bool sound = true;
-            for (std::size_t k = 1; k < length; ++k) {
-                const auto cont = static_cast<unsigned char>(text[i + k]);
-                if ((cont & 0xC0) != 0x80) sound = false;
-                u = (u << 6) | (cont & 0x3F);
-            }
-            if (!sound) {
-                out += '?';
-                ++i;
-                continue;
-            }
-        }
-        i += length;
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out += static_cast<char>(u);
-            continue;
-        }
-        char mapped = '?';
-        for (std::size_t k = 0; k < kCp1252High.size(); ++k)
-            if (kCp1252High[k] != 0 && kCp1252High[k] == u) mapped = static_cast<char>(0x80 + k);
-        out += mapped;
-    }
-    return out;
-}
 
 YearEntry CheckEclipseYear(const std::string& text, YearEra era)
 {
@@ -210,7 +123,7 @@ void StartEclipseSessionYear(EclipseState& s, const std::optional<SiteSettings>&
     if (site) {
         s.SiteLongitude = site->Longitude;
         s.SiteLatitude = site->Latitude;
-        s.SiteName = FixedText(Cp1252FromUtf8(site->PlaceName), kSiteNameLength);
+        s.SiteName = FixedText(toWindows1252(site->PlaceName), kSiteNameLength);
         s.TimeZone = roundTimeZone(site->TimeZone);
     }
     s.DeltaTAuto = true;
@@ -245,9 +158,9 @@ std::string EventListRow(const EclipseYearRow& row, double deltaT, const std::st
     const int shownYear = year >= 1 ? year : 1 - year;
 
     std::string text = " ";
-    text += FixedText(Utf8FromCp1252(row.TypeText), 32);
+    text += FixedText(fromWindows1252(row.TypeText), 32);
     text += formatPattern(row.Magnitude, " 0.000  ", symbols);
-    text += FixedText(Utf8FromCp1252(row.HemisphereText), 12);
+    text += FixedText(fromWindows1252(row.HemisphereText), 12);
     text += "     ";
     text += formatPattern(wholeDay, "  00", symbols);
     text += "/";
@@ -289,20 +202,20 @@ std::string DeltaTPanelText(const EclipseState& s, NumberSymbols symbols)
 
 std::string EventNotesText(EclipseKind kind, const std::vector<std::string>& rows)
 {
-    const std::string eol = "\r\n";
-    std::string text = std::string("ECLISSI DI ") + (kind == EclipseKind::Solar ? "SOLE" : "LUNA") + eol;
-    text += eol;
-    text += std::string(32, ' ') + "GRANDEZZA     VISIBILITA`" + std::string(7, ' ') + "DATA" + std::string(13, ' ')
-            + "T.U." + eol;
-    for (const std::string& row : rows) text += row + eol;
-    text += eol;
-    return text;
+    std::vector<std::string> lines = {
+        std::string("ECLISSI DI ") + (kind == EclipseKind::Solar ? "SOLE" : "LUNA"),
+        "",
+        std::string(32, ' ') + "GRANDEZZA     VISIBILITA`" + std::string(7, ' ') + "DATA" + std::string(13, ' ') + "T.U.",
+    };
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    lines.emplace_back();
+    return joinCrLf(lines);
 }
 
 SitePanelTexts SitePanels(const EclipseState& s, bool blanksAroundName, NumberSymbols symbols)
 {
     SitePanelTexts p;
-    const std::string name = Utf8FromCp1252(trimBlanks(s.SiteName));
+    const std::string name = fromWindows1252(trimBlanks(s.SiteName));
     p.Locality = blanksAroundName ? " " + name + " " : name;
     p.Longitude = "Long. " + formatPattern(std::fabs(s.SiteLongitude), "000.000", symbols) + "\xC2\xB0"
                   + (s.SiteLongitude >= 0.0 ? "E" : "W");

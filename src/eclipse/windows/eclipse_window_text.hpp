@@ -19,11 +19,6 @@
 
 namespace orvo {
 
-// Windows-1252 text to UTF-8 and back; a character the code page lacks
-// becomes "?".
-std::string Utf8FromCp1252(const std::string& text);
-std::string Cp1252FromUtf8(const std::string& text);
-
 // The name of a site entered by its coordinates (Windows-1252).
 inline constexpr const char* kOccasionalSiteName = "Localit\xE0 occasionale";
 

@@ -15,6 +15,7 @@
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "platform/angle_format.hpp"
+#include "platform/code_page.hpp"
 #include "platform/text_editor.hpp"
 #include "../../temp_dir.hpp"
 
@@ -274,10 +275,13 @@ TEST(EclipseOccasionalSite, KindNameAndZone)
 
 TEST(EclipseText, CodePageRoundTrip)
 {
-    EXPECT_EQ(Utf8FromCp1252("Localit\xE0 \x80"), "Localit\xC3\xA0 \xE2\x82\xAC");
-    EXPECT_EQ(Cp1252FromUtf8("Localit\xC3\xA0 \xE2\x82\xAC"), "Localit\xE0 \x80");
-    EXPECT_EQ(Cp1252FromUtf8("\xE6\x9D\xB1"), "?");   // no such character in the code page
-    EXPECT_EQ(Cp1252FromUtf8("a\xC3"), "a?");         // a cut sequence
+    EXPECT_EQ(fromWindows1252("Localit\xE0 \x80 \x81"), "Localit\xC3\xA0 \xE2\x82\xAC ?");
+    EXPECT_EQ(toWindows1252("Localit\xC3\xA0 \xE2\x82\xAC"), "Localit\xE0 \x80");
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        if (b >= 0x80 && b < 0xA0 && fromWindows1252(std::string(1, static_cast<char>(b))) == "?") continue;
+        const std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(toWindows1252(fromWindows1252(one)), one) << b;
+    }
 }
 
 TEST(HoursAndMinutes, RoundedOnceAndCarried)
