@@ -167,6 +167,13 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
     connect(kinds, &QButtonGroup::buttonClicked, this, &Eclipse::SoleLuna_Click);
     whenLeft(Anno401, [this] { Anno401_LostFocus(); });
     connect(Calcolacmd, &QPushButton::clicked, this, &Eclipse::Calcolacmd_Click);
+    // The place editor's launch; the editor itself is not built yet, so the
+    // button and the menu stay disabled.
+    connect(Postazionecmd, &QPushButton::clicked, this, [this] {
+        yieldToEvents();
+        launchPlaceEditor(this->host(), this, {});
+        RefreshSiteStatusBar();
+    });
     connect(StatusBar1, &SiteStatusBar::panelDoubleClicked, this, [this](const QString& key) {
         if (isSitePanel(key)) EnterOccasionalSite();
     });

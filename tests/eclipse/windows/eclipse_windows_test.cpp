@@ -672,3 +672,25 @@ TEST(EclipseWindowList, RightButtonPopsUpTheOpenWindows)
         EXPECT_EQ(title, over == w ? "F&inestre" : "Fi&nestre");
     }
 }
+
+TEST(EclipsePlaceEditor, AnOkIsFollowedAndSavedOtherwiseTheSavedSiteReturns)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    EclipseState& s = f.state();
+    launchPlaceEditor(f.frame(), w, [&] {
+        s.SiteLongitude = 30.0;
+        s.SiteName = FixedText("Il Cairo", 42);
+        s.SiteKind = SiteKind::PlaceList;
+        s.SiteChanged = true;
+    });
+    EXPECT_FALSE(s.SiteChanged);
+    EXPECT_EQ(s.TimeZone, 2);
+    EXPECT_DOUBLE_EQ(f.settings().SiteLongitude, 30.0);
+    EXPECT_EQ(f.settings().SiteKind, 2);
+    // Left without OK: whatever the editor touched, the saved site is back.
+    launchPlaceEditor(f.frame(), w, [&] { s.SiteLongitude = -100.0; });
+    EXPECT_DOUBLE_EQ(s.SiteLongitude, 30.0);
+    EXPECT_EQ(s.SiteName, FixedText("Il Cairo", 42));
+}
