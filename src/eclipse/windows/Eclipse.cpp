@@ -30,12 +30,10 @@ namespace orvo {
 namespace {
 
 constexpr int kHelpContext = 4100;
-constexpr int kEventListHelpContext = 220;
 constexpr double kPictureTwips = 6030;
 constexpr double kWidthMarginTwips = 400;
 constexpr double kHeightMarginTwips = 800;
 constexpr double kTitleTwipsFromPicture = 300;
-constexpr double kEventListTopTwips = 1200;
 constexpr int kYearBoxCharacters = 5;
 const char* const kTitle = "Eclissi di Sole e di Luna";
 

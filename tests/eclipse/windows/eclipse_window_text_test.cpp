@@ -244,7 +244,9 @@ TEST(EclipseInputDialog, TimeZoneTable)
         SCOPED_TRACE(c.text);
         const ZoneEntry e = CheckZoneEntry(c.text, c.west);
         EXPECT_EQ(e.Refused, c.refused);
-        if (c.refused == ZoneRefusal::None) EXPECT_EQ(e.Zone, c.zone);
+        if (c.refused == ZoneRefusal::None) {
+            EXPECT_EQ(e.Zone, c.zone);
+        }
     }
 }
 
