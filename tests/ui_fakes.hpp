@@ -20,7 +20,7 @@ namespace orvo::test {
 
 struct RecordingMessenger final : Messenger {
     struct Message {
-        QString kind;  // "error", "notice", "question"
+        QString kind;  // "error", "notice", "question", "titled"
         QString title;
         QString text;
     };
@@ -34,6 +34,10 @@ struct RecordingMessenger final : Messenger {
     {
         messages.push_back({"question", title, text});
         return answerYes;
+    }
+    void titled(QWidget*, const QString& title, const QString& text) override
+    {
+        messages.push_back({"titled", title, text});
     }
     void beep() override { ++beeps; }
     QString last() const { return messages.empty() ? QString() : messages.back().text; }

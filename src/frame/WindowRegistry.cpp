@@ -2,6 +2,8 @@
 
 #include "atlas/F_Dati.hpp"
 #include "atlas/F_disegni.hpp"
+#include "eclipse/windows/Dati1.hpp"
+#include "eclipse/windows/Eclipse.hpp"
 #include "ephemeris/F_Fasi.hpp"
 #include "ephemeris/F_Maxdecl.hpp"
 #include "ephemeris/F_Nodi.hpp"
@@ -58,6 +60,8 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_disegni>("F_disegni", "disegni"),
         entry<F_Dati>("F_Dati", "notizie"),
         entry<F_cercacolongitudine>("F_cercacolongitudine", "colongitudine"),
+        entry<Eclipse>("Eclipse", "eclissi"),
+        entry<Dati1>("Dati1", "eclissi"),
     };
     return entries;
 }

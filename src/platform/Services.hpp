@@ -12,7 +12,8 @@ class QWidget;
 
 namespace orvo {
 
-// Message boxes in the program's three styles.
+// Message boxes in the program's styles. Their texts are plain text: a name
+// from a file or from the user is shown as it is, never as markup.
 class Messenger {
 public:
     virtual ~Messenger() = default;
@@ -23,6 +24,8 @@ public:
     // A question that can end the program: Yes and No, question icon, the
     // window's caption as title. True for Yes.
     virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A message under a title of the caller's: OK button, no icon.
+    virtual void titled(QWidget* parent, const QString& title, const QString& text) = 0;
     // A short audible warning.
     virtual void beep() = 0;
 };
@@ -75,6 +78,7 @@ public:
     void error(QWidget* parent, const QString& text) override;
     void notice(QWidget* parent, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
+    void titled(QWidget* parent, const QString& title, const QString& text) override;
     void beep() override;
 };
 

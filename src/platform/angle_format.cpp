@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kSecondsPerUnit = 3600.0;   // seconds in a degree or an hour
 constexpr double kSecondsPerMinute = 60.0;
+constexpr double kMinutesPerHour = 60.0;
 constexpr int kMaxSecondDecimals = 6;
 
 bool isDigitPlace(char c) { return c == '0' || c == '#'; }
@@ -30,7 +31,7 @@ double powerOfTen(int places)
 
 }  // namespace
 
-std::string formatPattern(double value, std::string_view pattern, char decimalSeparator)
+std::string formatPattern(double value, std::string_view pattern, char decimalSeparator, char groupingSymbol)
 {
     if (!std::isfinite(value)) return {};
 
@@ -73,7 +74,7 @@ std::string formatPattern(double value, std::string_view pattern, char decimalSe
     if (integer.size() < static_cast<std::size_t>(minIntegerDigits))
         integer.insert(0, static_cast<std::size_t>(minIntegerDigits) - integer.size(), '0');
     if (grouping) {
-        for (std::size_t pos = integer.size(); pos > 3; pos -= 3) integer.insert(pos - 3, 1, kUserGroupingSymbol);
+        for (std::size_t pos = integer.size(); pos > 3; pos -= 3) integer.insert(pos - 3, 1, groupingSymbol);
     }
 
     // Decimal part: trailing zeros of the "#" places dropped.
@@ -114,6 +115,25 @@ Sexagesimal splitSexagesimal(double value, int secondDecimals, SecondsRounding r
     parts.minutes = static_cast<int>(minutes);
     parts.seconds = (rest - minutes * stepsPerMinute) / steps;
     if (!(parts.seconds >= 0.0 && parts.seconds < kSecondsPerMinute)) parts.seconds = 0.0;
+    return parts;
+}
+
+HoursMinutes splitHoursMinutes(double value, int minuteDecimals, SecondsRounding rounding)
+{
+    HoursMinutes parts;
+    if (!std::isfinite(value)) return parts;
+    if (minuteDecimals < 0) minuteDecimals = 0;
+    if (minuteDecimals > kMaxSecondDecimals) minuteDecimals = kMaxSecondDecimals;
+    const double steps = powerOfTen(minuteDecimals);  // steps in one minute
+    const double stepsPerHour = kMinutesPerHour * steps;
+
+    // The whole value in steps of the last minute decimal, rounded once.
+    const double total = std::fabs(value) * stepsPerHour;
+    const double n = rounding == SecondsRounding::Nearest ? std::round(total) : std::floor(total);
+    parts.negative = value < 0.0;
+    parts.hours = std::floor(n / stepsPerHour);
+    parts.minutes = (n - parts.hours * stepsPerHour) / steps;
+    if (!(parts.minutes >= 0.0 && parts.minutes < kMinutesPerHour)) parts.minutes = 0.0;
     return parts;
 }
 

@@ -30,7 +30,19 @@ inline constexpr char kUserGroupingSymbol = '.';
 // (368409, "###,###,###,### km") -> "368.409 km"; (0.98329134, "#.########")
 // -> ",98329134". Non-finite values give "". decimalSeparator replaces the
 // user's one where a text keeps the point (the seconds of the angle texts).
-std::string formatPattern(double value, std::string_view pattern, char decimalSeparator = kUserDecimalSeparator);
+std::string formatPattern(double value, std::string_view pattern, char decimalSeparator = kUserDecimalSeparator,
+                          char groupingSymbol = kUserGroupingSymbol);
+
+// The two symbols of a display pattern: what "." and "," of the pattern are
+// written as.
+struct NumberSymbols {
+    char Decimal = kUserDecimalSeparator;
+    char Grouping = kUserGroupingSymbol;
+};
+inline std::string formatPattern(double value, std::string_view pattern, NumberSymbols symbols)
+{
+    return formatPattern(value, pattern, symbols.Decimal, symbols.Grouping);
+}
 
 // How the seconds of a split are taken.
 enum class SecondsRounding {
@@ -52,6 +64,18 @@ struct Sexagesimal {
 // finite gives all zeros; minutes and seconds stay within 0..59 however large
 // the value.
 Sexagesimal splitSexagesimal(double value, int secondDecimals, SecondsRounding rounding);
+
+// |value| (hours) split into whole hours and minutes at minuteDecimals places
+// (0..6), rounded (Nearest) or cut (Down) once on the whole value, so that
+// minutes that would show as 60 carry into the hour: 0.99999 h at two
+// decimals is 1 h 0.00 m, never 0 h 60.00 m. A value that is not finite gives
+// zeros.
+struct HoursMinutes {
+    bool negative = false;
+    double hours = 0.0;    // whole hours
+    double minutes = 0.0;  // 0 <= minutes < 60, at the given decimals
+};
+HoursMinutes splitHoursMinutes(double value, int minuteDecimals, SecondsRounding rounding);
 
 // The seconds of the angle and time texts below are written with the user's
 // decimal separator, as every other number of the windows ("45,6''",

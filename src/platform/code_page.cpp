@@ -112,6 +112,7 @@ std::string toWindows1252(std::string_view utf8)
     return out;
 }
 
+
 std::string joinCrLf(const std::vector<std::string>& lines)
 {
     std::string out;

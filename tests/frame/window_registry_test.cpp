@@ -74,6 +74,7 @@ const DefaultCase kDefaults[] = {
     {"F_Visibili", "OK"},       {"F_transito", "Proseguicmb"},
     {"F_disegni", ""},          {"F_Dati", "Audiobut"},
     {"F_cercacolongitudine", "ok"},
+    {"Eclipse", "Calcolacmd"},  {"Dati1", ""},
 };
 
 // The kinds of control the focus can be in when Enter is pressed.

@@ -1,0 +1,18 @@
+#pragma once
+// The instant the local sky view starts from: the selected eclipse's
+// dynamical-time Julian day as a calendar date and a universal-time hour.
+
+#include "eclipse/engine/EclipseState.hpp"
+
+namespace orvo {
+
+// fromSelection: EventJd first becomes the Julian day (TT) of the selected
+// row of the year's table (nothing changes when the selection is outside the
+// table). Then EventDay, EventMonth and EventYear (astronomical) take the
+// calendar date of EventJd; the universal-time hour of its day, (day
+// fraction - DeltaT) x 24, sets EventPrevDay when below 0 or EventNextDay
+// when 24 or more, is brought into 0..24 and gives UtHour (whole hours) and
+// UtMinute.
+void SetSkyViewInstant(EclipseState& state, bool fromSelection);
+
+}  // namespace orvo

@@ -1,0 +1,343 @@
+#include "eclipse/windows/Dati1.hpp"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
+#include "eclipse/sky/sky_instant.hpp"
+#include "eclipse/windows/Eclipse.hpp"
+#include "eclipse/windows/EclipseCommon.hpp"
+#include "eclipse/windows/eclipse_window_text.hpp"
+#include "frame/Icons.hpp"
+#include "platform/files.hpp"
+#include "platform/text_editor.hpp"
+
+namespace orvo {
+
+namespace {
+
+constexpr int kHelpContext = 220;
+constexpr double kWidthTwips = 9825;
+constexpr double kMaxHeightTwips = 3360;
+constexpr double kListTopTwips = 1000;
+constexpr double kHeadingTopTwips = 720;
+constexpr double kTopTwips = 1200;
+constexpr int kTipIntervalMs = 1000;
+const char* const kEditorMessage = "Non riesco ad aprire il file nell'editor di testo";
+
+struct Button {
+    const char* key;
+    const char* tip;
+    const char* icon;
+};
+constexpr Button kButtons[] = {
+    {"Postazione", "Imposta altra località di osservazione", "coordinate"},
+    {"Limiti", "Limiti dell'eclisse evidenziata in lista", "eclissi"},
+    {"Osserva", "Osserva l'eclisse evidenziata sulla lista", "visibilita"},
+    {"Note", "Blocco Note", "informazioni"},
+    {"Esci", "Chiude la finestra Lista Eventi", "orvo"},
+};
+
+struct Heading {
+    const char* text;
+    double left;
+};
+constexpr Heading kHeadings[] = {{"GRANDEZZA", 3600}, {" VISIBILITÀ", 4900}, {"DATA ", 6700}, {"T.U.", 8490}};
+
+QFont courierBold(double points)
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+}  // namespace
+
+Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHelpContext)
+{
+    setWindowTitle(QStringLiteral("Lista Eventi"));
+    setFont(courierBold(8.25));
+    const double tpp = host.screenTwipsPerPixel();
+    auto px = [tpp](double twips) { return static_cast<int>(twips / tpp); };
+
+    m_menus = new QMenuBar(this);
+    QMenu* file = m_menus->addMenu(QStringLiteral("&File"));
+    QAction* chiudi = file->addAction(QStringLiteral("&Chiudi Lista Eventi"));
+    chiudi->setObjectName(QStringLiteral("mnuchiudi"));
+    m_postazione = m_menus->addAction(QStringLiteral("&Postazione"));
+    m_postazione->setObjectName(QStringLiteral("Set_altrapos"));
+    m_postazione->setCheckable(true);
+    m_postazione->setEnabled(false);  // the place editor is not built yet
+    QAction* limiti = m_menus->addAction(QStringLiteral("&Limiti"));
+    limiti->setObjectName(QStringLiteral("start_limiti"));
+    limiti->setEnabled(false);  // the limits window is not built yet
+    QAction* osserva = m_menus->addAction(QStringLiteral("&Osserva"));
+    osserva->setObjectName(QStringLiteral("mnuosserva"));
+    osserva->setEnabled(false);  // nor the local sky view
+    QAction* note = m_menus->addAction(QStringLiteral("&Blocco Note"));
+    note->setObjectName(QStringLiteral("mnunotedati"));
+    connect(chiudi, &QAction::triggered, this, [this] { unload(); });
+    connect(note, &QAction::triggered, this, &Dati1::mnunotedati_Click);
+
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setIconSize(QSize(24, 24));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const Button& b : kButtons) {
+        const QString key = QString::fromUtf8(b.key);
+        QAction* act = Toolbar1->addAction(programIcon(host.services().files.programDir(), QString::fromLatin1(b.icon)), key);
+        act->setObjectName(QStringLiteral("Toolbar1_") + key);
+        act->setToolTip(QString::fromUtf8(b.tip));
+        connect(act, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+    }
+    Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"))->setEnabled(false);
+    Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"))->setCheckable(true);
+    Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Limiti"))->setEnabled(false);
+    Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Osserva"))->setEnabled(false);
+
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(QString::fromUtf8(kHeadings[i].text), this);
+        l->setObjectName(QStringLiteral("lblGranVisdatTdt_%1").arg(i));
+        l->setFont(courierBold(9));
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        l->setPalette(p);
+        l->resize(roomyWidth(l, l->text(), tpp), l->sizeHint().height());
+        l->move(px(kHeadings[i].left), px(kHeadingTopTwips));
+        lblGranVisdatTdt[i] = l;
+    }
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(font());
+    List1->setProperty("Tag", QStringLiteral("Per osservare: Doppio clic o Invio"));
+    List1->setMouseTracking(true);
+    List1->viewport()->setMouseTracking(true);
+    List1->installEventFilter(this);
+    List1->viewport()->installEventFilter(this);
+    List1->hide();
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+
+    StatusBar1 = new SiteStatusBar(this, true, tpp);
+    connect(StatusBar1, &SiteStatusBar::panelDoubleClicked, this, [this](const QString& key) {
+        if (isSitePanel(key)) EnterOccasionalSite();
+    });
+
+    m_tip = new HoverTip(this, kTipIntervalMs);
+    m_tip->picture()->installEventFilter(this);
+    setMouseTracking(true);
+
+    auto* popup = new WindowListPopup(this, QStringLiteral("Fi&nestre"));
+    popup->watch(List1->viewport());
+    popup->watch(Toolbar1);
+    popup->watch(StatusBar1);
+    for (QLabel* l : lblGranVisdatTdt) popup->watch(l);
+
+    // 1200 twips below the top of the frame's inner area, centred across it.
+    int areaWidth = 1024;
+    if (auto* area = host.frameWidget()->findChild<QMdiArea*>()) areaWidth = area->viewport()->width();
+    const double left = std::max(0.0, (areaWidth * tpp - kWidthTwips) / 2);
+    setDesign(kWidthTwips, kMaxHeightTwips, left, kTopTwips, false, Scaling::None);
+    Form_Load();
+    layOut(1);
+}
+
+void Dati1::Form_Load()
+{
+    EclipseState& state = host().eclipse();
+    state.SkyColours.set(1, 4);
+    state.SkyColours.set(2, 7);
+    state.SkyColours.set(3, 11);
+    state.SkyColours.set(4, 12);
+    state.SkyColours.set(5, 15);
+    PrepareEventList(state);
+    StatusBar1->lower();
+    StatusBar1->setDeltaT(QString::fromStdString(DeltaTPanelText(state)));
+    RefreshSiteIndicators();
+}
+
+void Dati1::layOut(int rows)
+{
+    const double tpp = host().screenTwipsPerPixel();
+    auto px = [tpp](double twips) { return static_cast<int>(twips / tpp); };
+    const int w = px(kWidthTwips);
+    const int menuHeight = m_menus->sizeHint().height();
+    m_menus->setGeometry(0, 0, w, menuHeight);
+    const QSize bar = Toolbar1->sizeHint();
+    Toolbar1->setGeometry(std::max(0, (w - bar.width()) / 2), menuHeight, bar.width(), bar.height());
+    const int headingTop = std::max(px(kHeadingTopTwips), menuHeight + bar.height() + 2);
+    for (QLabel* l : lblGranVisdatTdt) l->move(l->x(), headingTop);
+    const int listTop = std::max(px(kListTopTwips), headingTop + lblGranVisdatTdt[0]->height() + 2);
+
+    // The list as wide as its first row and one row taller than its rows.
+    const QFontMetrics metrics(List1->font());
+    const QString first = List1->count() > 0 ? List1->item(0)->text() : QString(87, QLatin1Char(' '));
+    const int listWidth = metrics.horizontalAdvance(first) + px(300);
+    const int listHeight = (rows + 1) * metrics.height() + 2 * List1->frameWidth();
+    const int listLeft = (w - listWidth) / 2;
+    List1->setGeometry(listLeft, listTop, listWidth, listHeight);
+    QLabel* tu = lblGranVisdatTdt[3];
+    tu->move(listLeft + listWidth - tu->width(), tu->y());
+
+    const int barHeight = StatusBar1->sizeHint().height();
+    const int h = std::min(px(kMaxHeightTwips), listTop + listHeight + px(200) + barHeight);
+    setFixedSize(w, std::max(h, listTop + listHeight + barHeight));
+    StatusBar1->setGeometry(0, height() - barHeight, w, barHeight);
+    if (auto* frame = parentWidget()) {
+        frame->adjustSize();
+        frame->setFixedSize(frame->sizeHint());
+    }
+}
+
+bool Dati1::busy() const { return host().eclipse().Busy; }
+bool Dati1::presenting() const { return host().eclipse().PresentationRunning; }
+
+void Dati1::FillYearEclipseList()
+{
+    EclipseState& state = host().eclipse();
+    setCursor(Qt::WaitCursor);
+    StatusBar1->setDeltaT(QString::fromStdString(DeltaTPanelText(state)));
+    {
+        const QSignalBlocker block(List1);
+        List1->clear();
+        for (const std::string& row : FillEventListRows(state)) List1->addItem(QString::fromStdString(row));
+    }
+    List1->setCurrentRow(0);
+    layOut(List1->count());
+    List1->show();
+    unsetCursor();
+    RefreshSiteIndicators();
+}
+
+void Dati1::List1_Click()
+{
+    EclipseState& state = host().eclipse();
+    if (busy() || presenting()) {
+        const QSignalBlocker block(List1);
+        List1->setCurrentRow(state.SelectedIndex - 1);
+        return;
+    }
+    if (List1->currentRow() < 0) return;
+    state.SelectedIndex = List1->currentRow() + 1;
+    SetSkyViewInstant(state, true);
+    if (state.Kind == EclipseKind::Solar)
+        AllocateSolarCurveArrays(state);
+    else
+        AllocateLunarCurveArrays(state);
+    m_tip->armOrHide(true, nullptr);
+}
+
+void Dati1::mnunotedati_Click()
+{
+    EclipseState& state = host().eclipse();
+    AppServices& services = host().services();
+    std::vector<std::string> rows;
+    for (int i = 0; i < List1->count(); ++i) rows.push_back(List1->item(i)->text().toStdString());
+    const auto file = services.files.writePath(kEventNotesFile);
+    const QString name = QString::fromStdString(file.string());
+    if (!writeFileAtomic(file, EventNotesText(state.Kind, rows))) {
+        services.messages->error(this, QStringLiteral("Non riesco a scrivere il file ") + name);
+        return;
+    }
+    const auto editor = findTextEditor();
+    if (!editor || !services.launcher->start(QString::fromStdString(editor->string()), {name}))
+        services.messages->notice(this, QString::fromLatin1(kEditorMessage));
+}
+
+void Dati1::Toolbar1_ButtonClick(const QString& key)
+{
+    if (busy() || presenting()) return;
+    if (key == QLatin1String("Note")) {
+        mnunotedati_Click();
+    } else if (key == QLatin1String("Esci")) {
+        yieldToEvents();
+        unload();
+    }
+}
+
+void Dati1::RefreshSiteIndicators()
+{
+    QAction* button = Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"));
+    switch (host().eclipse().SiteKind) {
+    case SiteKind::Primary:
+    case SiteKind::Secondary:
+        button->setChecked(false);
+        m_postazione->setChecked(false);
+        break;
+    case SiteKind::PlaceList:
+        button->setChecked(true);
+        break;
+    case SiteKind::Occasional:
+        // The mixed state: not pressed, shown sunken.
+        button->setChecked(false);
+        m_postazione->setChecked(false);
+        break;
+    }
+    if (auto* tool = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(button)))
+        tool->setDown(host().eclipse().SiteKind == SiteKind::Occasional);
+    StatusBar1->showSite(host().eclipse(), false);
+}
+
+void Dati1::RefreshSitePanelsElsewhere()
+{
+    if (auto* main = host().frameWidget()->findChild<Eclipse*>()) main->RefreshSiteStatusBar();
+}
+
+void Dati1::EnterOccasionalSite()
+{
+    if (!enterOccasionalSite(host(), this)) return;
+    RefreshSiteIndicators();
+    RefreshSitePanelsElsewhere();
+}
+
+bool Dati1::queryClose()
+{
+    return !(busy() || presenting());
+}
+
+bool Dati1::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) RefreshSiteIndicators();
+    return ChildWindow::event(e);
+}
+
+void Dati1::mouseMoveEvent(QMouseEvent* e)
+{
+    m_tip->armOrHide(true, nullptr);
+    ChildWindow::mouseMoveEvent(e);
+}
+
+bool Dati1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (!m_tip) return ChildWindow::eventFilter(watched, e);
+    if (watched == m_tip->picture() && e->type() == QEvent::MouseMove) {
+        m_tip->armOrHide(true, nullptr);
+    } else if (watched == List1->viewport() && e->type() == QEvent::MouseMove) {
+        const auto* mouse = static_cast<QMouseEvent*>(e);
+        m_tip->armOrHide(mouse->buttons() != Qt::NoButton, List1);
+    } else if (watched == List1->viewport() && e->type() == QEvent::Leave) {
+        m_tip->armOrHide(true, nullptr);
+    } else if (watched == List1->viewport() && e->type() == QEvent::MouseButtonPress) {
+        m_tip->armOrHide(true, nullptr);
+        if (busy() || presenting()) return true;
+    } else if (watched == List1 && e->type() == QEvent::KeyPress) {
+        m_tip->armOrHide(true, nullptr);
+        const auto* key = static_cast<QKeyEvent*>(e);
+        // Enter observes the selection (the sky view comes later): swallowed.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return true;
+        if (busy() || presenting()) return true;
+    }
+    return ChildWindow::eventFilter(watched, e);
+}
+
+}  // namespace orvo

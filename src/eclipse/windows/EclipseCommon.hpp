@@ -1,0 +1,116 @@
+#pragma once
+// What the eclipse windows share: the status bar with the site panels, the
+// entry of an occasional site, the launch of the place editor, the popup of
+// the open windows on the right button, the yield to pending events, and the
+// hover tip.
+
+#include <functional>
+
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+#include <QStatusBar>
+#include <QString>
+#include <QTimer>
+
+class QMenu;
+
+namespace orvo {
+
+struct EclipseState;
+class WindowHost;
+
+// A status bar of an eclipse window: "F1 per aiuto", the site panels keyed
+// "Localit", "Longit", "Latit", "Altit" and, when asked, "DeltaT". Panels are
+// labels named "StatusBar1_" + key, holding plain text.
+class SiteStatusBar : public QStatusBar {
+    Q_OBJECT
+
+public:
+    SiteStatusBar(QWidget* parent, bool withDeltaT, double twipsPerPixel);
+
+    QLabel* panel(const QString& key) const;
+    // The four site panels from the session; blanksAroundName: the name with
+    // one blank before and after.
+    void showSite(const EclipseState& state, bool blanksAroundName);
+    void setDeltaT(const QString& text);
+
+signals:
+    // A double click on the panel of key.
+    void panelDoubleClicked(const QString& key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* addPanel(const QString& key, const QString& text, const QString& tip, int stretch);
+    double m_twipsPerPixel;
+};
+
+// A width that holds text in w's font with the style's margins, on a
+// screen of twipsPerPixel (the fonts grow with the screen's dots per inch).
+int roomyWidth(const QWidget* w, const QString& text, double twipsPerPixel);
+
+// True for the keys of the four site panels.
+bool isSitePanel(const QString& key);
+
+// Saves the session's settings; a failure is shown, naming the file.
+void saveEclipseSettings(WindowHost& host, QWidget* window);
+
+// The occasional site: the map's observer mark erased, the coordinates asked
+// in the input dialog, the mark drawn again; on OK the site becomes the
+// occasional one and the settings are saved. True when accepted.
+bool enterOccasionalSite(WindowHost& host, QWidget* window);
+
+// The place editor's launch: editor runs the editor modally (none yet: a
+// null function leaves the site as it is). After an OK the site change is
+// followed and saved; otherwise the saved settings are read back.
+void launchPlaceEditor(WindowHost& host, QWidget* window, const std::function<void()>& editor);
+
+// Lets every pending window event run once.
+void yieldToEvents();
+
+// The frame's list of open windows as a popup menu titled caption at the
+// global position; choosing one activates it.
+void showWindowListPopup(QWidget* window, const QString& caption, const QPoint& globalPos);
+
+// Pops the window list up when the right button is released over window or
+// any control it watches.
+class WindowListPopup : public QObject {
+    Q_OBJECT
+
+public:
+    WindowListPopup(QWidget* window, const QString& caption);
+    void watch(QWidget* control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_window;
+    QString m_caption;
+};
+
+// A light-yellow tip with the control's "Tag" text, shown after interval ms
+// above (or below) the control it was armed for.
+class HoverTip : public QObject {
+    Q_OBJECT
+
+public:
+    HoverTip(QWidget* window, int intervalMs);
+    // hide: stops the timer and hides the tip; otherwise the timer runs (one
+    // already running keeps counting) for control.
+    void armOrHide(bool hide, QWidget* control);
+    QLabel* picture() const { return m_tip; }
+    QTimer* timer() const { return m_timer; }
+    // The tip's tick: shows it for the armed control.
+    void Timer1_Timer();
+
+private:
+    QWidget* m_window;
+    QLabel* m_tip;
+    QTimer* m_timer;
+    QPointer<QWidget> m_control;
+};
+
+}  // namespace orvo

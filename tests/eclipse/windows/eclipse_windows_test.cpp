@@ -1,0 +1,696 @@
+// The eclipse main window, the event list and the coordinates dialog,
+// headless: opened from the frame, fields filled, commands pressed, labels,
+// lists and the settings file read back.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolBar>
+
+#include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/engine/eclipse_records.hpp"
+#include "eclipse/engine/eclipse_settings.hpp"
+#include "eclipse/windows/Dati1.hpp"
+#include "eclipse/windows/Eclipse.hpp"
+#include "eclipse/windows/EclipseCommon.hpp"
+#include "eclipse/windows/InputAnno.hpp"
+#include "eclipse/windows/eclipse_window_text.hpp"
+#include "ui_fakes.hpp"
+
+using namespace orvo;
+using orvo::test::FrameFixture;
+
+namespace {
+
+const char* kRome = "12.5,41.9,\"Roma\",\"\",1,\"S\",\"\"\r\n";
+
+// A program folder with the delivered parameter files and a site file; the
+// clock reads 2001-03-15.
+struct EclipseFixture : FrameFixture {
+    explicit EclipseFixture(const char* site = kRome)
+    {
+        namespace fs = std::filesystem;
+        const fs::path data(ORVO_PROGRAM_DATA_DIR);
+        fs::copy(data / "parametri", program.path() / "parametri", fs::copy_options::recursive);
+        program.write("coorDINA.GEO", site);
+    }
+    Eclipse* open()
+    {
+        auto* w = qobject_cast<Eclipse*>(frame().showWindow(QStringLiteral("Eclipse")));
+        QApplication::processEvents();
+        return w;
+    }
+    EclipseState& state() { return frame().eclipse(); }
+    std::filesystem::path settingsFile() const { return user.path() / "parametri" / "Eclipse.cfg"; }
+    EclipseSettingsRecord settings() const
+    {
+        auto r = DecodeEclipseSettings(test::slurp(settingsFile()), "Eclipse.cfg");
+        EXPECT_TRUE(r.ok());
+        return r.ok() ? *r : EclipseSettingsRecord{};
+    }
+    // A settings file saved before the window opens.
+    void saveSettingsBefore(float height, SiteKind kind)
+    {
+        EclipseState s;
+        s.Year = 1990;
+        s.HistoricalYear = 1990;
+        s.SiteHeight = height;
+        s.SiteKind = kind;
+        ASSERT_TRUE(SaveEclipseSettings(s, services.files).ok());
+    }
+    Dati1* eventList() { return qobject_cast<Dati1*>(frame().openWindow(QStringLiteral("Dati1"))); }
+};
+
+template <class W>
+W* child(QWidget* window, const char* name)
+{
+    auto* w = window->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QString panelText(QWidget* window, const char* key)
+{
+    return child<QLabel>(window, (std::string("StatusBar1_") + key).c_str())->text();
+}
+
+void computeYear(Eclipse* w, const char* year, bool lunar = false)
+{
+    child<QLineEdit>(w, "Anno401")->setText(QString::fromLatin1(year));
+    child<QRadioButton>(w, "Annooption_1")->setChecked(true);
+    child<QRadioButton>(w, lunar ? "SoleLuna_1" : "SoleLuna_0")->setChecked(true);
+    child<QPushButton>(w, "Calcolacmd")->click();
+    QApplication::processEvents();
+}
+
+QAction* toolbarButton(QWidget* list, const char* key)
+{
+    return child<QToolBar>(list, "Toolbar1")->findChild<QAction*>(QStringLiteral("Toolbar1_") + key);
+}
+
+// Runs action with the modal dialog that it opens handled by handle.
+template <class Action, class Handle>
+void withModalDialog(Action action, Handle handle)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<InputAnno*>(QApplication::activeModalWidget())) {
+            seen = true;
+            handle(dialog);
+        }
+    });
+    action();
+    EXPECT_TRUE(seen);
+}
+
+// An environment variable set for one test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name)) m_old = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+}  // namespace
+
+TEST(EclipseMain, OpensFromTheCalcoliMenuAndTheToolbar)
+{
+    EclipseFixture f;
+    auto& frame = f.frame();
+    QAction* entry = frame.action(QStringLiteral("eclissi"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    frame.startUp();
+    EXPECT_TRUE(frame.action(QStringLiteral("Toolbar1_Eclissi"))->isEnabled());
+    frame.action(QStringLiteral("Toolbar1_Eclissi"))->trigger();
+    ASSERT_NE(frame.openWindow(QStringLiteral("Eclipse")), nullptr);
+    EXPECT_FALSE(frame.Toolbar1->isVisible());
+    frame.openWindow(QStringLiteral("Eclipse"))->unload();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.Toolbar1->isVisible());
+}
+
+TEST(EclipseMain, LoadStartsTheSessionAndSavesIt)
+{
+    EclipseFixture f;
+    f.saveSettingsBefore(250.0f, SiteKind::Secondary);
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->loaded());
+    EXPECT_EQ(w->windowTitle(), "ECLISSI DI SOLE");
+    EXPECT_EQ(child<QLineEdit>(w, "Anno401")->text(), "2001");
+    EXPECT_TRUE(child<QRadioButton>(w, "Annooption_1")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(w, "SoleLuna_0")->isChecked());
+    const EclipseSettingsRecord r = f.settings();
+    EXPECT_EQ(r.Year, 2001);
+    EXPECT_EQ(r.HistoricalYear, 2001);
+    EXPECT_EQ(r.EraText, "  ");
+    EXPECT_DOUBLE_EQ(r.SiteLongitude, 12.5);
+    EXPECT_DOUBLE_EQ(r.SiteLatitude, 41.9);
+    EXPECT_EQ(r.SiteName, FixedText("Roma", 42));
+    EXPECT_EQ(r.TimeZone, 1);
+    // The height and kind of the saved settings stay.
+    EXPECT_EQ(r.SiteHeight, 250.0f);
+    EXPECT_EQ(r.SiteKind, 1);
+    EXPECT_EQ(r.DeltaTAuto, -1);
+    EXPECT_EQ(r.TimeZoneAuto, -1);
+    EXPECT_EQ(f.state().DeltaTModeText, "(autom.)");
+    EXPECT_EQ(f.state().AirPressure, 1010);
+    EXPECT_TRUE(f.state().RefractionOn);
+}
+
+TEST(EclipseMain, MissingParameterFilesCloseTheWindowWithAMessage)
+{
+    EclipseFixture f;
+    std::filesystem::remove(f.program.path() / "parametri" / "World.dat");
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->loaded());
+    ASSERT_FALSE(f.messages.messages.empty());
+    EXPECT_TRUE(f.messages.last().contains("World.dat"));
+    QApplication::processEvents();
+    EXPECT_EQ(f.frame().openWindow(QStringLiteral("Eclipse")), nullptr);
+}
+
+TEST(EclipseMain, YearCheckTable)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char* text;
+        bool bc;
+        bool accepted;
+        int year;
+    };
+    const Case cases[] = {
+        {"4713", true, true, -4712}, {"4714", true, false, 0},   {"6500", false, true, 6500},
+        {"6501", false, false, 0},   {"2002,7", false, true, 2003}, {"2002,5", false, true, 2002},
+        {"2003,5", false, true, 2004}, {"-2002", false, true, 2002}, {"", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        child<QLineEdit>(w, "Anno401")->setText(QString::fromLatin1(c.text));
+        child<QRadioButton>(w, c.bc ? "Annooption_0" : "Annooption_1")->setChecked(true);
+        const std::string before = test::slurp(f.settingsFile());
+        const int yearBefore = f.state().Year;
+        const int beeps = f.messages.beeps;
+        w->Anno401_LostFocus();
+        if (c.accepted) {
+            EXPECT_EQ(f.messages.beeps, beeps);
+            EXPECT_EQ(f.state().Year, c.year);
+            EXPECT_EQ(f.settings().Year, c.year);
+        } else {
+            EXPECT_EQ(f.messages.beeps, beeps + 1);
+            EXPECT_EQ(f.state().Year, yearBefore);
+            EXPECT_EQ(test::slurp(f.settingsFile()), before);  // nothing saved
+        }
+    }
+}
+
+TEST(EclipseMain, ChangingTheEraChecksTheYearAgain)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    child<QLineEdit>(w, "Anno401")->setText(QStringLiteral("6000"));
+    w->Anno401_LostFocus();
+    EXPECT_EQ(f.state().Year, 6000);
+    const int beeps = f.messages.beeps;
+    child<QRadioButton>(w, "Annooption_0")->click();
+    EXPECT_EQ(f.messages.beeps, beeps + 1);
+    EXPECT_EQ(f.state().Year, 6000);
+}
+
+TEST(EclipseMain, YearZeroAfterChristIsSavedAsOneBeforeChrist)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    child<QLineEdit>(w, "Anno401")->setText(QStringLiteral("0"));
+    w->Anno401_LostFocus();
+    EXPECT_EQ(f.settings().Year, 0);
+    EXPECT_EQ(f.settings().HistoricalYear, -1);
+    EXPECT_EQ(f.settings().EraText, "AC");
+}
+
+TEST(EclipseMain, MoonOptionChangesOnlyTheCaption)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2001");
+    ASSERT_NE(f.eventList(), nullptr);
+    child<QRadioButton>(w, "SoleLuna_1")->click();
+    EXPECT_EQ(w->windowTitle(), "ECLISSI DI LUNA");
+    EXPECT_NE(f.eventList(), nullptr);
+    child<QRadioButton>(w, "SoleLuna_0")->click();
+    EXPECT_EQ(w->windowTitle(), "ECLISSI DI SOLE");
+}
+
+// The solar eclipses of 2027 as NASA's Five Millennium Canon lists them
+// (tests/data/eclipses/solar_1901_2100.csv): date of greatest eclipse and type.
+TEST(EclipseMain, ComputeListsTheSolarEclipsesOf2027AsTheCatalogueDoes)
+{
+    struct Listed {
+        std::string date;  // dd/mm/yyyy
+        char type;
+    };
+    std::vector<Listed> catalogue;
+    std::ifstream in(std::string(ORVO_TEST_DATA_DIR) + "/eclipses/solar_1901_2100.csv");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("2027-", 0) != 0) continue;
+        const std::size_t typeAt = line.find(',', line.find(',', line.find(',', line.find(',') + 1) + 1) + 1) + 1;
+        catalogue.push_back({line.substr(8, 2) + "/" + line.substr(5, 2) + "/2027", line[typeAt]});
+    }
+    ASSERT_EQ(catalogue.size(), 2u);
+
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    Dati1* list = f.eventList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), "Lista Eventi");
+    EXPECT_EQ(list->helpContext(), 220);
+    ASSERT_EQ(list->list()->count(), static_cast<int>(catalogue.size()));
+    const std::map<char, QString> words = {{'A', "Anulare"}, {'T', "Totale"}, {'P', "Parziale"}, {'H', "Anulare"}};
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        SCOPED_TRACE(catalogue[i].date);
+        const QString row = list->list()->item(static_cast<int>(i))->text();
+        EXPECT_EQ(row.size(), 87);
+        EXPECT_EQ(row.mid(60, 10), QString::fromStdString(catalogue[i].date));
+        EXPECT_TRUE(row.mid(1, 32).startsWith(words.at(catalogue[i].type))) << row.toStdString();
+    }
+    EXPECT_EQ(list->list()->currentRow(), 0);
+    EXPECT_EQ(f.state().SelectedIndex, 1);
+    EXPECT_EQ(f.state().StepUtSeconds, 60);
+    EXPECT_EQ(f.state().StepLonArcsec, 1800);
+    // After a computation the main window's site panels answer no double click.
+    EXPECT_FALSE(child<QStatusBar>(w, "StatusBar1")->isEnabled());
+}
+
+TEST(EventList, RowsAndPanelWithAFixedDeltaT)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    f.state().DeltaTAuto = false;
+    f.state().DeltaT = 64.0 / 86400.0;
+    ASSERT_TRUE(SaveEclipseSettings(f.state(), f.services.files).ok());
+    computeYear(w, "1999");
+    Dati1* list = f.eventList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(panelText(list, "DeltaT"), "TU = TDT - 00h01,07m(fisso) ");
+
+    // The total eclipse of 1999 with delta T fixed at 0.
+    EclipseYearRow row;
+    row.TypeText = FixedText("Totale", 32);
+    row.Magnitude = 1.029f;
+    row.HemisphereText = FixedText("Boreale", 12);
+    row.Jd = 2451401.9375;
+    row.Year = 1999;
+    f.state().YearTable = EclipseYearTable{};
+    f.state().YearTable.Rows.set(1, row);
+    f.state().YearTable.Count = 1;
+    f.state().DeltaT = 0.0;
+    list->FillYearEclipseList();
+    ASSERT_EQ(list->list()->count(), 1);
+    EXPECT_EQ(list->list()->item(0)->text(),
+              " Totale                           1,029  Boreale            11/08/1999        10h30,00m");
+}
+
+TEST(EventList, NotesFileIsWrittenAndOpenedInTheTextEditor)
+{
+    EclipseFixture f;
+    test::TempDir bin;
+    const auto opener = bin.write("xdg-open", "#!/bin/sh\n");
+    ::chmod(opener.c_str(), 0755);
+    ScopedEnv path("PATH", bin.path().string());
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    Dati1* list = f.eventList();
+    ASSERT_NE(list, nullptr);
+    toolbarButton(list, "Note")->trigger();
+    const auto notes = f.user.path() / "parametri" / "Notevent.txt";
+    std::string expected = "ECLISSI DI SOLE\r\n\r\n"
+                           "                                GRANDEZZA     VISIBILITA`       DATA             T.U.\r\n";
+    for (int i = 0; i < list->list()->count(); ++i) expected += list->list()->item(i)->text().toStdString() + "\r\n";
+    expected += "\r\n";
+    EXPECT_EQ(test::slurp(notes), expected);
+    ASSERT_EQ(f.launcher.starts.size(), 1u);
+    EXPECT_EQ(f.launcher.starts[0].program.toStdString(), opener.string());
+    EXPECT_EQ(f.launcher.starts[0].arguments, QStringList{QString::fromStdString(notes.string())});
+    EXPECT_TRUE(f.messages.messages.empty());
+}
+
+TEST(EventList, UnwritableNotesFileIsNamedAndOpensNoEditor)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    Dati1* list = f.eventList();
+    ASSERT_NE(list, nullptr);
+    // A folder where the file should be: it cannot be replaced.
+    std::filesystem::create_directories(f.user.path() / "parametri" / "Notevent.txt" / "x");
+    list->mnunotedati_Click();
+    ASSERT_FALSE(f.messages.messages.empty());
+    EXPECT_TRUE(f.messages.last().contains("Notevent.txt")) << f.messages.last().toStdString();
+    EXPECT_TRUE(f.launcher.starts.empty());
+}
+
+TEST(EventList, WithoutAnEditorTheMessageNamesNoProgram)
+{
+    EclipseFixture f;
+    test::TempDir empty;
+    ScopedEnv path("PATH", empty.path().string());
+    ScopedEnv visual("VISUAL", "");
+    ScopedEnv editor("EDITOR", "");
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    f.eventList()->mnunotedati_Click();
+    EXPECT_EQ(f.messages.last(), "Non riesco ad aprire il file nell'editor di testo");
+    EXPECT_TRUE(std::filesystem::exists(f.user.path() / "parametri" / "Notevent.txt"));
+}
+
+TEST(EventList, BusyListIgnoresClicksButtonsAndClosing)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    Dati1* list = f.eventList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->list()->count(), 2);
+    for (bool* flag : {&f.state().Busy, &f.state().PresentationRunning}) {
+        *flag = true;
+        list->list()->setCurrentRow(1);
+        EXPECT_EQ(f.state().SelectedIndex, 1);
+        EXPECT_EQ(list->list()->currentRow(), 0);
+        toolbarButton(list, "Esci")->trigger();
+        list->unload();
+        QApplication::processEvents();
+        EXPECT_NE(f.eventList(), nullptr);
+        *flag = false;
+    }
+    list->list()->setCurrentRow(1);
+    EXPECT_EQ(f.state().SelectedIndex, 2);
+    toolbarButton(list, "Esci")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(f.eventList(), nullptr);
+}
+
+TEST(EventList, ClosingTheMainWindowClosesTheList)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    ASSERT_NE(f.eventList(), nullptr);
+    w->unload();
+    QApplication::processEvents();
+    EXPECT_EQ(f.eventList(), nullptr);
+    EXPECT_EQ(f.frame().openWindow(QStringLiteral("Eclipse")), nullptr);
+}
+
+TEST(EventList, HoverTipOverTheList)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    Dati1* list = f.eventList();
+    ASSERT_NE(list, nullptr);
+    list->tip()->armOrHide(false, list->list());
+    EXPECT_TRUE(list->tip()->timer()->isActive());
+    EXPECT_EQ(list->tip()->timer()->interval(), 1000);
+    list->tip()->Timer1_Timer();
+    EXPECT_TRUE(list->tip()->picture()->isVisible());
+    EXPECT_EQ(list->tip()->picture()->text(), " Per osservare: Doppio clic o Invio ");
+    list->tip()->armOrHide(true, nullptr);
+    EXPECT_FALSE(list->tip()->picture()->isVisible());
+}
+
+TEST(EclipseSitePanels, ShowTheSiteWithTheUsersSymbols)
+{
+    EclipseFixture f("-11.25,0,\"Roma\",\"\",0,\"S\",\"\"\r\n");
+    f.saveSettingsBefore(12000.0f, SiteKind::Primary);
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(panelText(w, "Localit"), " Roma ");
+    EXPECT_EQ(panelText(w, "Longit"), QString::fromUtf8("Long. 011,250°W"));
+    EXPECT_EQ(panelText(w, "Latit"), QString::fromUtf8("Latit. 00,000°N"));
+    EXPECT_EQ(panelText(w, "Altit"), "Alt. 12.000m.");
+    EXPECT_EQ(panelText(w, "Aiuto"), "F1 per aiuto");
+    computeYear(w, "2027");
+    ASSERT_NE(f.eventList(), nullptr);
+    EXPECT_EQ(panelText(f.eventList(), "Localit"), "Roma");
+}
+
+TEST(EclipseSitePanels, NamesFromFilesAreShownAsPlainText)
+{
+    EclipseFixture f("12.5,41.9,\"<b>Roma</b>\",\"\",1,\"S\",\"\"\r\n");
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    QLabel* name = child<QLabel>(w, "StatusBar1_Localit");
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_EQ(name->text(), " <b>Roma</b> ");
+}
+
+TEST(EclipseOccasionalSite, DoubleClickOnAPanelEntersTheSite)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    QLabel* panel = child<QLabel>(w, "StatusBar1_Longit");
+    withModalDialog([&] { QTest::mouseDClick(panel, Qt::LeftButton); },
+                    [](InputAnno* d) {
+                        EXPECT_EQ(d->windowTitle(), "Coordinate terrestri");
+                        EXPECT_EQ(d->txtLongitudine->text(), "012,5000");
+                        EXPECT_EQ(d->cmbLongitudine->currentText(), "E");
+                        EXPECT_EQ(d->txtLatitudine->text(), "41,9000");
+                        d->txtLongitudine->setText(QStringLiteral("74"));
+                        d->cmbLongitudine->setCurrentIndex(1);
+                        d->txtLatitudine->setText(QStringLiteral("40,75"));
+                        d->txtAltezza->setText(QStringLiteral("10"));
+                        d->cmdCoordinate->click();
+                    });
+    EXPECT_EQ(f.state().SiteKind, SiteKind::Occasional);
+    EXPECT_EQ(f.state().TimeZone, -5);
+    const EclipseSettingsRecord r = f.settings();
+    EXPECT_EQ(r.SiteKind, 3);
+    EXPECT_EQ(r.SiteName, FixedText("Localit\xC3\xA0 occasionale", 42));
+    EXPECT_DOUBLE_EQ(r.SiteLongitude, -74.0);
+    EXPECT_DOUBLE_EQ(r.SiteLatitude, 40.75);
+    EXPECT_EQ(r.SiteHeight, 10.0f);
+    EXPECT_EQ(panelText(w, "Localit"), QString::fromUtf8(" Località occasionale "));
+    EXPECT_EQ(panelText(w, "Longit"), QString::fromUtf8("Long. 074,000°W"));
+}
+
+TEST(EclipseOccasionalSite, CancelLeavesTheSettingsFileAsItWas)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    const std::string before = test::slurp(f.settingsFile());
+    withModalDialog([&] { QTest::mouseDClick(child<QLabel>(w, "StatusBar1_Localit"), Qt::LeftButton); },
+                    [](InputAnno* d) {
+                        d->txtLongitudine->setText(QStringLiteral("181"));
+                        d->cmdCoordinate->click();  // refused: the dialog stays
+                        d->cmdEsceAnno->click();
+                    });
+    EXPECT_EQ(test::slurp(f.settingsFile()), before);
+    EXPECT_FALSE(f.state().DialogCancelled);
+    EXPECT_EQ(f.state().SiteKind, SiteKind::Primary);
+    EXPECT_DOUBLE_EQ(f.state().SiteLongitude, 12.5);
+}
+
+TEST(EclipseOccasionalSite, FromTheEventListRefreshesBothWindows)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    Dati1* list = f.eventList();
+    ASSERT_NE(list, nullptr);
+    withModalDialog([&] { QTest::mouseDClick(child<QLabel>(list, "StatusBar1_Latit"), Qt::LeftButton); },
+                    [](InputAnno* d) {
+                        d->cmbLatitudine->setCurrentIndex(1);
+                        d->cmdCoordinate->click();
+                    });
+    EXPECT_EQ(panelText(list, "Latit"), QString::fromUtf8("Latit. 41,900°S"));
+    EXPECT_EQ(panelText(w, "Latit"), QString::fromUtf8("Latit. 41,900°S"));
+    EXPECT_EQ(panelText(list, "Localit"), QString::fromUtf8("Località occasionale"));
+    EXPECT_EQ(f.settings().SiteKind, 3);
+}
+
+TEST(EclipseInputDialog, CoordinateRefusalsBeepAndKeepTheFocus)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char* lon;
+        const char* lat;
+        const char* height;
+        const char* focus;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"180", "90", "", ""},           {"180,0001", "0", "0", "txtLongitudine"},
+        {"0", "90,0001", "0", "txtLatitudine"}, {"abc", "0", "0", "txtLongitudine"},
+        {"0", "0", "12001", "txtAltezza"}, {"0", "0", "alto", "txtAltezza"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lon) + " " + c.lat + " " + c.height);
+        InputAnno d(f.frame(), w);
+        d.layoutCoordinates();
+        d.show();
+        d.activateWindow();
+        d.txtLongitudine->setText(QString::fromLatin1(c.lon));
+        d.txtLatitudine->setText(QString::fromLatin1(c.lat));
+        d.txtAltezza->setText(QString::fromLatin1(c.height));
+        const int beeps = f.messages.beeps;
+        d.cmdCoordinate->click();
+        if (*c.focus == 0) {
+            EXPECT_FALSE(f.state().DialogCancelled);
+            EXPECT_EQ(f.messages.beeps, beeps);
+            EXPECT_EQ(f.state().SiteHeight, 0.0f);
+        } else {
+            EXPECT_TRUE(f.state().DialogCancelled);
+            EXPECT_EQ(f.messages.beeps, beeps + 1);
+            EXPECT_EQ(d.focusWidget() ? d.focusWidget()->objectName() : QString(),
+                      QString::fromLatin1(c.focus));
+        }
+    }
+}
+
+TEST(EclipseInputDialog, TimeZoneMode)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    f.state().TimeZone = -5;
+    InputAnno d(f.frame(), w);
+    d.layoutTimeZone();
+    EXPECT_EQ(d.windowTitle(), "Imposta il fuso locale");
+    EXPECT_EQ(d.txtVariabile->text(), "5");
+    EXPECT_EQ(d.cmbLongitudine->currentText(), "W");
+    EXPECT_FALSE(d.txtLongitudine->isVisibleTo(&d));
+    d.txtVariabile->setText(QStringLiteral("13"));
+    d.cmdFuso->click();
+    ASSERT_FALSE(f.messages.messages.empty());
+    EXPECT_EQ(f.messages.messages.back().title, "Imposta il fuso locale");
+    EXPECT_EQ(f.messages.last(), "Valore del fuso fuori campo!");
+    EXPECT_TRUE(f.state().DialogCancelled);
+    d.txtVariabile->setText(QStringLiteral("3,5"));
+    d.cmbLongitudine->setCurrentIndex(0);
+    d.cmdFuso->click();
+    EXPECT_FALSE(f.state().DialogCancelled);
+    EXPECT_EQ(f.state().TimeZone, 4);
+}
+
+TEST(EclipseOccasionalSite, AfterAComputationTheMainWindowsPanelsOpenNothing)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = QApplication::activeModalWidget()) {
+            opened = true;
+            dialog->close();
+        }
+    });
+    QTest::mouseDClick(child<QLabel>(w, "StatusBar1_Localit"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    // The event list's "DeltaT" panel opens nothing either.
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = QApplication::activeModalWidget()) {
+            opened = true;
+            dialog->close();
+        }
+    });
+    QTest::mouseDClick(child<QLabel>(f.eventList(), "StatusBar1_DeltaT"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+}
+
+TEST(EclipseWindowList, RightButtonPopsUpTheOpenWindows)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    Dati1* list = f.eventList();
+    ASSERT_NE(list, nullptr);
+    for (QWidget* over : {static_cast<QWidget*>(list->list()->viewport()), static_cast<QWidget*>(w)}) {
+        QStringList entries;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                title = menu->title();
+                for (QAction* a : menu->actions()) entries << a->text();
+                menu->close();
+            }
+        });
+        QTest::mouseRelease(over, Qt::RightButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(entries.contains("Lista Eventi")) << entries.join("|").toStdString();
+        EXPECT_TRUE(entries.contains("ECLISSI DI SOLE")) << entries.join("|").toStdString();
+        EXPECT_EQ(title, over == w ? "F&inestre" : "Fi&nestre");
+    }
+}
+
+TEST(EclipsePlaceEditor, AnOkIsFollowedAndSavedOtherwiseTheSavedSiteReturns)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    EclipseState& s = f.state();
+    launchPlaceEditor(f.frame(), w, [&] {
+        s.SiteLongitude = 30.0;
+        s.SiteName = FixedText("Il Cairo", 42);
+        s.SiteKind = SiteKind::PlaceList;
+        s.SiteChanged = true;
+    });
+    EXPECT_FALSE(s.SiteChanged);
+    EXPECT_EQ(s.TimeZone, 2);
+    EXPECT_DOUBLE_EQ(f.settings().SiteLongitude, 30.0);
+    EXPECT_EQ(f.settings().SiteKind, 2);
+    // Left without OK: whatever the editor touched, the saved site is back.
+    launchPlaceEditor(f.frame(), w, [&] { s.SiteLongitude = -100.0; });
+    EXPECT_DOUBLE_EQ(s.SiteLongitude, 30.0);
+    EXPECT_EQ(s.SiteName, FixedText("Il Cairo", 42));
+}
