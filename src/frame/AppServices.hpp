@@ -4,6 +4,7 @@
 // the real system; tests give temporary folders and recorders.
 
 #include "platform/Services.hpp"
+#include "platform/WavePlayer.hpp"
 #include "platform/clock.hpp"
 #include "platform/drives.hpp"
 #include "platform/files.hpp"
@@ -18,6 +19,8 @@ struct AppServices {
     HelpService* help = nullptr;
     ProcessLauncher* launcher = nullptr;
     SaveDialog* saveDialog = nullptr;
+    // Makes the sound device of a window that plays recordings; empty: silent.
+    WavePlayerFactory wavePlayers;
     // Twips per pixel of the screen; 0 takes it from the primary screen.
     double twipsPerPixel = 0.0;
 };

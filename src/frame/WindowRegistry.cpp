@@ -1,5 +1,6 @@
 #include "frame/WindowRegistry.hpp"
 
+#include "atlas/F_Zoom.hpp"
 #include "ephemeris/F_Fasi.hpp"
 #include "ephemeris/F_Maxdecl.hpp"
 #include "ephemeris/F_Nodi.hpp"
@@ -52,6 +53,7 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_transito>("F_transito", "visibilita"),
         entry<F_terminatore>("F_terminatore", "terminatore"),
         entry<F_colongitudine>("F_colongitudine", "colongitudine"),
+        entry<F_Zoom>("F_Zoom", "zoom"),
     };
     return entries;
 }

@@ -7,6 +7,7 @@
 #include "frame/F_Menu.hpp"
 #include "platform/Fonts.hpp"
 #include "platform/HelpViewer.hpp"
+#include "platform/QtWavePlayer.hpp"
 #include "platform/Translations.hpp"
 #include "platform/help_file.hpp"
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     services.help = &help;
     services.launcher = &launcher;
     services.saveDialog = &saveDialog;
+    services.wavePlayers = [] { return std::make_unique<orvo::QtWavePlayer>(); };
 
     orvo::F_Menu frame(std::move(services));
     QApplication::setWindowIcon(frame.windowIcon());

@@ -70,6 +70,7 @@ const DefaultCase kDefaults[] = {
     {"F_CD", "Command1"},       {"F_Conver", ""},         {"F_Julian", "Esci"},     {"F_Deltadat", "Calcola"},
     {"F_Pasqua", "Ok"},         {"F_Nodoasc", "Calcola"}, {"F_Nododis", "Calcola"}, {"F_position", "ok"},
     {"F_Maxdecl", "Calcola"},   {"F_Nodi", "Calcola"},    {"F_Fasi", "Calcola"},    {"F_Librazion", "Ok"},
+    {"F_Zoom", ""},
 };
 
 // The kinds of control the focus can be in when Enter is pressed.
