@@ -12,6 +12,7 @@
 
 #include "frame/F_Menu.hpp"
 #include "platform/Services.hpp"
+#include "platform/WavePlayer.hpp"
 #include "temp_dir.hpp"
 
 namespace orvo::test {
@@ -76,6 +77,23 @@ struct RecordingSaveDialog final : SaveDialog {
     }
 };
 
+// What the windows' wave players were told, in order: "play <file>" or
+// "close", from every player made.
+struct WaveLog {
+    std::vector<std::string> commands;
+    int players = 0;
+    std::string last() const { return commands.empty() ? std::string() : commands.back(); }
+};
+
+struct RecordingWavePlayer final : WavePlayer {
+    explicit RecordingWavePlayer(WaveLog& log) : m_log(log) { ++m_log.players; }
+    void play(const std::filesystem::path& file) override { m_log.commands.push_back("play " + file.string()); }
+    void close() override { m_log.commands.push_back("close"); }
+
+private:
+    WaveLog& m_log;
+};
+
 // A frame over a program folder and a user folder of its own, a fixed clock
 // and recorders. Drive C: is the program folder; more letters can be given.
 class FrameFixture {
@@ -89,6 +107,7 @@ public:
         services.help = &help;
         services.launcher = &launcher;
         services.saveDialog = &saveDialog;
+        services.wavePlayers = [this] { return std::make_unique<RecordingWavePlayer>(waves); };
         services.twipsPerPixel = 15.0;  // 96 dots per inch
     }
 
@@ -116,6 +135,7 @@ public:
     RecordingHelp help;
     RecordingLauncher launcher;
     RecordingSaveDialog saveDialog;
+    WaveLog waves;
     AppServices services;
 
 private:
