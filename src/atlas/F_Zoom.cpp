@@ -27,9 +27,9 @@ namespace orvo {
 
 namespace {
 
-// Design size of the window, twips: wide and high enough for the panel
-// under the arrow box and the exit button to lie whole inside it.
-constexpr double kWindowWidthTwips = 9000;
+// Design size of the window, twips: wide enough for the square list and
+// high enough for the arrow box and the exit button to lie whole inside it.
+constexpr double kWindowWidthTwips = 8895;
 constexpr double kWindowHeightTwips = 6012;
 constexpr double kComboHeightTwips = 300;
 
@@ -186,7 +186,7 @@ F_Zoom::F_Zoom(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Zoom"), 0
     m_wholeMoon = QImage(QStringLiteral(":/atlas/luna_intera.png"));
 
     // The panel first, so that the arrow box and the exit button lie over it.
-    Label1 = opaque(place(new QLabel(this), 5880, 4800, 3120, 1212));
+    Label1 = opaque(place(new QLabel(this), 5880, 4800, 3015, 1212));
     Label1->setObjectName(QStringLiteral("Label1"));
 
     auto label = [&](QWidget* parent, const char* name, const QString& text, double left, double top, double width,

@@ -1,6 +1,8 @@
 #include "platform/QtWavePlayer.hpp"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -13,6 +15,9 @@ QtWavePlayer::~QtWavePlayer() { close(); }
 void QtWavePlayer::play(const std::filesystem::path& file)
 {
     close();
+    // Without a sound card the media backends fail inside their own threads:
+    // the recording is then not played at all.
+    if (QMediaDevices::defaultAudioOutput().isNull()) return;
     if (!m_player) {
         m_output = std::make_unique<QAudioOutput>();
         m_player = std::make_unique<QMediaPlayer>();

@@ -1,7 +1,7 @@
 #pragma once
 // The wave player over Qt Multimedia. The media player and the audio output
 // are made at the first playback, so a window that never plays opens no
-// audio device.
+// audio device; on a system without an audio output nothing is played.
 
 #include <memory>
 
