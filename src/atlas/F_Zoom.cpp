@@ -182,7 +182,8 @@ F_Zoom::F_Zoom(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Zoom"), 0
     setWindowTitle(QStringLiteral("Zoom sulla Luna"));
     setDesign(kWindowWidthTwips, kWindowHeightTwips, 0, 0, false);
     setMouseTracking(true);
-    setCursor(zoomPointer());
+    m_pointer = zoomPointer();
+    setCursor(m_pointer);
     m_wholeMoon = QImage(QStringLiteral(":/atlas/luna_intera.png"));
 
     // The panel first, so that the arrow box and the exit button lie over it.
@@ -262,7 +263,7 @@ F_Zoom::F_Zoom(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Zoom"), 0
     // The ordinary arrow over every control but the square picture.
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != Quadro) w->setCursor(Qt::ArrowCursor);
-    Quadro->setCursor(zoomPointer());
+    Quadro->setCursor(m_pointer);
 
     Quadro->hide();
     Picturecratere->hide();
@@ -369,10 +370,9 @@ void F_Zoom::Form_MouseMove(QPointF pixels)
 {
     m_pointerX = static_cast<int>(std::lround(kUnitsPerPixel * pixels.x()));
     m_pointerY = static_cast<int>(std::lround(kUnitsPerPixel * pixels.y()));
-    if (m_pointerX < kWholeMoonColumnBounds.back())
-        setCursor(zoomPointer());
-    else
-        setCursor(Qt::ArrowCursor);
+    const Qt::CursorShape shape =
+        m_pointerX < kWholeMoonColumnBounds.back() ? Qt::BitmapCursor : Qt::ArrowCursor;
+    if (cursor().shape() != shape) setCursor(shape == Qt::BitmapCursor ? m_pointer : QCursor(Qt::ArrowCursor));
 }
 
 void F_Zoom::Form_Click()

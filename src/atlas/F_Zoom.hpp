@@ -12,6 +12,7 @@
 #include <optional>
 
 #include <QColor>
+#include <QCursor>
 #include <QImage>
 #include <QString>
 
@@ -104,6 +105,7 @@ private:
     PictureBox* Picture1;
     QPushButton* Escizoom;
 
+    QCursor m_pointer;   // the atlas pointer over the Moon and the square
     QImage m_wholeMoon;
     QImage m_pickerMoon;
     ZoomIndexes m_indexes;

@@ -241,6 +241,41 @@ TEST(ZoomWindow, ACraterChoiceShowsItsFirstSquare)
     EXPECT_FALSE(f.shown("Framecerchio"));
 }
 
+TEST(ZoomWindow, TheFirstSquareOfAnIndexEntryCountsAndAnEntryWithoutSquaresShowsNothing)
+{
+    // Index entries rewritten: a crater in squares 7 and 12, one in square
+    // 25, and a mare in none.
+    ZoomFixture f;
+    const fs::path craters = f.data() / "zoom" / "elcra.kvq";
+    std::string text = orvo::test::slurp(craters.string());
+    const std::string first = "\"Abenezra\",18,0", second = "\"Abulfeda\",19,0";
+    ASSERT_NE(text.find(first), std::string::npos);
+    ASSERT_NE(text.find(second), std::string::npos);
+    text.replace(text.find(first), first.size(), "\"Abenezra\",7,12,13,0");
+    text.replace(text.find(second), second.size(), "\"Abulfeda\",25,0");
+    f.write(craters, text);
+    const fs::path maria = f.data() / "zoom" / "elmar.kvq";
+    std::string mareText = orvo::test::slurp(maria.string());
+    const std::string anguis = "\"Mare Anguis\",10,0";
+    ASSERT_NE(mareText.find(anguis), std::string::npos);
+    mareText.replace(mareText.find(anguis), anguis.size(), "\"Mare Anguis\",0");
+    f.write(maria, mareText);
+
+    F_Zoom* w = f.open();
+    f.choose("Crateri(0)", QStringLiteral("Abenezra"));
+    EXPECT_EQ(w->currentSquare(), 7);
+    f.find<QPushButton>("Escizoom")->click();
+    f.choose("Crateri(0)", QStringLiteral("Abulfeda"));
+    EXPECT_EQ(w->currentSquare(), 25);
+    EXPECT_EQ(w->arrowPicture(), QStringLiteral("frec_se.gif"));
+    f.find<QPushButton>("Escizoom")->click();
+    f.choose("Crateri(1)", QStringLiteral("Mare Anguis"));
+    EXPECT_EQ(w->currentSquare(), 0);
+    EXPECT_FALSE(f.shown("Quadro"));
+    EXPECT_FALSE(f.shown("Framecerchio"));
+    EXPECT_TRUE(f.shown("Crateri(0)"));
+}
+
 TEST(ZoomWindow, AMareInOneSquareIsShownAtOnceAMareInThreeGivesThePickerWithThreeBoxes)
 {
     ZoomFixture f;
