@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/Services.hpp"
+#include "platform/WavePlayer.hpp"
 #include "platform/clock.hpp"
 #include "platform/drives.hpp"
 #include "platform/files.hpp"

@@ -7,7 +7,7 @@ namespace orvo {
 
 void installFontSubstitutions()
 {
-    const QString sans[] = {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")};
+    const QString sans[] = {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Small Fonts")};
     for (const QString& name : sans)
         QFont::insertSubstitutions(name, QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitutions(QStringLiteral("Courier New"),

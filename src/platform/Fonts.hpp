@@ -3,7 +3,7 @@
 namespace orvo {
 
 // Lets the font names the windows were designed with ("MS Sans Serif",
-// "Arial", "Courier New", "Times New Roman") resolve to the installed
+// "Arial", "Small Fonts", "Courier New", "Times New Roman") resolve to the installed
 // metric-compatible Liberation fonts.
 void installFontSubstitutions();
 
