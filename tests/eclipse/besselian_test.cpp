@@ -133,6 +133,74 @@ TEST(BesselianElements, OfTheTotalEclipseOf1999August11)
     EXPECT_GT(e.CosD, 0.0);
 }
 
+TEST(BesselianElementsFit, FollowsTheSeriesOverItsSpan)
+{
+    // The fitted elements against the series every ten minutes of the span,
+    // the mean sidereal angle's step at 0h included (1999 August 11 and 1601
+    // January 4 hold a 0h; 2098 April 1 is at the end of the range). The
+    // series themselves step by about 5e-9 Earth radii in x and y (the
+    // aberration's single-precision Sun), which bounds the agreement there;
+    // d, mu, l1, l2 follow to 1e-11, the cone angles to about 1e-12 of
+    // themselves (the cubic of the Sun's distance, which carries the Earth's
+    // monthly motion about the barycentre).
+    constexpr double kPlaneToleranceEarthRadii = 2e-8;
+    constexpr double kAngleToleranceRadians = 1e-10;
+    constexpr double kRadiusToleranceEarthRadii = 1e-10;
+    constexpr double kConeTangentTolerance = 1e-13;
+    const struct {
+        const char* source;
+        int year;
+        double centreJd;
+    } cases[] = {
+        {"1999 August 11, total", 1999, 2451401.958333},
+        {"1601 January 4, annular", 1601, 2305817.0148091237},
+        {"2098 April 1, partial", 2098, 2487635.95},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const EclipseState s = orvo::test::makeEngineState(c.year, EclipseKind::Solar);
+        const auto context = orvo::test::contextOf(s);
+        const orvo::BesselianElementsFit fit(context, c.centreJd);
+        constexpr int kSteps = 72;
+        for (int i = 0; i <= kSteps; ++i) {
+            const double jd = c.centreJd + orvo::BesselianElementsFit::kHalfSpanDays * (2.0 * i / kSteps - 1.0);
+            ASSERT_TRUE(fit.covers(jd));
+            const auto f = fit.at(jd);
+            const auto e = orvo::ComputeEclipseStep(context, jd, orvo::StepWork::Elements,
+                                                    EphemerisDetail::WithParallaxes)
+                               .Elements;
+            EXPECT_NEAR(f.X, e.X, kPlaneToleranceEarthRadii);
+            EXPECT_NEAR(f.Y, e.Y, kPlaneToleranceEarthRadii);
+            EXPECT_NEAR(f.D, e.D, kAngleToleranceRadians);
+            EXPECT_NEAR(f.SinD, e.SinD, kAngleToleranceRadians);
+            EXPECT_NEAR(f.CosD, e.CosD, kAngleToleranceRadians);
+            EXPECT_NEAR(std::remainder(f.Mu - e.Mu, 2.0 * kPi), 0.0, kAngleToleranceRadians);
+            EXPECT_NEAR(f.L1, e.L1, kRadiusToleranceEarthRadii);
+            EXPECT_NEAR(f.L2, e.L2, kRadiusToleranceEarthRadii);
+            EXPECT_NEAR(f.TanF1, e.TanF1, kConeTangentTolerance);
+            EXPECT_NEAR(f.TanF2, e.TanF2, kConeTangentTolerance);
+        }
+        EXPECT_FALSE(fit.covers(c.centreJd + 2.0 * orvo::BesselianElementsFit::kHalfSpanDays));
+    }
+}
+
+TEST(SolarEclipseElements, OutsideTheFitTheSeriesAreEvaluated)
+{
+    // An instant beyond the fitted span gives the series' own elements.
+    const EclipseState s = orvo::test::makeEngineState(1999, EclipseKind::Solar);
+    const auto context = orvo::test::contextOf(s);
+    const orvo::BesselianElementsFit fit(context, kJd1999August11At11h);
+    const orvo::SolarEclipseElements elements(context, fit, kJd1999August11At11h);
+    const double outside = kJd1999August11At11h + 0.4;
+    const auto e = orvo::ComputeEclipseStep(context, outside, orvo::StepWork::Elements,
+                                            EphemerisDetail::WithParallaxes)
+                       .Elements;
+    const auto at = elements.at(outside);
+    EXPECT_EQ(at.E.X, e.X);
+    EXPECT_EQ(at.E.Y, e.Y);
+    EXPECT_EQ(at.E.Mu, e.Mu);
+}
+
 TEST(BesselianElements, AxisAtRightAscensionNinetyDegreesStaysFinite)
 {
     // Xg = 0 exactly (Sun and "Moon" placed symmetric about the y axis with

@@ -340,6 +340,10 @@ TEST(SolarLocalCircumstances, MapPointGivesOnlyTheLocalMaximum)
 void spoilRates(EclipseState& s)
 {
     constexpr double kRateFactor = 0.3;
+    // Elements that read the series at every instant rather than from their
+    // fit, so that the spoiled tables reach the stages while the hourly
+    // rates stay those of the true motion.
+    s.Solar.Elements = orvo::SolarEclipseElements(orvo::test::contextOf(s), s.Solar.Elements.referenceJd());
     ASSERT_EQ(s.Solar.Elements.context().Ephemeris, &s.Ephemeris);
     const double T = orvo::test::centuriesOf(s.Solar.MaxJd);
     auto& meanLongitude = s.Ephemeris.MoonLonDistCoeffs;  // L' = c0 + c1 T + ..., degrees

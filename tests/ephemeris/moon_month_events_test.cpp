@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "ephemeris/calendar.hpp"
 #include "ephemeris/moon_month_events.hpp"
@@ -134,56 +137,89 @@ TEST(MoonMonthEvents, JulianMonthsListTheirLastPhase)
 // fifteen phases) listed. A delta T held constant over the walk makes the
 // universal time of an event the same in both months that compute it: none
 // over the whole year range, and the largest of the range (about 1.6 days
-// at -4713) over the years where delta T is above a day.
-TEST(MoonMonthEvents, EveryEventOfTheYearRangeIsListedOnce)
+// at -4713) over the years where delta T is above a day. The walk is cut into
+// parts of about a thousand years that ctest runs side by side; each part
+// after the first of its walk starts from the last events of the December
+// before it, so that no seam goes unchecked.
+struct MonthWalkPart {
+    double DeltaTSeconds;
+    int FromYear;   // first year of the part
+    int ToYear;     // last year of the part
+    int WalkStart;  // first year of the whole walk
+};
+
+std::vector<MonthWalkPart> monthWalkParts()
 {
     struct Walk {
         double deltaTSeconds;
         int fromYear;
         int toYear;
     };
+    constexpr int kPartYears = 1000;
+    std::vector<MonthWalkPart> parts;
     for (const Walk walk : {Walk{0.0, -4713, 6500}, Walk{140000.0, -4713, -2000}}) {
-        const double deltaT = walk.deltaTSeconds;
-        SCOPED_TRACE(deltaT);
-        double nextPhaseK = std::nan("");
-        double nextApsisK = std::nan("");
-        int gaps = 0;
-        int lostRows = 0;
-        for (int year = walk.fromYear; year <= walk.toYear; ++year) {
-            for (int month = 1; month <= 12; ++month) {
-                const auto events = orvo::lunarEventsOfMonth(year, month, deltaT);
-                EXPECT_LE(events.Phases.size(), static_cast<std::size_t>(orvo::kMaxPhasesInMonth));
-                EXPECT_LE(events.Apsides.size(), static_cast<std::size_t>(orvo::kMaxApsidesInMonth));
-                std::set<double> listedPhases;
-                std::set<double> listedApsides;
-                for (const auto& p : events.Phases) {
-                    if (!std::isnan(nextPhaseK) && p.Event.K != nextPhaseK && ++gaps < 5)
-                        ADD_FAILURE() << year << "/" << month << ": phase k " << p.Event.K << ", expected "
-                                      << nextPhaseK;
-                    nextPhaseK = p.Event.K + orvo::kPhaseStepK;
-                    listedPhases.insert(p.Event.K);
-                }
-                for (const auto& a : events.Apsides) {
-                    if (!std::isnan(nextApsisK) && a.Event.K != nextApsisK && ++gaps < 5)
-                        ADD_FAILURE() << year << "/" << month << ": apsis k " << a.Event.K << ", expected "
-                                      << nextApsisK;
-                    nextApsisK = a.Event.K + orvo::kApsisStepK;
-                    listedApsides.insert(a.Event.K);
-                }
-                for (const auto& row : orvo::fasi(year, month, 1)) {
-                    if (orvo::listedInstant(row.Jde, deltaT).Month == month && !listedPhases.count(row.K))
-                        ++lostRows;
-                }
-                for (const auto& row : orvo::Distanza(year, month, 1)) {
-                    if (orvo::listedInstant(row.Jde, deltaT).Month == month && !listedApsides.count(row.K))
-                        ++lostRows;
-                }
+        for (int from = walk.fromYear; from <= walk.toYear; from += kPartYears) {
+            parts.push_back({walk.deltaTSeconds, from, std::min(from + kPartYears - 1, walk.toYear), walk.fromYear});
+        }
+    }
+    return parts;
+}
+
+class MonthWalk : public testing::TestWithParam<MonthWalkPart> {};
+
+TEST_P(MonthWalk, EveryEventOfTheYearRangeIsListedOnce)
+{
+    const MonthWalkPart part = GetParam();
+    const double deltaT = part.DeltaTSeconds;
+    double nextPhaseK = std::nan("");
+    double nextApsisK = std::nan("");
+    int gaps = 0;
+    int lostRows = 0;
+    // The passage numbers that follow the December before the part.
+    if (part.FromYear > part.WalkStart) {
+        const auto events = orvo::lunarEventsOfMonth(part.FromYear - 1, 12, deltaT);
+        if (!events.Phases.empty()) nextPhaseK = events.Phases.back().Event.K + orvo::kPhaseStepK;
+        if (!events.Apsides.empty()) nextApsisK = events.Apsides.back().Event.K + orvo::kApsisStepK;
+    }
+    for (int year = part.FromYear; year <= part.ToYear; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const auto events = orvo::lunarEventsOfMonth(year, month, deltaT);
+            EXPECT_LE(events.Phases.size(), static_cast<std::size_t>(orvo::kMaxPhasesInMonth));
+            EXPECT_LE(events.Apsides.size(), static_cast<std::size_t>(orvo::kMaxApsidesInMonth));
+            std::set<double> listedPhases;
+            std::set<double> listedApsides;
+            for (const auto& p : events.Phases) {
+                if (!std::isnan(nextPhaseK) && p.Event.K != nextPhaseK && ++gaps < 5)
+                    ADD_FAILURE() << year << "/" << month << ": phase k " << p.Event.K << ", expected " << nextPhaseK;
+                nextPhaseK = p.Event.K + orvo::kPhaseStepK;
+                listedPhases.insert(p.Event.K);
+            }
+            for (const auto& a : events.Apsides) {
+                if (!std::isnan(nextApsisK) && a.Event.K != nextApsisK && ++gaps < 5)
+                    ADD_FAILURE() << year << "/" << month << ": apsis k " << a.Event.K << ", expected " << nextApsisK;
+                nextApsisK = a.Event.K + orvo::kApsisStepK;
+                listedApsides.insert(a.Event.K);
+            }
+            for (const auto& row : orvo::fasi(year, month, 1)) {
+                if (orvo::listedInstant(row.Jde, deltaT).Month == month && !listedPhases.count(row.K)) ++lostRows;
+            }
+            for (const auto& row : orvo::Distanza(year, month, 1)) {
+                if (orvo::listedInstant(row.Jde, deltaT).Month == month && !listedApsides.count(row.K)) ++lostRows;
             }
         }
-        EXPECT_EQ(gaps, 0);
-        EXPECT_EQ(lostRows, 0);
     }
+    EXPECT_EQ(gaps, 0);
+    EXPECT_EQ(lostRows, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(MoonMonthEvents, MonthWalk, testing::ValuesIn(monthWalkParts()),
+                         [](const testing::TestParamInfo<MonthWalkPart>& p) {
+                             const auto year = [](int y) {
+                                 return y < 0 ? "M" + std::to_string(-y) : std::to_string(y);
+                             };
+                             return std::string(p.param.DeltaTSeconds == 0.0 ? "DeltaT0" : "DeltaT140000s") + "From" +
+                                    year(p.param.FromYear) + "To" + year(p.param.ToYear);
+                         });
 
 TEST(MoonMonthEvents, DateOutsideTheSeriesRangeIsRefusedAndComputesNothing)
 {

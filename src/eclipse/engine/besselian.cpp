@@ -46,12 +46,26 @@ EclipseYearConstants SelectEclipseYearConstants(float historicalYear)
     return kConstantsTo1962;
 }
 
+SlowEphemerisTerms ComputeSlowEphemerisTerms(const EclipseEphemerisFiles& ephemeris, double T)
+{
+    SlowEphemerisTerms slow;
+    ComputeNutation(ephemeris, T, slow.NutationLongitude, slow.NutationObliquity);
+    slow.Earth = ComputeEarthHeliocentric(ephemeris, T);
+    return slow;
+}
+
 SunMoonAtInstant ComputeSunMoonEphemeris(const EclipseContext& context, double T, EphemerisDetail detail)
+{
+    return ComputeSunMoonEphemeris(context, T, detail, ComputeSlowEphemerisTerms(context.ephemeris(), T));
+}
+
+SunMoonAtInstant ComputeSunMoonEphemeris(const EclipseContext& context, double T, EphemerisDetail detail,
+                                         const SlowEphemerisTerms& slow)
 {
     const EclipseEphemerisFiles& eph = context.ephemeris();
     SunMoonAtInstant s;
     // Obliquity and nutation.
-    const ObliquityAndNutation o = ComputeObliquityAndNutation(eph, T);
+    const ObliquityAndNutation o = ComputeObliquityAndNutation(T, slow.NutationLongitude, slow.NutationObliquity);
     s.MeanObliquity = o.MeanObliquity;
     s.NutationLongitude = o.NutationLongitude;
     s.NutationObliquity = o.NutationObliquity;
@@ -60,7 +74,7 @@ SunMoonAtInstant ComputeSunMoonEphemeris(const EclipseContext& context, double T
     const double eps = s.MeanObliquity + s.NutationObliquity;
 
     // Sun and Moon; the Moon's apparent longitude and its equatorial place.
-    const SunPlace sun = ComputeSunApparentPosition(eph, T, o);
+    const SunPlace sun = ComputeSunApparentPosition(slow.Earth, T, o);
     s.SunLongitude = sun.Geometric.Longitude;
     s.SunLatitude = sun.Geometric.Latitude;
     s.SunDistance = sun.Geometric.Distance;
@@ -229,17 +243,25 @@ double JdAtZeroHours(double jd)
 
 EclipseStep ComputeEclipseStep(const EclipseContext& context, double jd, StepWork work, EphemerisDetail detail)
 {
+    const double T = (jd - kJ2000) / kDaysPerJulianCentury;
+    return ComputeEclipseStep(context, jd, work, detail, ComputeSlowEphemerisTerms(context.ephemeris(), T));
+}
+
+EclipseStep ComputeEclipseStep(const EclipseContext& context, double jd, StepWork work, EphemerisDetail detail,
+                               const SlowEphemerisTerms& slow)
+{
     EclipseStep step;
-    // The step's date and the 0h before it.
     step.Jd = jd;
+    const double T = (step.Jd - kJ2000) / kDaysPerJulianCentury;
+    step.Bodies = ComputeSunMoonEphemeris(context, T, detail, slow);
+    if (work == StepWork::Positions) return step;
+
+    // The step's date and the 0h before it.
     JulianDayToCalendarDate(step.Jd, step.Day, step.Month, step.Year);
     step.JdAt0h = JdAtZeroHours(step.Jd);
     const double elapsed =
         (step.Day - std::trunc(step.Day)) * kHoursPerDay * kSiderealPerSolar * kDegreesPerHour * kDegToRad;
-    const double T = (step.Jd - kJ2000) / kDaysPerJulianCentury;
     step.T0 = (step.JdAt0h - kJ2000) / kDaysPerJulianCentury;
-    step.Bodies = ComputeSunMoonEphemeris(context, T, detail);
-    if (work == StepWork::Positions) return step;
 
     // Greenwich apparent sidereal angle of the instant.
     step.SiderealAngle = ReduceAngle2Pi(ComputeGreenwichSiderealTime(step.T0) + elapsed +
@@ -250,9 +272,197 @@ EclipseStep ComputeEclipseStep(const EclipseContext& context, double jd, StepWor
     return step;
 }
 
+double StepMeanSiderealAngle(double jd)
+{
+    const double jdAt0h = JdAtZeroHours(jd);
+    const double elapsed = (jd - jdAt0h) * kHoursPerDay * kSiderealPerSolar * kDegreesPerHour * kDegToRad;
+    return ComputeGreenwichSiderealTime((jdAt0h - kJ2000) / kDaysPerJulianCentury) + elapsed;
+}
+
+namespace {
+
+// The fitted quantities, in the order of the fit's coefficients.
+enum FittedQuantity : std::size_t {
+    kFitX,
+    kFitY,
+    kFitSinD,
+    kFitCosD,
+    kFitD,
+    kFitMuLessSidereal,
+    kFitL1,
+    kFitL2,
+    kFitTanF1,
+    kFitTanF2,
+    kFitC1,
+    kFitC2,
+};
+
+// cos(pi n (j + 1/2) / N) of the Chebyshev nodes j and degrees n; row 0 holds
+// the nodes themselves in [-1, 1] (n = 1).
+using NodeCosines = std::array<std::array<double, BesselianElementsFit::kNodes>, BesselianElementsFit::kNodes>;
+const NodeCosines& ChebyshevNodeCosines()
+{
+    static const NodeCosines table = [] {
+        NodeCosines t{};
+        constexpr int n = BesselianElementsFit::kNodes;
+        for (int degree = 0; degree < n; ++degree) {
+            for (int node = 0; node < n; ++node) {
+                t[static_cast<std::size_t>(degree)][static_cast<std::size_t>(node)] =
+                    std::cos(kPi * degree * (node + 0.5) / n);
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The slow terms over the span of a fit, as cubics in u = (jd - centre) /
+// half-span interpolating them at the four Chebyshev nodes of the span.
+class SlowTermsCubic {
+public:
+    SlowTermsCubic(const EclipseEphemerisFiles& ephemeris, double centreJd)
+    {
+        std::array<std::array<double, kSlowNodes>, kSlowQuantities> values{};
+        std::array<double, kSlowNodes> nodes{};
+        for (std::size_t j = 0; j < kSlowNodes; ++j) {
+            nodes[j] = std::cos(kPi * (static_cast<double>(j) + 0.5) / kSlowNodes);
+            const double jd = centreJd + BesselianElementsFit::kHalfSpanDays * nodes[j];
+            const SlowEphemerisTerms t = ComputeSlowEphemerisTerms(ephemeris, (jd - kJ2000) / kDaysPerJulianCentury);
+            values[0][j] = t.NutationLongitude;
+            values[1][j] = t.NutationObliquity;
+            values[2][j] = t.Earth.Longitude;
+            values[3][j] = t.Earth.Latitude;
+            values[4][j] = t.Earth.Distance;
+        }
+        for (std::size_t q = 0; q < kSlowQuantities; ++q) {
+            for (std::size_t degree = 0; degree < kSlowNodes; ++degree) {
+                double sum = 0.0;
+                for (std::size_t j = 0; j < kSlowNodes; ++j) {
+                    sum += values[q][j] * std::cos(kPi * static_cast<double>(degree) * (static_cast<double>(j) + 0.5) /
+                                                   kSlowNodes);
+                }
+                m_coefficients[q][degree] = (degree == 0 ? 1.0 : 2.0) * sum / kSlowNodes;
+            }
+        }
+    }
+
+    // The terms at u in [-1, 1].
+    SlowEphemerisTerms at(double u) const
+    {
+        std::array<double, kSlowQuantities> v{};
+        for (std::size_t q = 0; q < kSlowQuantities; ++q) {
+            double b1 = 0.0, b2 = 0.0;
+            for (std::size_t degree = kSlowNodes - 1; degree >= 1; --degree) {
+                const double b = 2.0 * u * b1 - b2 + m_coefficients[q][degree];
+                b2 = b1;
+                b1 = b;
+            }
+            v[q] = u * b1 - b2 + m_coefficients[q][0];
+        }
+        SlowEphemerisTerms t;
+        t.NutationLongitude = v[0];
+        t.NutationObliquity = v[1];
+        t.Earth.Longitude = v[2];
+        t.Earth.Latitude = v[3];
+        t.Earth.Distance = v[4];
+        return t;
+    }
+
+private:
+    static constexpr std::size_t kSlowNodes = 4;
+    static constexpr std::size_t kSlowQuantities = 5;
+    std::array<std::array<double, kSlowNodes>, kSlowQuantities> m_coefficients{};
+};
+
+}  // namespace
+
+BesselianElementsFit::BesselianElementsFit(const EclipseContext& context, double centreJd)
+    : m_fitted(true), m_centreJd(centreJd)
+{
+    const NodeCosines& cosines = ChebyshevNodeCosines();
+    const SlowTermsCubic slow(context.ephemeris(), centreJd);
+    // The elements at the nodes; mu less the mean sidereal angle, kept
+    // continuous from the first node.
+    std::array<Coefficients, kQuantities> values{};
+    for (std::size_t j = 0; j < static_cast<std::size_t>(kNodes); ++j) {
+        const double jd = centreJd + kHalfSpanDays * cosines[1][j];
+        const BesselianElements e = ComputeEclipseStep(context, jd, StepWork::Elements,
+                                                       EphemerisDetail::WithParallaxes, slow.at(cosines[1][j]))
+                                        .Elements;
+        double muLess = std::remainder(e.Mu - StepMeanSiderealAngle(jd), kTwoPi);
+        const double firstMuLess = values[kFitMuLessSidereal][0];
+        if (j > 0) muLess = firstMuLess + std::remainder(muLess - firstMuLess, kTwoPi);
+        values[kFitX][j] = e.X;
+        values[kFitY][j] = e.Y;
+        values[kFitSinD][j] = e.SinD;
+        values[kFitCosD][j] = e.CosD;
+        values[kFitD][j] = e.D;
+        values[kFitMuLessSidereal][j] = muLess;
+        values[kFitL1][j] = e.L1;
+        values[kFitL2][j] = e.L2;
+        values[kFitTanF1][j] = e.TanF1;
+        values[kFitTanF2][j] = e.TanF2;
+        values[kFitC1][j] = e.C1;
+        values[kFitC2][j] = e.C2;
+    }
+    // Chebyshev coefficients by the discrete orthogonality of the nodes; the
+    // first one halved, as the evaluation takes it.
+    for (std::size_t q = 0; q < kQuantities; ++q) {
+        for (std::size_t degree = 0; degree < static_cast<std::size_t>(kNodes); ++degree) {
+            double sum = 0.0;
+            for (std::size_t j = 0; j < static_cast<std::size_t>(kNodes); ++j) sum += values[q][j] * cosines[degree][j];
+            m_coefficients[q][degree] = (degree == 0 ? 1.0 : 2.0) * sum / kNodes;
+        }
+    }
+}
+
+BesselianElements BesselianElementsFit::at(double jd) const
+{
+    // Clenshaw's recurrence for every quantity at once, u in [-1, 1].
+    const double u = (jd - m_centreJd) / kHalfSpanDays;
+    std::array<double, kQuantities> b1{}, b2{};
+    for (std::size_t degree = static_cast<std::size_t>(kNodes) - 1; degree >= 1; --degree) {
+        for (std::size_t q = 0; q < kQuantities; ++q) {
+            const double b = 2.0 * u * b1[q] - b2[q] + m_coefficients[q][degree];
+            b2[q] = b1[q];
+            b1[q] = b;
+        }
+    }
+    std::array<double, kQuantities> v{};
+    for (std::size_t q = 0; q < kQuantities; ++q) v[q] = u * b1[q] - b2[q] + m_coefficients[q][0];
+    BesselianElements e;
+    e.X = v[kFitX];
+    e.Y = v[kFitY];
+    e.SinD = v[kFitSinD];
+    e.CosD = v[kFitCosD];
+    e.D = v[kFitD];
+    e.Mu = ReduceAngle2Pi(StepMeanSiderealAngle(jd) + v[kFitMuLessSidereal]);
+    e.L1 = v[kFitL1];
+    e.L2 = v[kFitL2];
+    e.TanF1 = v[kFitTanF1];
+    e.TanF2 = v[kFitTanF2];
+    e.C1 = v[kFitC1];
+    e.C2 = v[kFitC2];
+    return e;
+}
+
 SolarEclipseElements::SolarEclipseElements(const EclipseContext& context, double referenceJd, Span span)
     : m_context(context), m_referenceJd(referenceJd)
 {
+    build(span);
+}
+
+SolarEclipseElements::SolarEclipseElements(const EclipseContext& context, const BesselianElementsFit& fit,
+                                           double referenceJd, Span span)
+    : m_context(context), m_fit(fit), m_referenceJd(referenceJd)
+{
+    build(span);
+}
+
+void SolarEclipseElements::build(Span span)
+{
+    const double referenceJd = m_referenceJd;
+    const EclipseContext& context = m_context;
     // Elements at the reference instant, and their change over the next hour.
     m_reference = at(referenceJd).E;
     const BesselianElements next = at(referenceJd + kOneHourDays).E;
@@ -306,7 +516,9 @@ ElementsAtInstant SolarEclipseElements::at(double jd) const
 {
     ElementsAtInstant out;
     out.Jd = jd;
-    out.E = ComputeEclipseStep(m_context, jd, StepWork::Elements, EphemerisDetail::WithParallaxes).Elements;
+    out.E = m_fit.covers(jd)
+                ? m_fit.at(jd)
+                : ComputeEclipseStep(m_context, jd, StepWork::Elements, EphemerisDetail::WithParallaxes).Elements;
     // Whole hours from the reference instant, for the hourly differences.
     const double hours = std::trunc((jd - m_referenceJd) * kHoursPerDay);
     if (hours > kLastHour) {

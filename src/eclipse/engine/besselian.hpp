@@ -12,8 +12,11 @@
 // dynamical time (TT).
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 
 #include "eclipse/engine/eclipse_context.hpp"
+#include "eclipse/engine/eclipse_series.hpp"
 
 namespace orvo {
 
@@ -80,6 +83,19 @@ struct SunMoonAtInstant {
 // Earth's shadow in place of the Sun, the Moon's offset from it and the three
 // radius sums. What detail leaves out is 0.
 SunMoonAtInstant ComputeSunMoonEphemeris(const EclipseContext& context, double T, EphemerisDetail detail);
+
+// The slowly changing part of a step: the nutation in longitude and
+// obliquity (radians) and the Earth's heliocentric place, the Sun's series.
+struct SlowEphemerisTerms {
+    double NutationLongitude = 0.0;
+    double NutationObliquity = 0.0;
+    EarthHeliocentric Earth;
+};
+SlowEphemerisTerms ComputeSlowEphemerisTerms(const EclipseEphemerisFiles& ephemeris, double T);
+
+// ComputeSunMoonEphemeris with the slow terms of T given.
+SunMoonAtInstant ComputeSunMoonEphemeris(const EclipseContext& context, double T, EphemerisDetail detail,
+                                         const SlowEphemerisTerms& slow);
 
 // Besselian elements of a solar eclipse at one instant.
 struct BesselianElements {
@@ -163,15 +179,15 @@ double JdAtZeroHours(double jd);
 
 // What one step of an engine loop computes.
 enum class StepWork {
-    Positions,  // the date, 0h, T and the Sun and the Moon
-    Sidereal,   // and the Greenwich apparent sidereal angle (horizon curves)
+    Positions,  // the Sun and the Moon
+    Sidereal,   // and the date, 0h, T0 and the Greenwich apparent sidereal angle (horizon curves)
     Elements,   // and the Besselian elements (solar loops)
 };
 
 // One step of an engine loop at an instant.
 struct EclipseStep {
     double Jd = 0.0;             // TT
-    double Day = 0.0;            // calendar date of Jd, day with fraction
+    double Day = 0.0;            // calendar date of Jd, day with fraction (0 for StepWork::Positions)
     int Month = 0;
     int Year = 0;                // astronomical
     double JdAt0h = 0.0;
@@ -184,6 +200,50 @@ struct EclipseStep {
 // The step at jd (TT), with the Sun and the Moon to detail and as work asks
 // the sidereal angle of the TT instant and the elements.
 EclipseStep ComputeEclipseStep(const EclipseContext& context, double jd, StepWork work, EphemerisDetail detail);
+// The same with the slow terms of jd given.
+EclipseStep ComputeEclipseStep(const EclipseContext& context, double jd, StepWork work, EphemerisDetail detail,
+                               const SlowEphemerisTerms& slow);
+
+// The Greenwich mean sidereal angle of the instant jd (TT) as an eclipse step
+// reckons it: the angle at the 0h before jd and the day's elapsed hours at
+// the adopted sidereal rate, radians, not reduced. The rounded rate makes it
+// step at each 0h; the apparent angle of ComputeEclipseStep adds the
+// nutation in right ascension.
+double StepMeanSiderealAngle(double jd);
+
+// The Besselian elements of one solar eclipse over the twelve hours centred
+// on an instant, as Chebyshev polynomials in time interpolating the elements
+// at the span's six Chebyshev nodes, as the eclipse canons give cubics in
+// time for a few hours. The Moon's series are evaluated at the six nodes; the
+// nutation and the Sun's series at four, and interpolated to the six by
+// cubics (good to about 1e-12 radians over the span). mu is fitted as its
+// difference from StepMeanSiderealAngle, which is smooth across 0h. The
+// fitted elements agree with those of the series to about 1e-11 (d, mu, l1,
+// l2) and 5e-9 Earth radii (x, y: the series' own x and y step by that much,
+// from the single-precision Sun of the aberration).
+class BesselianElementsFit {
+public:
+    // Covers nothing: every instant is evaluated exactly.
+    BesselianElementsFit() = default;
+    // Fitted around centreJd (TT) from the series of context.
+    BesselianElementsFit(const EclipseContext& context, double centreJd);
+
+    // jd (TT) lies within the fitted span.
+    bool covers(double jd) const { return m_fitted && std::fabs(jd - m_centreJd) <= kHalfSpanDays; }
+    // The elements at jd (TT); only within the span.
+    BesselianElements at(double jd) const;
+
+    static constexpr int kNodes = 6;
+    static constexpr double kHalfSpanDays = 0.25;
+
+private:
+    static constexpr std::size_t kQuantities = 12;
+    using Coefficients = std::array<double, kNodes>;
+
+    bool m_fitted = false;
+    double m_centreJd = 0.0;
+    std::array<Coefficients, kQuantities> m_coefficients{};
+};
 
 // The elements at an instant of the eclipse, with the hour of the hourly
 // differences it falls in.
@@ -222,6 +282,10 @@ public:
 
     SolarEclipseElements() = default;
     SolarEclipseElements(const EclipseContext& context, double referenceJd, Span span = Span::FiveHours);
+    // The same, with the elements read from fit where it covers the instant
+    // and evaluated exactly elsewhere.
+    SolarEclipseElements(const EclipseContext& context, const BesselianElementsFit& fit, double referenceJd,
+                         Span span = Span::FiveHours);
 
     const EclipseContext& context() const { return m_context; }
     // Reads the series from tables from now on (the same tables, held by a
@@ -230,7 +294,8 @@ public:
     double referenceJd() const { return m_referenceJd; }
     const BesselianElements& reference() const { return m_reference; }
 
-    // The elements at jd (TT) and its hour.
+    // The elements at jd (TT) and its hour: from the fit within its span,
+    // from the series outside it.
     ElementsAtInstant at(double jd) const;
 
     // The hourly differences of the hour hourIndex (-2..+2) and the rates of mu and d.
@@ -268,7 +333,10 @@ public:
 private:
     static constexpr std::size_t kHourSlot = 2;  // slot of the hour 0 in the hourly tables
 
+    void build(Span span);
+
     EclipseContext m_context;
+    BesselianElementsFit m_fit;
     double m_referenceJd = 0.0;
     BesselianElements m_reference;
     std::array<double, 5> m_dx{};   // hours -2..+2

@@ -212,16 +212,24 @@ void ComputeSunTrueLongitudeLowPrecision(double T, double& trueLongitude, double
 
 ObliquityAndNutation ComputeObliquityAndNutation(const EclipseEphemerisFiles& ephemeris, double T)
 {
+    double nutationLongitude, nutationObliquity;
+    ComputeNutation(ephemeris, T, nutationLongitude, nutationObliquity);
+    return ComputeObliquityAndNutation(T, nutationLongitude, nutationObliquity);
+}
+
+ObliquityAndNutation ComputeObliquityAndNutation(double T, double nutationLongitude, double nutationObliquity)
+{
     ObliquityAndNutation o;
     o.MeanObliquity = ComputeMeanObliquity(T);
-    ComputeNutation(ephemeris, T, o.NutationLongitude, o.NutationObliquity);
+    o.NutationLongitude = nutationLongitude;
+    o.NutationObliquity = nutationObliquity;
     const double eps = o.MeanObliquity + o.NutationObliquity;
     o.SinTrueObliquity = std::sin(eps);
     o.CosTrueObliquity = std::cos(eps);
     return o;
 }
 
-SunPlace ComputeSunApparentPosition(const EclipseEphemerisFiles& eph, double T, const ObliquityAndNutation& o)
+EarthHeliocentric ComputeEarthHeliocentric(const EclipseEphemerisFiles& eph, double T)
 {
     const double tau = T / 10.0;
     // Heliocentric L, B, R of the Earth: per power of tau the sum of A cos(B + C tau).
@@ -240,11 +248,25 @@ SunPlace ComputeSunApparentPosition(const EclipseEphemerisFiles& eph, double T, 
         }
         coordinate[c] = value;
     }
+    EarthHeliocentric earth;
+    earth.Longitude = coordinate[0];
+    earth.Latitude = coordinate[1];
+    earth.Distance = coordinate[2];
+    return earth;
+}
+
+SunPlace ComputeSunApparentPosition(const EclipseEphemerisFiles& eph, double T, const ObliquityAndNutation& o)
+{
+    return ComputeSunApparentPosition(ComputeEarthHeliocentric(eph, T), T, o);
+}
+
+SunPlace ComputeSunApparentPosition(const EarthHeliocentric& earth, double T, const ObliquityAndNutation& o)
+{
     // Geocentric geometric place.
     SunPlace sun;
-    sun.Geometric.Longitude = ReduceAngle2Pi(ReduceAngle2Pi(coordinate[0]) + kPi);
-    sun.Geometric.Latitude = -coordinate[1];
-    sun.Geometric.Distance = coordinate[2];
+    sun.Geometric.Longitude = ReduceAngle2Pi(ReduceAngle2Pi(earth.Longitude) + kPi);
+    sun.Geometric.Latitude = -earth.Latitude;
+    sun.Geometric.Distance = earth.Distance;
 
     // Apparent place: nutation, then annual aberration with the eccentricity terms.
     double alpha0, delta0;

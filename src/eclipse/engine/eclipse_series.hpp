@@ -73,6 +73,18 @@ struct ObliquityAndNutation {
     double CosTrueObliquity = 0.0;
 };
 ObliquityAndNutation ComputeObliquityAndNutation(const EclipseEphemerisFiles& ephemeris, double T);
+// The same with the nutation in longitude and obliquity (radians) given.
+ObliquityAndNutation ComputeObliquityAndNutation(double T, double nutationLongitude, double nutationObliquity);
+
+// The Earth's heliocentric place for T: the sums of the series, longitude
+// (radians, not reduced: it grows by 2 pi a year), latitude (radians) and
+// distance (AU).
+struct EarthHeliocentric {
+    double Longitude = 0.0;
+    double Latitude = 0.0;
+    double Distance = 0.0;
+};
+EarthHeliocentric ComputeEarthHeliocentric(const EclipseEphemerisFiles& ephemeris, double T);
 
 // The Sun's geometric geocentric place (radians, distance in AU) and its
 // apparent right ascension and declination with nutation and annual
@@ -84,6 +96,8 @@ struct SunPlace {
 };
 SunPlace ComputeSunApparentPosition(const EclipseEphemerisFiles& ephemeris, double T,
                                     const ObliquityAndNutation& obliquity);
+// The same from the Earth's heliocentric place at T.
+SunPlace ComputeSunApparentPosition(const EarthHeliocentric& earth, double T, const ObliquityAndNutation& obliquity);
 
 // The angle of (x, y), -pi..pi; 0 when both are 0; y = 0 with x < 0 gives -pi.
 double Atan2(double y, double x);

@@ -88,12 +88,11 @@ Curve ComputeMaximumAtRiseSetCurve(const SolarGeneralCircumstances& g)
 Curve ComputeBeginEndAtRiseSetCurve(const SolarGeneralCircumstances& g)
 {
     Curve curve(kRiseSetCurvePoints);
-    const EclipseContext& context = g.Elements.context();
-    const double deltaT = context.DeltaT;
+    const SolarEclipseElements& elements = g.Elements;
+    const double deltaT = elements.context().DeltaT;
     const double step = g.GeneralStep;
     StepThrough(deltaT, g.P1Jd - step, g.P4Jd + step, step, EndRule::Past, kCurveInstantLimit, [&](double t) {
-        const BesselianElements e =
-            ComputeEclipseStep(context, t, StepWork::Elements, EphemerisDetail::WithParallaxes).Elements;
+        const BesselianElements e = elements.at(t).E;
         const double m = std::sqrt(e.X * e.X + e.Y * e.Y);
         // The axis through the Earth's centre: no penumbral edge on the limb
         // to speak of, and J would divide by 0.

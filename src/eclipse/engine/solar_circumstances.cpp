@@ -399,9 +399,14 @@ bool IsCentralType(int type) { return type >= kSolarCentralTotal && type <= kSol
 
 ClosestApproach ComputeClosestApproach(const EclipseContext& context, double jd)
 {
+    return ComputeClosestApproach(context, BesselianElementsFit(), jd);
+}
+
+ClosestApproach ComputeClosestApproach(const EclipseContext& context, const BesselianElementsFit& fit, double jd)
+{
     // The least distance from the Earth's centre on the first hour's motion,
     // then on the flattened Earth from the motion there.
-    const SolarEclipseElements first(context, jd, SolarEclipseElements::Span::FirstHour);
+    const SolarEclipseElements first(context, fit, jd, SolarEclipseElements::Span::FirstHour);
     const double near = jd + first.hoursToLeastDistance() / kHoursPerDay;
     const BesselianElements e = first.at(near).E;
     const double rho1 = std::sqrt(1.0 - context.Earth.E2 * e.CosD * e.CosD);
@@ -439,9 +444,13 @@ SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext&
     std::string message;
     EclipseYearRow current = row;
 
+    // The elements of the hours around the candidate, from a few evaluations
+    // of the series.
+    const BesselianElementsFit fit(context, current.Jd);
+
     // The kind the elements give: central only where the axis meets the
     // Earth, non-central where only the umbra does.
-    const int settled = SettledSolarType(current.TypeCode, ComputeClosestApproach(context, current.Jd));
+    const int settled = SettledSolarType(current.TypeCode, ComputeClosestApproach(context, fit, current.Jd));
     if (settled != 0 && settled != current.TypeCode) {
         current.TypeCode = settled;
         current.TypeText = FixedText(SolarTypeText(settled), kTypeTextLength);
@@ -462,11 +471,12 @@ SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext&
         // Reference instant, moved once to the least distance of the axis
         // from the Earth's centre for the eclipses with an umbral phase.
         if (umbral) {
-            t0 += SolarEclipseElements(context, t0, SolarEclipseElements::Span::FirstHour).hoursToLeastDistance() /
+            t0 += SolarEclipseElements(context, fit, t0, SolarEclipseElements::Span::FirstHour)
+                      .hoursToLeastDistance() /
                   kHoursPerDay;
             g.Row.Jd = t0;
         }
-        g.Elements = SolarEclipseElements(context, t0);
+        g.Elements = SolarEclipseElements(context, fit, t0);
         g.EventJd = t0;
         const SolarEclipseElements& elements = g.Elements;
         const BesselianElements& ref = elements.reference();

@@ -43,6 +43,8 @@ struct ClosestApproach {
     ShadowReach Reach;
 };
 ClosestApproach ComputeClosestApproach(const EclipseContext& context, double jd);
+// The same with the elements read from fit where it covers the instants.
+ClosestApproach ComputeClosestApproach(const EclipseContext& context, const BesselianElementsFit& fit, double jd);
 
 // The kind the elements give an eclipse the finder called finderType:
 // central (5 to 7, the finder's central kind kept, else 5 for a total and 6
