@@ -112,16 +112,9 @@ void F_colongitudine::Calcola1()
 {
     showResults(false);
     Messenger& messages = *host().services().messages;
-    CalendarDate instant;
-    for (auto [role, value] : {std::pair{InstantBox::Day, &instant.Day}, std::pair{InstantBox::Month, &instant.Month},
-                               std::pair{InstantBox::Year, &instant.Year}, std::pair{InstantBox::Hour, &instant.Hour},
-                               std::pair{InstantBox::Minute, &instant.Minute},
-                               std::pair{InstantBox::Second, &instant.Second}}) {
-        const auto read = readBox(role);
-        if (!read) return;
-        *value = *read;
-    }
-    instant.Era = beforeChrist() ? CalendarEra::AC : CalendarEra::DC;
+    const auto read = readInstant();
+    if (!read) return;
+    const CalendarDate& instant = *read;
 
     const InstantCheck check = checkCalculatorInstant(instant);
     if (check.fault) {

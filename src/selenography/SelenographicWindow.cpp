@@ -151,4 +151,19 @@ void SelenographicWindow::checkLeft(InstantBox role)
 
 bool SelenographicWindow::beforeChrist() const { return m_era[0]->isChecked(); }
 
+std::optional<CalendarDate> SelenographicWindow::readInstant()
+{
+    CalendarDate instant;
+    for (auto [role, value] : {std::pair{InstantBox::Day, &instant.Day}, std::pair{InstantBox::Month, &instant.Month},
+                               std::pair{InstantBox::Year, &instant.Year}, std::pair{InstantBox::Hour, &instant.Hour},
+                               std::pair{InstantBox::Minute, &instant.Minute},
+                               std::pair{InstantBox::Second, &instant.Second}}) {
+        const auto read = readBox(role);
+        if (!read) return std::nullopt;
+        *value = *read;
+    }
+    instant.Era = beforeChrist() ? CalendarEra::AC : CalendarEra::DC;
+    return instant;
+}
+
 }  // namespace orvo

@@ -89,6 +89,9 @@ protected:
     bool checkRange(InstantBox role, double value);
     // "AC" chosen.
     bool beforeChrist() const;
+    // The six boxes read as readBox reads each (the first that fails has
+    // given its message), with the era of the options; nothing then.
+    std::optional<CalendarDate> readInstant();
     QLineEdit* box(InstantBox role) const { return m_boxes[static_cast<std::size_t>(role)]; }
 
     // Runs the window's computation (the ok button).
