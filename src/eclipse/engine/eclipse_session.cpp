@@ -80,7 +80,9 @@ FinderOutcome FindEclipsesOfYear(EclipseState& s, EclipseKind kind)
 {
     s.Kind = kind;
     const CircumstancesMode mode = s.SearchMode ? CircumstancesMode::Search : CircumstancesMode::Full;
-    if (kind == EclipseKind::Solar && s.DeltaTAuto) {
+    // Delta T follows the year only where the finder computes it.
+    const bool inRange = s.Year >= kFirstYear && s.Year <= kLastYear;
+    if (kind == EclipseKind::Solar && s.DeltaTAuto && inRange) {
         // Delta T of the year.
         const auto T = static_cast<float>((s.Year - 2000) / 100.0);
         s.DeltaT = ComputeDeltaT(s.Ephemeris, static_cast<double>(T));

@@ -27,7 +27,8 @@ DeltaTDisplay DisplayOfDeltaT(double deltaT);
 
 // The eclipses of kind in state.Year into state.YearTable (state.Kind set).
 // For solar eclipses with DeltaTAuto, state.DeltaT and its display fields
-// follow the year first. Silent while state.SearchMode.
+// follow the year first (a year outside the program's range, which the
+// finders refuse, leaves them). Silent while state.SearchMode.
 FinderOutcome FindEclipsesOfYear(EclipseState& state, EclipseKind kind);
 
 // The general circumstances of row index of the year's table into
