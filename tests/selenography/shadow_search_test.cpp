@@ -12,21 +12,12 @@
 #include "frame/program_identity.hpp"
 #include "selenography/colongitude.hpp"
 #include "selenography/shadow_search.hpp"
+#include "selenography_test_support.hpp"
 
 using namespace orvo;
+using orvo::test::deliveredTables;
 
 namespace {
-
-const EphemerisTables& deliveredTables()
-{
-    static const EphemerisTables tables = [] {
-        const auto r = LoadEphemerisTables(std::string(ORVO_PROGRAM_DATA_DIR) + "/" + kEphemerisTablesFile,
-                                           TablesSections::All, DeltaTStorage::Integer16);
-        EXPECT_TRUE(r) << r.error().message();
-        return r ? *r : EphemerisTables{};
-    }();
-    return tables;
-}
 
 std::vector<ShadowConfigurationRow> search(double year, double longitude, double latitude, float tolerance,
                                            const char* deltaTFlag = "S")

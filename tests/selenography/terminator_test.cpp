@@ -7,34 +7,13 @@
 
 #include "selenography/libration.hpp"
 #include "selenography/terminator.hpp"
+#include "selenography_test_support.hpp"
 
 using namespace orvo;
+using orvo::test::deliveredTables;
+using orvo::test::instantOf;
 
 namespace {
-
-const EphemerisTables& deliveredTables()
-{
-    static const EphemerisTables tables = [] {
-        const auto r = LoadEphemerisTables(std::string(ORVO_PROGRAM_DATA_DIR) + "/" + kEphemerisTablesFile,
-                                           TablesSections::All, DeltaTStorage::Integer16);
-        EXPECT_TRUE(r) << r.error().message();
-        return r ? *r : EphemerisTables{};
-    }();
-    return tables;
-}
-
-CalendarDate instantOf(double day, double month, double year, double hour = 0, double minute = 0,
-                       double second = 0)
-{
-    CalendarDate d;
-    d.Day = day;
-    d.Month = month;
-    d.Year = year;
-    d.Hour = hour;
-    d.Minute = minute;
-    d.Second = second;
-    return d;
-}
 
 // Records what the drawing asks of the picture.
 struct RecordingCanvas final : TerminatorCanvas {
