@@ -16,6 +16,7 @@
 #include "eclipse/sky/sky_instant.hpp"
 #include "eclipse/windows/Eclipse.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
+#include "eclipse/windows/Limiti.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "frame/Icons.hpp"
 #include "platform/files.hpp"
@@ -80,7 +81,6 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     m_postazione->setEnabled(false);  // the place editor is not built yet
     QAction* limiti = m_menus->addAction(QStringLiteral("&Limiti"));
     limiti->setObjectName(QStringLiteral("start_limiti"));
-    limiti->setEnabled(false);  // the limits window is not built yet
     QAction* osserva = m_menus->addAction(QStringLiteral("&Osserva"));
     osserva->setObjectName(QStringLiteral("mnuosserva"));
     osserva->setEnabled(false);  // nor the local sky view
@@ -88,6 +88,7 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     note->setObjectName(QStringLiteral("mnunotedati"));
     connect(chiudi, &QAction::triggered, this, [this] { unload(); });
     connect(note, &QAction::triggered, this, &Dati1::mnunotedati_Click);
+    connect(limiti, &QAction::triggered, this, &Dati1::start_limiti_Click);
 
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -102,7 +103,6 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     }
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"))->setEnabled(false);
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"))->setCheckable(true);
-    Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Limiti"))->setEnabled(false);
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Osserva"))->setEnabled(false);
 
     for (int i = 0; i < 4; ++i) {
@@ -254,10 +254,31 @@ void Dati1::mnunotedati_Click()
         services.messages->notice(this, QString::fromLatin1(kEditorMessage));
 }
 
+void Dati1::start_limiti_Click()
+{
+    EclipseState& state = host().eclipse();
+    if (state.SelectedIndex < 1 || state.SelectedIndex > state.YearTable.Count) return;
+    setCursor(Qt::WaitCursor);
+    if (state.Kind == EclipseKind::Solar)
+        AllocateSolarCurveArrays(state);
+    else
+        AllocateLunarCurveArrays(state);
+    const std::string message = SelectEclipse(state, state.SelectedIndex);
+    if (!message.empty()) host().services().messages->notice(this, QString::fromStdString(message));
+    auto* limiti = qobject_cast<Limiti*>(host().showWindow(QStringLiteral("Limiti")));
+    unsetCursor();
+    if (!limiti) return;
+    limiti->Form_Load();
+    limiti->ShowGeneralCircumstances();
+    limiti->showChartEntry(state.Kind == EclipseKind::Lunar);
+}
+
 void Dati1::Toolbar1_ButtonClick(const QString& key)
 {
     if (busy() || presenting()) return;
-    if (key == QLatin1String("Note")) {
+    if (key == QLatin1String("Limiti")) {
+        start_limiti_Click();
+    } else if (key == QLatin1String("Note")) {
         mnunotedati_Click();
     } else if (key == QLatin1String("Esci")) {
         yieldToEvents();
