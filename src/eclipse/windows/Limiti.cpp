@@ -245,8 +245,6 @@ Limiti::Limiti(WindowHost& host) : ChildWindow(host, QStringLiteral("Limiti"), k
     const double left = std::max(0.0, (areaWidth - kWidthTwips) / 2);
     const double top = std::max(0.0, areaHeight - kBottomGapTwips - kDesignHeightTwips);
     setDesign(kWidthTwips, kDesignHeightTwips, left, top, false, Scaling::None);
-    setMinimumSize(px(kWidthTwips) / 2, px(kDesignHeightTwips) / 2);
-    setMaximumSize(px(kWidthTwips), px(kMaxHeightTwips));
     resize(px(kWidthTwips), px(kDesignHeightTwips));
     growSurface();
     Form_Load();
@@ -454,6 +452,25 @@ void Limiti::growSurface()
     grown.setDotsPerMeterY(static_cast<int>(dotsPerMetre));
     if (!m_image.isNull()) QPainter(&grown).drawImage(0, 0, m_image);
     m_image = grown;
+}
+
+// The window can be resized, up to 9825 x 5295 twips; its frame in the
+// program's area follows the same bounds.
+void Limiti::showEvent(QShowEvent* e)
+{
+    ChildWindow::showEvent(e);
+    if (m_sized) return;
+    m_sized = true;
+    const QSize design = size();
+    const QSize smallest(px(kWidthTwips) / 2, px(kDesignHeightTwips) / 2);
+    const QSize largest(px(kWidthTwips), px(kMaxHeightTwips));
+    setMinimumSize(smallest);
+    setMaximumSize(largest);
+    if (QWidget* frame = parentWidget()) {
+        const QSize extra = frame->size() - design;
+        frame->setMinimumSize(smallest + extra);
+        frame->setMaximumSize(largest + extra);
+    }
 }
 
 void Limiti::paintEvent(QPaintEvent* e)

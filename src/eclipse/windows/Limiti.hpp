@@ -40,7 +40,7 @@ public:
     QAction* button(const QString& key) const;
     const QImage& surface() const { return m_image; }
 
-    // ReportSink.
+    // ReportSink (width() is the surface's width in twips; QWidget::width() in pixels).
     void clear() override;
     void setTextSize(double points) override;
     void setTextColour(int paletteIndex) override;
@@ -73,6 +73,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 public:
@@ -105,6 +106,7 @@ private:
     int m_colour = kPaletteBlack;
     double m_x = 0.0;
     double m_y = 0.0;
+    bool m_sized = false;
 };
 
 }  // namespace orvo
