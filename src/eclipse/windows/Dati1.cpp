@@ -228,6 +228,8 @@ void Dati1::List1_Click()
         return;
     }
     if (List1->currentRow() < 0) return;
+    // The limits window shows the eclipse selected before: it closes.
+    if (List1->currentRow() + 1 != state.SelectedIndex) closeLimits();
     state.SelectedIndex = List1->currentRow() + 1;
     SetSkyViewInstant(state, true);
     if (state.Kind == EclipseKind::Solar)
@@ -321,9 +323,17 @@ void Dati1::EnterOccasionalSite()
     RefreshSitePanelsElsewhere();
 }
 
+bool Dati1::closeLimits()
+{
+    auto* limits = host().frameWidget()->findChild<Limiti*>();
+    if (!limits) return true;
+    limits->unload();
+    return !limits->isVisible();
+}
+
 bool Dati1::queryClose()
 {
-    return !(busy() || presenting());
+    return !(busy() || presenting()) && closeLimits();
 }
 
 bool Dati1::event(QEvent* e)

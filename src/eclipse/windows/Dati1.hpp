@@ -49,6 +49,8 @@ private:
     void Form_Load();
     bool busy() const;
     bool presenting() const;
+    // Closes the limits window when it is open; false when it stays open.
+    bool closeLimits();
     void layOut(int rows);
 
     QToolBar* Toolbar1;

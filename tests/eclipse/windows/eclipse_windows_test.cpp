@@ -913,3 +913,25 @@ TEST(LimitsWindow, LocalCircumstancesOfTheSolarEclipseAppearHere)
     EXPECT_GE(w->list()->count(), 3);
     EXPECT_TRUE(f.state().ReportText.rfind("CIRCOSTANZE LOCALI", 0) == 0);
 }
+
+TEST(LimitsWindow, ANewSelectionOrClosingTheEventListClosesIt)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    Dati1* list = f.eventList();
+    list->list()->setCurrentRow(1);
+    QApplication::processEvents();
+    EXPECT_NE(f.limits(), nullptr);
+    list->list()->setCurrentRow(0);
+    QApplication::processEvents();
+    EXPECT_EQ(f.limits(), nullptr);
+    list->start_limiti_Click();
+    QApplication::processEvents();
+    ASSERT_NE(f.limits(), nullptr);
+    EXPECT_EQ(f.limits()->list()->item(0)->text().mid(24, 10), "16/02/1999");
+    list->unload();
+    QApplication::processEvents();
+    EXPECT_EQ(f.limits(), nullptr);
+    EXPECT_EQ(f.eventList(), nullptr);
+}
