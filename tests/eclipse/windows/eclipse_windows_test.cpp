@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
@@ -934,4 +936,23 @@ TEST(LimitsWindow, ANewSelectionOrClosingTheEventListClosesIt)
     QApplication::processEvents();
     EXPECT_EQ(f.limits(), nullptr);
     EXPECT_EQ(f.eventList(), nullptr);
+}
+
+TEST(LimitsWindow, HoverTipOverTheListAndKeysHideIt)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->list()->viewport(), &move);
+    EXPECT_TRUE(w->tip()->timer()->isActive());
+    EXPECT_EQ(w->tip()->timer()->interval(), 500);
+    w->tip()->Timer1_Timer();
+    EXPECT_TRUE(w->tip()->picture()->isVisible());
+    EXPECT_EQ(w->tip()->picture()->text(), " Per osservare: Doppio clic o Invio ");
+    // Enter in the list is taken by the list (it observes the row) and hides the tip.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w->list(), &enter);
+    EXPECT_FALSE(w->tip()->picture()->isVisible());
+    EXPECT_NE(f.limits(), nullptr);
 }
