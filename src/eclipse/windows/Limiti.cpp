@@ -286,6 +286,8 @@ void Limiti::Form_Load()
         state.ListHeader = "Data       Istante(T.U.)   Long.°         Lat.°      Durata    Magnit.";
         button(QStringLiteral("Grafico"))->setEnabled(false);
     }
+    // The sky view, the map and its colours dialog are not part of the program yet.
+    for (const char* n : {"mnuosserva", "Osserva", "opzcolor", "LimCol", "disp_mappa", "Mappa"}) show(n, true, false);
     StatusBar1->raise();
     refreshSitePanels();
     StatusBar1->setDeltaT(QString::fromStdString(DeltaTPanelText(state)));
