@@ -48,6 +48,8 @@ public:
 // What the limits window's list shows (the number its lists are known by).
 enum class ListType : int {
     None = 0,
+    SolarGeneral = 14,  // the events of the solar general circumstances
+    LunarGeneral = 15,  // the contacts of the lunar general circumstances
     SolarLocal = 17,  // the rows of the solar local circumstances
 };
 

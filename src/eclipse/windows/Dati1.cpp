@@ -16,6 +16,7 @@
 #include "eclipse/sky/sky_instant.hpp"
 #include "eclipse/windows/Eclipse.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
+#include "eclipse/windows/Limiti.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "frame/Icons.hpp"
 #include "platform/files.hpp"
@@ -80,7 +81,6 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     m_postazione->setEnabled(false);  // the place editor is not built yet
     QAction* limiti = m_menus->addAction(QStringLiteral("&Limiti"));
     limiti->setObjectName(QStringLiteral("start_limiti"));
-    limiti->setEnabled(false);  // the limits window is not built yet
     QAction* osserva = m_menus->addAction(QStringLiteral("&Osserva"));
     osserva->setObjectName(QStringLiteral("mnuosserva"));
     osserva->setEnabled(false);  // nor the local sky view
@@ -88,6 +88,7 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     note->setObjectName(QStringLiteral("mnunotedati"));
     connect(chiudi, &QAction::triggered, this, [this] { unload(); });
     connect(note, &QAction::triggered, this, &Dati1::mnunotedati_Click);
+    connect(limiti, &QAction::triggered, this, &Dati1::start_limiti_Click);
 
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -102,7 +103,6 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     }
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"))->setEnabled(false);
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"))->setCheckable(true);
-    Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Limiti"))->setEnabled(false);
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Osserva"))->setEnabled(false);
 
     for (int i = 0; i < 4; ++i) {
@@ -228,6 +228,8 @@ void Dati1::List1_Click()
         return;
     }
     if (List1->currentRow() < 0) return;
+    // The limits window shows the eclipse selected before: it closes.
+    if (List1->currentRow() + 1 != state.SelectedIndex) closeLimits();
     state.SelectedIndex = List1->currentRow() + 1;
     SetSkyViewInstant(state, true);
     if (state.Kind == EclipseKind::Solar)
@@ -254,10 +256,31 @@ void Dati1::mnunotedati_Click()
         services.messages->notice(this, QString::fromLatin1(kEditorMessage));
 }
 
+void Dati1::start_limiti_Click()
+{
+    EclipseState& state = host().eclipse();
+    if (state.SelectedIndex < 1 || state.SelectedIndex > state.YearTable.Count) return;
+    setCursor(Qt::WaitCursor);
+    if (state.Kind == EclipseKind::Solar)
+        AllocateSolarCurveArrays(state);
+    else
+        AllocateLunarCurveArrays(state);
+    const std::string message = SelectEclipse(state, state.SelectedIndex);
+    if (!message.empty()) host().services().messages->notice(this, QString::fromStdString(message));
+    auto* limiti = qobject_cast<Limiti*>(host().showWindow(QStringLiteral("Limiti")));
+    unsetCursor();
+    if (!limiti) return;
+    limiti->Form_Load();
+    limiti->ShowGeneralCircumstances();
+    limiti->showChartEntry(state.Kind == EclipseKind::Lunar);
+}
+
 void Dati1::Toolbar1_ButtonClick(const QString& key)
 {
     if (busy() || presenting()) return;
-    if (key == QLatin1String("Note")) {
+    if (key == QLatin1String("Limiti")) {
+        start_limiti_Click();
+    } else if (key == QLatin1String("Note")) {
         mnunotedati_Click();
     } else if (key == QLatin1String("Esci")) {
         yieldToEvents();
@@ -300,9 +323,17 @@ void Dati1::EnterOccasionalSite()
     RefreshSitePanelsElsewhere();
 }
 
+bool Dati1::closeLimits()
+{
+    auto* limits = host().frameWidget()->findChild<Limiti*>();
+    if (!limits) return true;
+    limits->unload();
+    return !limits->isVisible();
+}
+
 bool Dati1::queryClose()
 {
-    return !(busy() || presenting());
+    return !(busy() || presenting()) && closeLimits();
 }
 
 bool Dati1::event(QEvent* e)

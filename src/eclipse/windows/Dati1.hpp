@@ -35,6 +35,8 @@ public:
 public slots:
     void List1_Click();
     void mnunotedati_Click();
+    // Computes the selected eclipse's general circumstances and shows them in the limits window.
+    void start_limiti_Click();
     void Toolbar1_ButtonClick(const QString& key);
 
 protected:
@@ -47,6 +49,8 @@ private:
     void Form_Load();
     bool busy() const;
     bool presenting() const;
+    // Closes the limits window when it is open; false when it stays open.
+    bool closeLimits();
     void layOut(int rows);
 
     QToolBar* Toolbar1;

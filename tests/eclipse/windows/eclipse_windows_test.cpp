@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
@@ -28,6 +30,7 @@
 #include "eclipse/windows/Eclipse.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/InputAnno.hpp"
+#include "eclipse/windows/Limiti.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "ui_fakes.hpp"
 
@@ -73,6 +76,7 @@ struct EclipseFixture : FrameFixture {
         ASSERT_TRUE(SaveEclipseSettings(s, services.files).ok());
     }
     Dati1* eventList() { return qobject_cast<Dati1*>(frame().openWindow(QStringLiteral("Dati1"))); }
+    Limiti* limits() { return qobject_cast<Limiti*>(frame().openWindow(QStringLiteral("Limiti"))); }
 };
 
 template <class W>
@@ -95,6 +99,20 @@ void computeYear(Eclipse* w, const char* year, bool lunar = false)
     child<QRadioButton>(w, lunar ? "SoleLuna_1" : "SoleLuna_0")->setChecked(true);
     child<QPushButton>(w, "Calcolacmd")->click();
     QApplication::processEvents();
+}
+
+// The limits window of row (0-based) of the year's list, through the event list's command.
+Limiti* openLimits(EclipseFixture& f, const char* year, bool lunar, int row)
+{
+    Eclipse* w = f.open();
+    if (!w) return nullptr;
+    computeYear(w, year, lunar);
+    Dati1* list = f.eventList();
+    if (!list) return nullptr;
+    list->list()->setCurrentRow(row);
+    list->start_limiti_Click();
+    QApplication::processEvents();
+    return f.limits();
 }
 
 QAction* toolbarButton(QWidget* list, const char* key)
@@ -693,4 +711,248 @@ TEST(EclipsePlaceEditor, AnOkIsFollowedAndSavedOtherwiseTheSavedSiteReturns)
     launchPlaceEditor(f.frame(), w, [&] { s.SiteLongitude = -100.0; });
     EXPECT_DOUBLE_EQ(s.SiteLongitude, 30.0);
     EXPECT_EQ(s.SiteName, FixedText("Il Cairo", 42));
+}
+
+namespace {
+
+// Minutes of the day of a row's time: hour at column hourAt (0-based), minutes after "h ".
+double rowMinutes(const QString& row, int hourAt)
+{
+    return row.mid(hourAt, 2).toInt() * 60.0 + row.mid(hourAt + 4, 5).toDouble();
+}
+
+int visibleButtons(Limiti* w)
+{
+    int n = 0;
+    for (QAction* a : w->toolbar()->actions()) n += a->isVisible() ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+TEST(LimitsWindow, TheSolarReportOf11August1999AgreesWithTheCatalogue)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Limiti");
+    EXPECT_EQ(f.state().ListType, ListType::SolarGeneral);
+    ASSERT_EQ(w->list()->count(), 5);
+    EXPECT_TRUE(w->list()->isVisible());
+    EXPECT_EQ(w->list()->currentRow(), 0);
+    const QString max = w->list()->item(2)->text();
+    SCOPED_TRACE(max.toStdString());
+    EXPECT_TRUE(max.startsWith("Fase   Centrale         11/08/1999"));
+    // NASA: greatest eclipse 11:04:09 TD with delta T 64 s, magnitude 1.0286;
+    // the row is in UT with the program's delta T (within a second of 64 s here).
+    constexpr double kCatalogueUtMinutes = 11 * 60 + 3 + 5.0 / 60.0;
+    EXPECT_NEAR(rowMinutes(max, 39), kCatalogueUtMinutes, 1.0);
+    EXPECT_NEAR(max.mid(73, 5).toDouble(), 1.0286, 0.005);
+    EXPECT_NEAR(max.mid(51, 8).toDouble(), 24.3, 0.2);
+    EXPECT_EQ(max.mid(59, 2), " E");
+    EXPECT_NEAR(max.mid(63, 7).toDouble(), 45.1, 0.2);
+    EXPECT_EQ(max.mid(70, 2), " N");
+    EXPECT_TRUE(f.state().ReportText.rfind("CIRCOSTANZE GENERALI\r\n\r\n", 0) == 0);
+    EXPECT_TRUE(f.limits()->findChild<QLabel*>("StatusBar1_DeltaT")->text().startsWith("TU = TDT - 00h01"));
+}
+
+TEST(LimitsWindow, TheLunarReportOf21January2000AgreesWithTheCatalogue)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "2000", true, 0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(f.state().ListType, ListType::LunarGeneral);
+    ASSERT_EQ(w->list()->count(), 7);
+    const QString max = w->list()->item(3)->text();
+    SCOPED_TRACE(max.toStdString());
+    EXPECT_TRUE(max.startsWith("   Massimo dell'Eclisse       21/01/2000"));
+    // NASA: greatest eclipse 04:44 UT (to the minute), umbral magnitude 1.330,
+    // totality 2 x 39 minutes.
+    EXPECT_NEAR(rowMinutes(max, 45), 4 * 60 + 44, 1.0);
+    EXPECT_NEAR(max.mid(57, 5).toDouble(), 1.330, 0.005);
+    EXPECT_EQ(max.mid(62, 6), "   01h");
+    EXPECT_NEAR(max.mid(68, 2).toInt(), 18, 2);
+    EXPECT_TRUE(w->entry("eclitticale")->isVisible());
+}
+
+TEST(LimitsWindow, LayoutByThePhases)
+{
+    {
+        SCOPED_TRACE("partial solar, 5 February 2000");
+        EclipseFixture f;
+        Limiti* w = openLimits(f, "2000", false, 0);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->list()->count(), 3);
+        for (const char* n : {"disp_totalita", "disp_ombra"}) {
+            EXPECT_TRUE(w->entry(n)->isVisible()) << n;
+            EXPECT_FALSE(w->entry(n)->isEnabled()) << n;
+        }
+        for (const char* k : {"LinTotSol", "LimOmbNord", "LimOmbSud"}) {
+            EXPECT_TRUE(w->button(k)->isVisible()) << k;
+            EXPECT_FALSE(w->button(k)->isEnabled()) << k;
+        }
+        for (const char* n : {"ineclpar", "fineclpar", "inecltot", "finecltot", "maxecl"})
+            EXPECT_FALSE(w->entry(n)->isVisible()) << n;
+        EXPECT_TRUE(w->entry("circost_loc")->isEnabled());
+        EXPECT_FALSE(w->button("Grafico")->isEnabled());
+        EXPECT_EQ(visibleButtons(w), 15);
+        EXPECT_FALSE(f.state().MapStyle.TotalityLineAvailable);
+        EXPECT_FALSE(f.state().MapStyle.UmbraLimitsAvailable);
+        EXPECT_EQ(w->helpContext(), 265);
+    }
+    {
+        SCOPED_TRACE("penumbral lunar, 31 January 1999");
+        EclipseFixture f;
+        Limiti* w = openLimits(f, "1999", true, 0);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->list()->count(), 3);
+        for (const char* n : {"circost_loc", "ineclpar", "fineclpar", "inecltot", "finecltot"}) {
+            EXPECT_TRUE(w->entry(n)->isVisible()) << n;
+            EXPECT_FALSE(w->entry(n)->isEnabled()) << n;
+        }
+        for (const char* k : {"CircLoc", "InEclParz", "FinEclParz", "InEclTot", "FinEclTot"})
+            EXPECT_FALSE(w->button(k)->isEnabled()) << k;
+        EXPECT_TRUE(w->entry("maxecl")->isEnabled());
+        for (const char* n : {"disp_totalita", "disp_ombra", "disp_penombra", "disp_massimo_st", "disp_inizio_st"})
+            EXPECT_FALSE(w->entry(n)->isVisible()) << n;
+        EXPECT_EQ(visibleButtons(w), 13);
+    }
+    {
+        SCOPED_TRACE("total lunar, 21 January 2000");
+        EclipseFixture f;
+        Limiti* w = openLimits(f, "2000", true, 0);
+        ASSERT_NE(w, nullptr);
+        for (const char* n : {"circost_loc", "ineclpar", "fineclpar", "inecltot", "finecltot", "maxecl"})
+            EXPECT_TRUE(w->entry(n)->isEnabled()) << n;
+        for (const char* k : {"CircLoc", "InEclParz", "FinEclParz", "InEclTot", "FinEclTot", "MaxEcliLun"})
+            EXPECT_TRUE(w->button(k)->isEnabled()) << k;
+        EXPECT_EQ(visibleButtons(w), 13);
+    }
+}
+
+TEST(LimitsWindow, HelpTopicByKind)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "2000", true, 0);
+    ASSERT_NE(w, nullptr);
+    w->entry("set_opz_lim")->trigger();
+    ASSERT_FALSE(f.help.topics.empty());
+    EXPECT_EQ(f.help.topics.back(), 280);
+}
+
+TEST(LimitsWindow, NotesFileAfterTheGeneralReport)
+{
+    EclipseFixture f;
+    test::TempDir bin;
+    const auto opener = bin.write("xdg-open", "#!/bin/sh\n");
+    ::chmod(opener.c_str(), 0755);
+    ScopedEnv path("PATH", bin.path().string());
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    w->button("Blocco")->trigger();
+    const auto notes = f.user.path() / "parametri" / "Notelmts.txt";
+    const std::string text = test::slurp(notes);
+    std::string expected = "\r\nCIRCOSTANZE GENERALI\r\n\r\n" + f.state().Solar.EclipseTitle + "\r\n\r\n" +
+                           std::string(27, ' ') + "Data        Ist.(T.U.)    Long.\xB0      Lat.\xB0  Magnit. Durata\r\n";
+    for (int i = 0; i < w->list()->count(); ++i) expected += w->list()->item(i)->text().toStdString() + "\r\n";
+    EXPECT_EQ(text, expected + "\r\n");
+    ASSERT_EQ(f.launcher.starts.size(), 1u);
+    EXPECT_EQ(f.launcher.starts[0].arguments, QStringList{QString::fromStdString(notes.string())});
+}
+
+TEST(LimitsWindow, BusyToolbarIsIgnoredAndClosingRefusedWhilePresenting)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    for (bool* flag : {&f.state().Busy, &f.state().PresentationRunning}) {
+        *flag = true;
+        w->clearList();
+        w->button("CircGen")->trigger();
+        EXPECT_EQ(w->list()->count(), 0);
+        w->button("Esci")->trigger();
+        QApplication::processEvents();
+        EXPECT_NE(f.limits(), nullptr);
+        *flag = false;
+    }
+    w->button("CircGen")->trigger();
+    EXPECT_EQ(w->list()->count(), 5);
+    f.state().PresentationRunning = true;
+    w->unload();
+    QApplication::processEvents();
+    EXPECT_NE(f.limits(), nullptr);
+    f.state().PresentationRunning = false;
+    w->button("Esci")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(f.limits(), nullptr);
+    EXPECT_FALSE(f.state().LimitiOpen);
+}
+
+TEST(LimitsWindow, ResizingSnapsBackToTheLargestSize)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    const double tpp = f.frame().screenTwipsPerPixel();
+    // The user drags the frame of the window (its sub-window in the frame).
+    QWidget* frame = w->parentWidget() ? w->parentWidget() : w;
+    frame->resize(4000, 4000);
+    QApplication::processEvents();
+    const QWidget* widget = w;
+    EXPECT_EQ(widget->width(), static_cast<int>(9825 / tpp));
+    EXPECT_EQ(widget->height(), static_cast<int>(5295 / tpp));
+    // The toolbar stays centred.
+    EXPECT_NEAR(w->toolbar()->x() * 2 + w->toolbar()->width(), widget->width(), 1);
+}
+
+TEST(LimitsWindow, LocalCircumstancesOfTheSolarEclipseAppearHere)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    w->entry("circost_loc")->trigger();
+    EXPECT_EQ(f.state().ListType, ListType::SolarLocal);
+    EXPECT_GE(w->list()->count(), 3);
+    EXPECT_TRUE(f.state().ReportText.rfind("CIRCOSTANZE LOCALI", 0) == 0);
+}
+
+TEST(LimitsWindow, ANewSelectionOrClosingTheEventListClosesIt)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    Dati1* list = f.eventList();
+    list->list()->setCurrentRow(1);
+    QApplication::processEvents();
+    EXPECT_NE(f.limits(), nullptr);
+    list->list()->setCurrentRow(0);
+    QApplication::processEvents();
+    EXPECT_EQ(f.limits(), nullptr);
+    list->start_limiti_Click();
+    QApplication::processEvents();
+    ASSERT_NE(f.limits(), nullptr);
+    EXPECT_EQ(f.limits()->list()->item(0)->text().mid(24, 10), "16/02/1999");
+    list->unload();
+    QApplication::processEvents();
+    EXPECT_EQ(f.limits(), nullptr);
+    EXPECT_EQ(f.eventList(), nullptr);
+}
+
+TEST(LimitsWindow, HoverTipOverTheListAndKeysHideIt)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->list()->viewport(), &move);
+    EXPECT_TRUE(w->tip()->timer()->isActive());
+    EXPECT_EQ(w->tip()->timer()->interval(), 500);
+    w->tip()->Timer1_Timer();
+    EXPECT_TRUE(w->tip()->picture()->isVisible());
+    EXPECT_EQ(w->tip()->picture()->text(), " Per osservare: Doppio clic o Invio ");
+    // Enter in the list is taken by the list (it observes the row) and hides the tip.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w->list(), &enter);
+    EXPECT_FALSE(w->tip()->picture()->isVisible());
+    EXPECT_NE(f.limits(), nullptr);
 }
