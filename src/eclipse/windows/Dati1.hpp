@@ -35,6 +35,7 @@ public:
 public slots:
     void List1_Click();
     void mnunotedati_Click();
+    void Set_altrapos_Click();
     void Toolbar1_ButtonClick(const QString& key);
 
 protected:
