@@ -212,6 +212,13 @@ ElencoPostazioni::ElencoPostazioni(WindowHost& host, QWidget* parent)
     txtFind->setText(placeName);
 }
 
+ElencoPostazioni::~ElencoPostazioni()
+{
+    // The boxes lose the focus while the dialog goes: no edit is left to update.
+    Loca_ins->disconnect(this);
+    Naz_ins->disconnect(this);
+}
+
 void ElencoPostazioni::setDialogWidth(double twips)
 {
     setFixedSize(static_cast<int>(twips / m_twipsPerPixel), static_cast<int>(kHeight / m_twipsPerPixel));
@@ -371,6 +378,7 @@ void ElencoPostazioni::Naz_ins_LostFocus()
 
 void ElencoPostazioni::setWorkingName(const QString& name)
 {
+    if (m_mode == EditMode::None) return;
     m_host.eclipse().SiteName = FixedText(us(name), kSiteNameLength);
     m_editing.Locality = FixedText(us(name.left(22)), 22);
     m_editing.Region = FixedText(us(name.mid(22)), 20);

@@ -31,6 +31,7 @@ class ElencoPostazioni : public QDialog {
 
 public:
     ElencoPostazioni(WindowHost& host, QWidget* parent);
+    ~ElencoPostazioni() override;
 
     enum class EditMode { None, New, Modify };
 

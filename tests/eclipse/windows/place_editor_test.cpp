@@ -210,6 +210,23 @@ TEST(PlaceEditor, AChangedLocalityReplacesTheWholeOldOne)
     EXPECT_EQ(records[0].Locality, kItalia[0].Locality);
 }
 
+TEST(PlaceEditor, ClosingWhileALocalityIsTypedLeavesTheWorkingNameAlone)
+{
+    EditorFixture f;
+    auto d = f.open();
+    d->show();
+    d->activateWindow();
+    QApplication::processEvents();
+    d->Modi_record->click();
+    QApplication::processEvents();
+    const std::string name = f.frame().eclipse().SiteName;
+    ASSERT_EQ(QApplication::focusWidget(), d->Loca_ins);
+    d->Loca_ins->setText(QStringLiteral("ALTRO"));
+    d.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(f.frame().eclipse().SiteName, name);
+}
+
 TEST(PlaceEditor, AValueOutOfRangeBeepsAndKeepsTheEditOpen)
 {
     struct Case {
