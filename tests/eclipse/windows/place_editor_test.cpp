@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -227,6 +228,31 @@ TEST(PlaceEditor, ClosingWhileALocalityIsTypedLeavesTheWorkingNameAlone)
     EXPECT_EQ(f.frame().eclipse().SiteName, name);
 }
 
+TEST(PlaceEditor, EnterWalksTheEditFrameAndTheLetterListsTakeNoTypedKeys)
+{
+    EditorFixture f;
+    auto d = f.open();
+    d->show();
+    d->activateWindow();
+    QApplication::processEvents();
+    d->Mod_nuova->click();
+    QApplication::processEvents();
+    QWidget* const order[] = {d->Loca_ins, d->Naz_ins,  d->Longi_ins, d->cmbLongi,
+                              d->Lati_ins, d->cmbLati,  d->Alt_ins,   d->Da_conferma};
+    for (int i = 0; i + 1 < 8; ++i) {
+        SCOPED_TRACE(order[i]->objectName().toStdString());
+        ASSERT_EQ(QApplication::focusWidget(), order[i]);
+        if (order[i] == d->cmbLongi || order[i] == d->cmbLati) {
+            QTest::keyClick(order[i], Qt::Key_W);
+            QTest::keyClick(order[i], Qt::Key_Down);
+            EXPECT_EQ(qobject_cast<QComboBox*>(order[i])->currentIndex(), 0);
+        }
+        QTest::keyClick(order[i], Qt::Key_Return);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), d->Da_conferma);
+    EXPECT_EQ(d->editMode(), ElencoPostazioni::EditMode::New);
+}
+
 TEST(PlaceEditor, AValueOutOfRangeBeepsAndKeepsTheEditOpen)
 {
     struct Case {
@@ -395,6 +421,35 @@ TEST(PlaceEditor, ThePostazioneButtonOpensItAndAnOkIsSaved)
                    d->Esce->click();
                });
     EXPECT_EQ(f.frame().eclipse().SiteName, FixedText("ANZIO", 22) + FixedText("LAZIO", 20));
+}
+
+TEST(PlaceEditor, TheEventListsPostazioneButtonOpensItAndShowsThePlaceListSite)
+{
+    EditorFixture f;
+    namespace fs = std::filesystem;
+    fs::copy(fs::path(ORVO_PROGRAM_DATA_DIR) / "parametri", f.program.path() / "parametri",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    auto* w = qobject_cast<Eclipse*>(f.frame().showWindow(QStringLiteral("Eclipse")));
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    w->findChild<QLineEdit*>(QStringLiteral("Anno401"))->setText(QStringLiteral("2001"));
+    w->findChild<QRadioButton*>(QStringLiteral("Annooption_1"))->setChecked(true);
+    w->findChild<QRadioButton*>(QStringLiteral("SoleLuna_0"))->setChecked(true);
+    w->findChild<QPushButton*>(QStringLiteral("Calcolacmd"))->click();
+    QApplication::processEvents();
+    auto* list = qobject_cast<Dati1*>(f.frame().openWindow(QStringLiteral("Dati1")));
+    ASSERT_NE(list, nullptr);
+    QAction* button = list->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"));
+    ASSERT_TRUE(button && button->isEnabled());
+    EXPECT_FALSE(button->isChecked());
+    withEditor([&] { list->Toolbar1_ButtonClick(QStringLiteral("Postazione")); },
+               [](ElencoPostazioni* d) {
+                   d->txtFind->setText(QStringLiteral("anzio"));
+                   d->Va_bene->click();
+               });
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_EQ(f.frame().eclipse().SiteKind, SiteKind::PlaceList);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("StatusBar1_Localit"))->text().trimmed(), QStringLiteral("ANZIO                 LAZIO"));
 }
 
 }  // namespace
