@@ -15,6 +15,7 @@ WRITERS = [
     "terminat_file",
     "eclipse_parameter_files",
     "localita_file",
+    "place_archives",
 ]
 
 

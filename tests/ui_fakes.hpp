@@ -20,7 +20,7 @@ namespace orvo::test {
 
 struct RecordingMessenger final : Messenger {
     struct Message {
-        QString kind;  // "error", "notice", "question", "titled"
+        QString kind;  // "error", "notice", "question", "warning", "titled"
         QString title;
         QString text;
     };
@@ -33,6 +33,11 @@ struct RecordingMessenger final : Messenger {
     bool question(QWidget*, const QString& title, const QString& text) override
     {
         messages.push_back({"question", title, text});
+        return answerYes;
+    }
+    bool warning(QWidget*, const QString& title, const QString& text) override
+    {
+        messages.push_back({"warning", title, text});
         return answerYes;
     }
     void titled(QWidget*, const QString& title, const QString& text) override

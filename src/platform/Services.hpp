@@ -24,6 +24,9 @@ public:
     // A question that can end the program: Yes and No, question icon, the
     // window's caption as title. True for Yes.
     virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question before something is lost: Yes and No, warning icon, No the
+    // default, the caller's title. True for Yes.
+    virtual bool warning(QWidget* parent, const QString& title, const QString& text) = 0;
     // A message under a title of the caller's: OK button, no icon.
     virtual void titled(QWidget* parent, const QString& title, const QString& text) = 0;
     // A short audible warning.
@@ -78,6 +81,7 @@ public:
     void error(QWidget* parent, const QString& text) override;
     void notice(QWidget* parent, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
+    bool warning(QWidget* parent, const QString& title, const QString& text) override;
     void titled(QWidget* parent, const QString& title, const QString& text) override;
     void beep() override;
 };

@@ -78,7 +78,6 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     m_postazione = m_menus->addAction(QStringLiteral("&Postazione"));
     m_postazione->setObjectName(QStringLiteral("Set_altrapos"));
     m_postazione->setCheckable(true);
-    m_postazione->setEnabled(false);  // the place editor is not built yet
     QAction* limiti = m_menus->addAction(QStringLiteral("&Limiti"));
     limiti->setObjectName(QStringLiteral("start_limiti"));
     QAction* osserva = m_menus->addAction(QStringLiteral("&Osserva"));
@@ -89,6 +88,7 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     connect(chiudi, &QAction::triggered, this, [this] { unload(); });
     connect(note, &QAction::triggered, this, &Dati1::mnunotedati_Click);
     connect(limiti, &QAction::triggered, this, &Dati1::start_limiti_Click);
+    connect(m_postazione, &QAction::triggered, this, &Dati1::Set_altrapos_Click);
 
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -101,7 +101,6 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
         act->setToolTip(QString::fromUtf8(b.tip));
         connect(act, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
     }
-    Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"))->setEnabled(false);
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"))->setCheckable(true);
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Osserva"))->setEnabled(false);
 
@@ -280,6 +279,10 @@ void Dati1::Toolbar1_ButtonClick(const QString& key)
     if (busy() || presenting()) return;
     if (key == QLatin1String("Limiti")) {
         start_limiti_Click();
+    } else if (key == QLatin1String("Postazione")) {
+        Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"))->setChecked(true);
+        yieldToEvents();
+        Set_altrapos_Click();
     } else if (key == QLatin1String("Note")) {
         mnunotedati_Click();
     } else if (key == QLatin1String("Esci")) {
@@ -314,6 +317,13 @@ void Dati1::RefreshSiteIndicators()
 void Dati1::RefreshSitePanelsElsewhere()
 {
     if (auto* main = host().frameWidget()->findChild<Eclipse*>()) main->RefreshSiteStatusBar();
+}
+
+void Dati1::Set_altrapos_Click()
+{
+    const bool changed = launchPlaceEditor(host(), this, [this] { showPlaceEditor(host(), this); });
+    RefreshSiteIndicators();
+    if (changed) RefreshSitePanelsElsewhere();
 }
 
 void Dati1::EnterOccasionalSite()

@@ -37,6 +37,7 @@ public slots:
     void mnunotedati_Click();
     // Computes the selected eclipse's general circumstances and shows them in the limits window.
     void start_limiti_Click();
+    void Set_altrapos_Click();
     void Toolbar1_ButtonClick(const QString& key);
 
 protected:

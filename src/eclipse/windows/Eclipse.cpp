@@ -90,11 +90,11 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
     fine->setObjectName(QStringLiteral("setfine_principale"));
     QAction* postazione = m_menus->addAction(QStringLiteral("&Postazione"));
     postazione->setObjectName(QStringLiteral("set_altrapos"));
-    postazione->setEnabled(false);  // the place editor is not built yet
     QMenu* help = m_menus->addMenu(QStringLiteral("&?"));
     QAction* info = help->addAction(QStringLiteral("&Help in linea"));
     info->setObjectName(QStringLiteral("infomenu"));
     connect(fine, &QAction::triggered, this, [this] { unload(); });
+    connect(postazione, &QAction::triggered, this, &Eclipse::Set_altrapos_Click);
     connect(info, &QAction::triggered, this, [this] { this->host().services().help->showTopic(kHelpContext); });
 
     Frame1 = new QFrame(this);
@@ -142,7 +142,6 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
     Postazionecmd = makeButton("Postazionecmd", QStringLiteral("&Postazione"));
     Ricercacmd = makeButton("Ricercacmd", QStringLiteral("&Ricerca"));
     Escicmd = makeButton("Escicmd", QStringLiteral("&Esci"));
-    Postazionecmd->setEnabled(false);  // the place editor is not built yet
     Ricercacmd->setEnabled(false);     // nor the visible-eclipse search
     auto* buttons = new QVBoxLayout(Frame2);
     for (QPushButton* b : {Calcolacmd, Postazionecmd, Ricercacmd, Escicmd}) buttons->addWidget(b);
@@ -165,13 +164,7 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
     connect(kinds, &QButtonGroup::buttonClicked, this, &Eclipse::SoleLuna_Click);
     whenLeft(Anno401, [this] { Anno401_LostFocus(); });
     connect(Calcolacmd, &QPushButton::clicked, this, &Eclipse::Calcolacmd_Click);
-    // The place editor's launch; the editor itself is not built yet, so the
-    // button and the menu stay disabled.
-    connect(Postazionecmd, &QPushButton::clicked, this, [this] {
-        yieldToEvents();
-        launchPlaceEditor(this->host(), this, {});
-        RefreshSiteStatusBar();
-    });
+    connect(Postazionecmd, &QPushButton::clicked, this, &Eclipse::Postazionecmd_Click);
     connect(StatusBar1, &SiteStatusBar::panelDoubleClicked, this, [this](const QString& key) {
         if (isSitePanel(key)) EnterOccasionalSite();
     });
@@ -352,6 +345,18 @@ bool Eclipse::queryClose()
 void Eclipse::unloaded()
 {
     host().services().help->close();
+}
+
+void Eclipse::Postazionecmd_Click()
+{
+    yieldToEvents();
+    Set_altrapos_Click();
+}
+
+void Eclipse::Set_altrapos_Click()
+{
+    launchPlaceEditor(host(), this, [this] { showPlaceEditor(host(), this); });
+    RefreshSiteStatusBar();
 }
 
 }  // namespace orvo

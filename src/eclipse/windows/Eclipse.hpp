@@ -41,6 +41,8 @@ public slots:
     void Anno401_LostFocus();
     void Calcolacmd_Click();
     void SoleLuna_Click();
+    void Postazionecmd_Click();
+    void Set_altrapos_Click();
 
 protected:
     bool queryClose() override;

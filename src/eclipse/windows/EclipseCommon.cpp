@@ -1,5 +1,7 @@
 #include "eclipse/windows/EclipseCommon.hpp"
 
+#include "eclipse/windows/ElencoPostazioni.hpp"
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -149,7 +151,7 @@ bool enterOccasionalSite(WindowHost& host, QWidget* window)
     return true;
 }
 
-void launchPlaceEditor(WindowHost& host, QWidget* window, const std::function<void()>& editor)
+bool launchPlaceEditor(WindowHost& host, QWidget* window, const std::function<void()>& editor)
 {
     EclipseState& state = host.eclipse();
     if (editor) editor();
@@ -157,9 +159,16 @@ void launchPlaceEditor(WindowHost& host, QWidget* window, const std::function<vo
         state.SiteChanged = false;
         FollowSiteChange(state);
         saveEclipseSettings(host, window);
-    } else {
-        (void)LoadEclipseSettings(state, host.services().files);
+        return true;
     }
+    (void)LoadEclipseSettings(state, host.services().files);
+    return false;
+}
+
+void showPlaceEditor(WindowHost& host, QWidget* window)
+{
+    ElencoPostazioni dialog(host, window);
+    dialog.exec();
 }
 
 void yieldToEvents()

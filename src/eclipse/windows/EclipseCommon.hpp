@@ -62,10 +62,14 @@ void saveEclipseSettings(WindowHost& host, QWidget* window);
 // occasional one and the settings are saved. True when accepted.
 bool enterOccasionalSite(WindowHost& host, QWidget* window);
 
-// The place editor's launch: editor runs the editor modally (none yet: a
-// null function leaves the site as it is). After an OK the site change is
-// followed and saved; otherwise the saved settings are read back.
-void launchPlaceEditor(WindowHost& host, QWidget* window, const std::function<void()>& editor);
+// The place editor's launch: editor runs the editor modally (a null
+// function leaves the site as it is). After an OK the site change is
+// followed and saved; otherwise the saved settings are read back. True when
+// the site changed.
+bool launchPlaceEditor(WindowHost& host, QWidget* window, const std::function<void()>& editor);
+
+// Runs the place archive editor (ElencoPostazioni) modally over window.
+void showPlaceEditor(WindowHost& host, QWidget* window);
 
 // Lets every pending window event run once.
 void yieldToEvents();
