@@ -48,6 +48,13 @@ public:
 // What the limits window's list shows (the number its lists are known by).
 enum class ListType : int {
     None = 0,
+    CentralLine = 1,           // the central line
+    UmbraLimitFirst = 2,       // the first pair of umbra-limit arrays
+    UmbraLimitSecond = 3,      // the second pair
+    PenumbraSouth = 4,         // the southern penumbra limit
+    PenumbraNorth = 5,         // the northern penumbra limit
+    MaxRiseSet = 6,            // greatest eclipse at sunrise or sunset
+    BeginEndRiseSet = 7,       // begin or end of the eclipse at sunrise or sunset
     SolarGeneral = 14,  // the events of the solar general circumstances
     LunarGeneral = 15,  // the contacts of the lunar general circumstances
     SolarLocal = 17,  // the rows of the solar local circumstances
