@@ -55,6 +55,11 @@ enum class ListType : int {
     PenumbraNorth = 5,         // the northern penumbra limit
     MaxRiseSet = 6,            // greatest eclipse at sunrise or sunset
     BeginEndRiseSet = 7,       // begin or end of the eclipse at sunrise or sunset
+    HorizonU1 = 9,             // the Moon on the horizon at the beginning of the partial phase
+    HorizonU4 = 10,            // at the end of the partial phase
+    HorizonU2 = 11,            // at the beginning of totality
+    HorizonU3 = 12,            // at the end of totality
+    HorizonMax = 13,           // at greatest eclipse
     SolarGeneral = 14,  // the events of the solar general circumstances
     LunarGeneral = 15,  // the contacts of the lunar general circumstances
     SolarLocal = 17,  // the rows of the solar local circumstances

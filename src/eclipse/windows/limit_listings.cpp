@@ -23,6 +23,10 @@ constexpr double kListMarginTwips = 360.0;
 constexpr std::size_t kShortHeaderCharacters = 48;  // through "Lat.°" and one blank
 constexpr int kShortHeaderIndent = 4;
 constexpr int kFullHeaderIndent = 3;
+constexpr double kLunarListHeightTwips = 1400.0;
+constexpr std::size_t kTitleDateLength = 18;  // " del dd/mm/yyyy  " and the era mark
+constexpr std::size_t kEraEnd = 13;           // "dd/mm/yyyy " and the era mark
+constexpr const char* kHorizonColumns = " Longit.          Latit.";
 
 // The first n characters of a UTF-8 text.
 std::string FirstCharacters(const std::string& text, std::size_t n)
@@ -101,6 +105,112 @@ LimitListing Listed(EclipseState& state, ReportSink& sink, ListType type, const 
 }
 
 }  // namespace
+
+std::string HorizonPointText(double longitude, double latitude, char sep)
+{
+    return formatPattern(std::fabs(longitude), "000.00°", sep) + EastWestSuffix(longitude) + std::string(8, ' ') +
+           formatPattern(std::fabs(latitude), "00.00°", sep) + NorthSouthSuffix(latitude);
+}
+
+std::string HorizonTitleInstant(const std::string& eventText, const LunarContactTime& t, double jdUt, char sep)
+{
+    if (std::round(static_cast<double>(t.Minute) * 100.0) >= kMinutesPerHour * 100.0) {
+        int year = 0;
+        std::string era;
+        std::string when = SolarLocalDateTimeText(jdUt, "00", year, era, sep);
+        return eventText + when.insert(kEraEnd, " ") + " (T.U.)";
+    }
+    return eventText + formatPattern(std::trunc(t.Day), "00", sep) + "/" + formatPattern(t.Month, "00", sep) + "/" +
+           formatPattern(std::abs(t.HistoricalYear), "0000 ", sep) + t.Era + formatPattern(t.Hour, "   00", sep) +
+           "h " + formatPattern(t.Minute, "00.00", sep) + "m (T.U.)";
+}
+
+HorizonListing ListMoonHorizonCurve(EclipseState& state, ReportSink& sink, LunarPhase phase, char sep)
+{
+    DemandMoonHorizonCurve(state, phase);
+    const LunarGeneralCircumstances& e = state.Lunar;
+    const MoonHorizonCurve& curve = HorizonCurveOf(state, phase);
+
+    // The contact, its event text (P1, U1, U2, max, U3, U4, P4 order) and the list's type.
+    LunarContactTime t;
+    double jdTt = 0.0;
+    int text = 0;
+    ListType type = ListType::None;
+    switch (phase) {
+    case LunarPhase::PartialBegin: t = e.LunarU1, jdTt = e.U1Jd, text = 2, type = ListType::HorizonU1; break;
+    case LunarPhase::TotalBegin: t = e.LunarU2, jdTt = e.U2Jd, text = 3, type = ListType::HorizonU2; break;
+    case LunarPhase::TotalEnd: t = e.LunarU3, jdTt = e.U3Jd, text = 5, type = ListType::HorizonU3; break;
+    case LunarPhase::PartialEnd: t = e.LunarU4, jdTt = e.U4Jd, text = 6, type = ListType::HorizonU4; break;
+    case LunarPhase::Maximum:
+        t.Day = e.LunarMaxDay;
+        t.Month = e.LunarMaxMonth;
+        t.HistoricalYear = static_cast<int>(e.MaxHistoricalYear);
+        t.Era = e.MaxEraText;
+        t.Hour = e.LunarMaxHour;
+        t.Minute = e.LunarMaxMinute;
+        jdTt = e.MaxJd, text = 4, type = ListType::HorizonMax;
+        break;
+    }
+    const std::string eventText = e.LunarEventText.get(text).empty() ? kLunarEventTexts[text - 1] : e.LunarEventText.get(text);
+    const std::string first =
+        e.EclipseTitle.size() > kTitleDateLength ? e.EclipseTitle.substr(0, e.EclipseTitle.size() - kTitleDateLength) : "";
+    const std::string second = HorizonTitleInstant(eventText, t, jdTt - state.DeltaT, sep);
+
+    state.ListType = type;
+    sink.clear();
+    sink.showList(false);
+    sink.setTextColour(kPaletteLightRed);
+    sink.setTextSize(kTitleTextPoints);
+    double y = sink.toolbarHeight() + (phase == LunarPhase::TotalEnd ? 0.0 : kTitleTopTwips);
+    for (const std::string& line : {first, second}) {
+        sink.setPrintPosition((sink.width() - sink.textWidth(line)) / 2.0, y);
+        sink.print(line, LineEnd::End);
+        y += sink.textHeight(line.empty() ? std::string(" ") : line);
+    }
+    sink.setTextSize(kReportTextPoints);
+
+    HorizonListing out;
+    out.ZenithText = HorizonPointText(curve.SubLunar.Longitude, curve.SubLunar.Latitude, sep);
+    if (phase == LunarPhase::TotalEnd) out.ZenithCaption = e.LunarZenithLabel;
+    state.ReportText = " " + first + kLineBreak + second + kLineBreak + kLineBreak + " " + e.LunarZenithLabel +
+                       kLineBreak + kHorizonColumns + kLineBreak + out.ZenithText + kLineBreak + kLineBreak + " " +
+                       e.LunarHorizonCaption + kLineBreak + kHorizonColumns;
+
+    std::vector<std::string> rows;
+    for (const CurvePoint& p : curve.Points.points()) rows.push_back(HorizonPointText(p.Longitude, p.Latitude, sep));
+    sink.setListFont(kListFontName, true);
+    sink.clearList();
+    for (const std::string& row : rows) sink.addListRow(row);
+    sink.selectListRow(0);
+    out.ListWidth = (rows.empty() ? 0.0 : sink.textWidth(rows.back())) + kListMarginTwips;
+    out.ListHeight = kLunarListHeightTwips;
+    out.ListTop = sink.toolbarHeight() + kListTopTwips;
+    out.ListLeft = (sink.width() - out.ListWidth) / 2.0;
+    sink.setListGeometry(out.ListWidth, out.ListHeight, out.ListTop, out.ListLeft);
+    sink.showList(true);
+    return out;
+}
+
+HorizonListing ListMoonHorizonCurveAtPartialBegin(EclipseState& state, ReportSink& sink)
+{
+    return ListMoonHorizonCurve(state, sink, LunarPhase::PartialBegin);
+}
+HorizonListing ListMoonHorizonCurveAtPartialEnd(EclipseState& state, ReportSink& sink)
+{
+    return ListMoonHorizonCurve(state, sink, LunarPhase::PartialEnd);
+}
+HorizonListing ListMoonHorizonCurveAtTotalBegin(EclipseState& state, ReportSink& sink)
+{
+    return ListMoonHorizonCurve(state, sink, LunarPhase::TotalBegin);
+}
+HorizonListing ListMoonHorizonCurveAtTotalEnd(EclipseState& state, ReportSink& sink)
+{
+    return ListMoonHorizonCurve(state, sink, LunarPhase::TotalEnd);
+}
+HorizonListing ListMoonHorizonCurveAtMaximum(EclipseState& state, ReportSink& sink)
+{
+    return ListMoonHorizonCurve(state, sink, LunarPhase::Maximum);
+}
 
 std::string SolarListingRow(double jdUt, double longitude, double latitude, char sep, int& year, std::string& era)
 {

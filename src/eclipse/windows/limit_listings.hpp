@@ -9,6 +9,7 @@
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/ReportSink.hpp"
+#include "eclipse/engine/lunar_circumstances.hpp"
 #include "platform/angle_format.hpp"
 
 namespace orvo {
@@ -49,5 +50,34 @@ LimitListing ListMaximumAtRiseSetCurve(EclipseState& state, ReportSink& sink,
                                        char decimalSeparator = kUserDecimalSeparator);
 LimitListing ListBeginEndAtRiseSetCurve(EclipseState& state, ReportSink& sink,
                                         char decimalSeparator = kUserDecimalSeparator);
+
+// The position text of a horizon-curve point: |longitude| "000.00°" with
+// " E"/" W", eight blanks, |latitude| "00.00°" with " N"/" S" (degrees, east
+// and north positive). Example: "012.50° E        45.25° N".
+std::string HorizonPointText(double longitude, double latitude, char decimalSeparator);
+
+// The second title line of a horizon listing: the event text, the contact's
+// UT date and time t ("16/07/2000      14h 01.50m (T.U.)"); minutes that
+// round to 60.00 carry through jdUt, the contact's instant (UT).
+std::string HorizonTitleInstant(const std::string& eventText, const LunarContactTime& t, double jdUt,
+                                char decimalSeparator);
+
+// What a horizon listing leaves for the window's labels beside the list.
+struct HorizonListing {
+    std::string ZenithText;     // the sub-lunar point, for lblValZenit
+    std::string ZenithCaption;  // the new caption of lblZenit; empty: unchanged
+    double ListLeft = 0.0, ListTop = 0.0, ListWidth = 0.0, ListHeight = 0.0;  // twips
+};
+
+// The curve where the Moon stands on the horizon at phase (U1, U2, greatest
+// eclipse, U3, U4) of state.Lunar, computed on its first listing, one row a
+// point, with the sub-lunar point beside the list (never a row).
+HorizonListing ListMoonHorizonCurve(EclipseState& state, ReportSink& sink, LunarPhase phase,
+                                    char decimalSeparator = kUserDecimalSeparator);
+HorizonListing ListMoonHorizonCurveAtPartialBegin(EclipseState& state, ReportSink& sink);
+HorizonListing ListMoonHorizonCurveAtPartialEnd(EclipseState& state, ReportSink& sink);
+HorizonListing ListMoonHorizonCurveAtTotalBegin(EclipseState& state, ReportSink& sink);
+HorizonListing ListMoonHorizonCurveAtTotalEnd(EclipseState& state, ReportSink& sink);
+HorizonListing ListMoonHorizonCurveAtMaximum(EclipseState& state, ReportSink& sink);
 
 }  // namespace orvo

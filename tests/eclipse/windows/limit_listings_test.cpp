@@ -255,3 +255,127 @@ TEST(LimitListings, SecondListingDoesNotRecompute)
     ListUmbraLimit(s, sink, LimitSide::South, '.');
     EXPECT_EQ(s.UmbraLimit1.count() + s.UmbraLimit2.count(), south + 2);
 }
+
+namespace {
+
+// A total lunar eclipse of 16 July 2000 with its horizon curves already
+// computed: two points each and the sub-lunar point.
+EclipseState horizonFixture()
+{
+    EclipseState s;
+    s.Kind = EclipseKind::Lunar;
+    LunarGeneralCircumstances& e = s.Lunar;
+    e.EclipseType = kLunarTotal;
+    e.HasUmbralPhase = e.HasTotalPhase = true;
+    e.EclipseTitle = "Eclisse di Luna, Totale del 16/07/ 2000  ";
+    for (int i = 1; i <= 7; ++i) e.LunarEventText.set(i, kLunarEventTexts[i - 1]);
+    e.LunarZenithLabel = kLunarZenithLabel;
+    e.LunarHorizonCaption = kLunarHorizonCaption;
+    LunarContactTime t;
+    t.Day = 16.58;
+    t.Month = 7;
+    t.Year = t.HistoricalYear = 2000;
+    t.Hour = 14;
+    t.Minute = 1.5f;
+    e.LunarU1 = e.LunarU2 = e.LunarU3 = e.LunarU4 = t;
+    e.LunarMaxDay = 16.5;
+    e.LunarMaxMonth = 7;
+    e.MaxHistoricalYear = 2000;
+    e.LunarMaxHour = 13;
+    e.LunarMaxMinute = 55.0f;
+    for (LunarPhase phase : {LunarPhase::PartialBegin, LunarPhase::TotalBegin, LunarPhase::Maximum,
+                             LunarPhase::TotalEnd, LunarPhase::PartialEnd}) {
+        MoonHorizonCurve& c = HorizonCurveOf(s, phase);
+        c.Points.add(-10.0, 20.0);
+        c.Points.add(0.0, 0.0);
+        c.Points.Done = true;
+        c.SubLunar = point(0.0, 12.5f, 45.25f);
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(HorizonListings, TitleAndPointTexts)
+{
+    LunarContactTime t;
+    t.Day = 16.58;
+    t.Month = 7;
+    t.HistoricalYear = 2000;
+    t.Hour = 14;
+    t.Minute = 1.5f;
+    EXPECT_EQ(HorizonTitleInstant(" Fine   Eclisse Parziale    ", t, 0.0, '.'),
+              " Fine   Eclisse Parziale    16/07/2000      14h 01.50m (T.U.)");
+    EXPECT_EQ(HorizonPointText(12.5, 45.25, '.'), "012.50° E        45.25° N");
+    EXPECT_EQ(characters(HorizonPointText(12.5, 45.25, '.')), 25u);
+    EXPECT_EQ(HorizonPointText(-12.5, -45.25, ','), "012,50° W        45,25° S");
+    // The historical year -44 and its era mark.
+    t.HistoricalYear = -44;
+    t.Era = "AC";
+    EXPECT_EQ(HorizonTitleInstant("", t, 0.0, '.').substr(6, 7), "0044 AC");
+    // 59.999 minutes carry through the contact's instant into the next hour.
+    t.Minute = 59.999f;
+    const double jdUt = DateToJulian(2000, 7, 16, 14, 59, 59.94);
+    EXPECT_EQ(HorizonTitleInstant("", t, jdUt, '.'), "16/07/2000      15h 00.00m (T.U.)");
+}
+
+TEST(HorizonListings, TypesTitlesReportAndSubLunarPoint)
+{
+    struct Case {
+        LunarPhase phase;
+        ListType type;
+        const char* second;
+        double titleTop;
+    };
+    const double toolbar = RecordingReportSink::kToolbarHeightTwips;
+    const Case cases[] = {
+        {LunarPhase::PartialBegin, ListType::HorizonU1, " Inizio Eclisse Parziale    16/07/2000      14h 01.50m (T.U.)",
+         toolbar + 200},
+        {LunarPhase::PartialEnd, ListType::HorizonU4, " Fine   Eclisse Parziale    16/07/2000      14h 01.50m (T.U.)",
+         toolbar + 200},
+        {LunarPhase::TotalBegin, ListType::HorizonU2, " Inizio Eclisse Totale      16/07/2000      14h 01.50m (T.U.)",
+         toolbar + 200},
+        {LunarPhase::TotalEnd, ListType::HorizonU3, " Fine   Eclisse Totale      16/07/2000      14h 01.50m (T.U.)",
+         toolbar},
+        {LunarPhase::Maximum, ListType::HorizonMax, " Massimo dell'Eclisse       16/07/2000      13h 55.00m (T.U.)",
+         toolbar + 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        EclipseState s = horizonFixture();
+        RecordingReportSink sink;
+        const HorizonListing l = ListMoonHorizonCurve(s, sink, c.phase, '.');
+        EXPECT_EQ(s.ListType, c.type);
+        EXPECT_EQ(sink.printed, std::string("Eclisse di Luna, Totale\n") + c.second + "\n");
+        const std::string firstAt = "at " + std::to_string(static_cast<int>((RecordingReportSink::kWidthTwips - 23 * 120.0) / 2)) +
+                                    "," + std::to_string(static_cast<int>(c.titleTop));
+        EXPECT_NE(std::find(sink.calls.begin(), sink.calls.end(), firstAt), sink.calls.end());
+        EXPECT_EQ(l.ZenithText, "012.50° E        45.25° N");
+        EXPECT_EQ(l.ZenithCaption, c.phase == LunarPhase::TotalEnd ? kLunarZenithLabel : "");
+        EXPECT_EQ(sink.rows, (std::vector<std::string>{"010.00° W        20.00° N", "000.00° E        00.00° N"}));
+        EXPECT_EQ(s.ReportText, std::string(" Eclisse di Luna, Totale\r\n") + c.second +
+                                    "\r\n\r\n Allo   Zenit \r\n Longit.          Latit.\r\n012.50° E        45.25° N"
+                                    "\r\n\r\n Al sorgere e al tramonto\r\n Longit.          Latit.");
+        EXPECT_DOUBLE_EQ(l.ListHeight, 1400.0);
+        EXPECT_DOUBLE_EQ(l.ListTop, toolbar + 1200.0);
+        EXPECT_DOUBLE_EQ(l.ListWidth, RecordingReportSink::kCharWidthTwips * static_cast<double>(sink.rows.back().size()) + 360.0);
+    }
+}
+
+// A lunar eclipse from the engine: the first listing computes the curve, the
+// second shows what the first left (a marker point added to it).
+TEST(HorizonListings, SecondListingDoesNotRecompute)
+{
+    EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Lunar);
+    FindEclipsesOfYear(s, EclipseKind::Lunar);
+    ASSERT_GE(s.YearTable.Count, 1);
+    SelectEclipse(s, 1);
+    ASSERT_TRUE(s.Lunar.HasUmbralPhase);
+    RecordingReportSink sink;
+    ListMoonHorizonCurveAtPartialBegin(s, sink);
+    EXPECT_EQ(sink.rows.size(), static_cast<std::size_t>(kHorizonCurveSteps));
+    s.HorizonU1.Points.clear();
+    s.HorizonU1.Points.add(1.0, 2.0);
+    ListMoonHorizonCurveAtPartialBegin(s, sink);
+    EXPECT_EQ(sink.rows.size(), 1u);
+}
