@@ -62,6 +62,7 @@ enum class ListType : int {
     HorizonMax = 13,           // at greatest eclipse
     SolarGeneral = 14,  // the events of the solar general circumstances
     LunarGeneral = 15,  // the contacts of the lunar general circumstances
+    LunarLocal = 16,  // the rows of the lunar local circumstances
     SolarLocal = 17,  // the rows of the solar local circumstances
 };
 

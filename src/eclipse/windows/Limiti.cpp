@@ -19,6 +19,7 @@
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "eclipse/windows/general_circumstances.hpp"
+#include "eclipse/windows/lunar_local_circumstances.hpp"
 #include "frame/Icons.hpp"
 #include "platform/files.hpp"
 #include "platform/text_editor.hpp"
@@ -354,6 +355,15 @@ void Limiti::circost_loc_Click()
         if (!out.Message.empty())
             host().services().messages->notice(
                 this, QString::fromStdString(out.Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    } else {
+        const LunarLocalOutcome out = ShowLunarLocalCircumstances(state, this);
+        if (out.Visible) {
+            hideHorizonLabels();
+        } else if (!out.Message.empty()) {
+            unsetCursor();
+            host().services().messages->titled(this, QString::fromLatin1(kLunarLocalTitle),
+                                               QString::fromStdString(out.Message));
+        }
     }
     if (state.ChartAvailable) setChartEnabled(true);
     unsetCursor();

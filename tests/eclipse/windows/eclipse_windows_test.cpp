@@ -1005,3 +1005,18 @@ TEST(LimitsWindow, HorizonListingsOfThe21January2000Eclipse)
     w->entry("circost_gen")->trigger();
     EXPECT_FALSE(point->isVisible());
 }
+
+TEST(LimitsWindow, LocalCircumstancesOfTheLunarEclipseAppearHere)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "2000", true, 0);
+    ASSERT_NE(w, nullptr);
+    f.state().SiteLongitude = 12.5;
+    f.state().SiteLatitude = 41.9;
+    UpdateObserverGeocentric(f.state());
+    w->entry("circost_loc")->trigger();
+    EXPECT_EQ(f.state().ListType, ListType::LunarLocal);
+    EXPECT_EQ(w->list()->count(), 5);
+    EXPECT_TRUE(w->list()->isVisible());
+    EXPECT_TRUE(f.state().ReportText.rfind("CIRCOSTANZE LOCALI", 0) == 0);
+}
