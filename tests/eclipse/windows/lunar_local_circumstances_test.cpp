@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
 #include "eclipse/windows/lunar_local_circumstances.hpp"
+#include "ephemeris/calendar.hpp"
 #include "../engine_test_state.hpp"
 #include "../recording_report_sink.hpp"
 
@@ -187,4 +194,99 @@ TEST(LunarLocalCircumstances, TwoEclipsesOf2000SeenFromRome)
             EXPECT_FALSE(out.Visible);
         }
     }
+}
+
+namespace {
+
+// The Moon's altitude at Rome from the catalogue's geocentric place at
+// greatest eclipse (right ascension hours, declination degrees) and the mean
+// sidereal time of jdUt (Meeus, Astronomical Algorithms, formula 12.4), less
+// the Moon's parallax in altitude (0.95 degree times the cosine of the
+// altitude): a reference independent of the engine's ephemeris.
+double referenceAltitude(double jdUt, double raHours, double decDeg, double lonDeg, double latDeg)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    const double d = jdUt - 2451545.0;
+    const double gmst = 280.46061837 + 360.98564736629 * d;
+    const double hourAngle = (gmst + lonDeg - raHours * 15.0) * kPi / 180.0;
+    const double phi = latDeg * kPi / 180.0, dec = decDeg * kPi / 180.0;
+    const double alt = std::asin(std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(hourAngle));
+    return alt * 180.0 / kPi - 0.95 * std::cos(alt);
+}
+
+}  // namespace
+
+// The total lunar eclipses of 2000-2030 seen from Rome, against NASA's
+// catalogue of lunar eclipses (Espenak; tests/data/eclipses): the contacts
+// are greatest eclipse -/+ the partial and total semi-durations. Tolerances:
+// the engine's instants are within a minute of the true ones (its greatest
+// eclipse meets the catalogue to 60 s), and the catalogue gives greatest
+// eclipse and the semi-durations to the whole minute, so its contacts carry
+// up to 1 minute more of rounding: 2 minutes in all. Its place of the
+// Moon is that of greatest eclipse, so the Moon moves up to 1 degree from it
+// by U1 or U4; visibility is compared where the reference altitude is more
+// than 3 degrees from the contact's threshold.
+TEST(LunarLocalCircumstances, TotalEclipses2000To2030SeenFromRomeAgreeWithTheCatalogue)
+{
+    constexpr double kContactToleranceMinutes = 2.0;
+    constexpr double kAltitudeMarginDegrees = 3.0;
+    constexpr double kRomeLon = 12.4833, kRomeLat = 41.9;
+    std::ifstream in(std::string(ORVO_TEST_DATA_DIR) + "/eclipses/lunar_1901_2100.csv");
+    ASSERT_TRUE(in) << "catalogue missing";
+    std::string line;
+    std::getline(in, line);
+    int checked = 0;
+    double worst = 0.0;
+    while (std::getline(in, line)) {
+        std::vector<std::string> f;
+        std::stringstream ss(line);
+        for (std::string cell; std::getline(ss, cell, ',');) f.push_back(cell);
+        if (f.size() < 11 || f[2].empty() || f[2][0] != 'T') continue;
+        const int year = std::stoi(f[0].substr(0, 4)), month = std::stoi(f[0].substr(5, 2)),
+                  day = std::stoi(f[0].substr(8, 2));
+        if (year < 2000 || year > 2030) continue;
+        SCOPED_TRACE(f[0]);
+        const double greatest = DateToJulian(year, month, day, std::stoi(f[1].substr(0, 2)),
+                                             std::stoi(f[1].substr(3, 2)), 0);
+        const double partial = std::stod(f[7]) / 1440.0, total = std::stod(f[8]) / 1440.0;
+        const double ra = std::stod(f[9]), dec = std::stod(f[10]);
+
+        EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Lunar);
+        s.SiteLongitude = kRomeLon;
+        s.SiteLatitude = kRomeLat;
+        s.SiteHeight = 20.0f;
+        UpdateObserverGeocentric(s);
+        FindEclipsesOfYear(s, EclipseKind::Lunar);
+        bool found = false;
+        for (int i = 1; i <= s.YearTable.Count && !found; ++i) {
+            SelectEclipse(s, i);
+            found = s.Lunar.HasTotalPhase && s.Lunar.LunarMaxMonth == month &&
+                    std::abs(static_cast<int>(s.Lunar.LunarMaxDay) - day) <= 1;
+        }
+        ASSERT_TRUE(found);
+        RecordingReportSink sink;
+        const LunarLocalOutcome out = ShowLunarLocalCircumstances(s, &sink);
+        // U1, U2, greatest, U3, U4 of the catalogue, UT; their thresholds.
+        const double ref[5] = {greatest - partial, greatest - total, greatest, greatest + total, greatest + partial};
+        const double engine[5] = {s.Lunar.U1Jd, s.Lunar.U2Jd, s.Lunar.MaxJd, s.Lunar.U3Jd, s.Lunar.U4Jd};
+        for (int k = 0; k < 5; ++k) {
+            const double minutes = std::abs(engine[k] - s.DeltaT - ref[k]) * 1440.0;
+            worst = std::max(worst, minutes);
+            EXPECT_LE(minutes, kContactToleranceMinutes) << "contact " << k;
+            const double alt = referenceAltitude(ref[k], ra, dec, kRomeLon, kRomeLat);
+            const double threshold = (k == 0 || k == 4) ? 0.25 : 0.0;
+            if (std::abs(alt - threshold) < kAltitudeMarginDegrees) continue;
+            const bool visible = alt > threshold;
+            if (!out.Visible) {
+                EXPECT_FALSE(visible) << "contact " << k << " altitude " << alt;
+            } else {
+                ASSERT_EQ(sink.rows.size(), 5u);
+                EXPECT_EQ(sink.rows[k].find("visibile") != std::string::npos, visible)
+                    << sink.rows[k] << " altitude " << alt;
+            }
+            ++checked;
+        }
+    }
+    std::printf("worst contact difference %.2f min, %d visibilities compared\n", worst, checked);
+    EXPECT_GT(checked, 50);
 }
