@@ -48,8 +48,21 @@ public:
 // What the limits window's list shows (the number its lists are known by).
 enum class ListType : int {
     None = 0,
+    CentralLine = 1,           // the central line
+    UmbraLimitFirst = 2,       // the first pair of umbra-limit arrays
+    UmbraLimitSecond = 3,      // the second pair
+    PenumbraSouth = 4,         // the southern penumbra limit
+    PenumbraNorth = 5,         // the northern penumbra limit
+    MaxRiseSet = 6,            // greatest eclipse at sunrise or sunset
+    BeginEndRiseSet = 7,       // begin or end of the eclipse at sunrise or sunset
+    HorizonU1 = 9,             // the Moon on the horizon at the beginning of the partial phase
+    HorizonU4 = 10,            // at the end of the partial phase
+    HorizonU2 = 11,            // at the beginning of totality
+    HorizonU3 = 12,            // at the end of totality
+    HorizonMax = 13,           // at greatest eclipse
     SolarGeneral = 14,  // the events of the solar general circumstances
     LunarGeneral = 15,  // the contacts of the lunar general circumstances
+    LunarLocal = 16,  // the rows of the lunar local circumstances
     SolarLocal = 17,  // the rows of the solar local circumstances
 };
 

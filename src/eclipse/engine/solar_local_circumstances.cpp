@@ -192,7 +192,8 @@ std::string SolarLocalNotVisibleMessage(const EclipseSite& site)
            LongitudeText(site.Longitude) + "  Lat. " + LatitudeText(site.Latitude);
 }
 
-std::string SolarLocalDateTimeText(double jdUt, const char* dayPattern, int& year, std::string& era)
+std::string SolarLocalDateTimeText(double jdUt, const char* dayPattern, int& year, std::string& era,
+                                   char decimalSeparator)
 {
     // Whole 0.01-minute steps from the midnight of JD 0 (the day starts 0.5
     // before the integer JD); a time rounded up to 60 minutes carries into
@@ -211,7 +212,7 @@ std::string SolarLocalDateTimeText(double jdUt, const char* dayPattern, int& yea
     FormatEraYear(astronomicalYear, year, era);
     return formatPattern(std::trunc(day), dayPattern, '.') + "/" + formatPattern(month, "00", '.') + "/" +
            formatPattern(std::abs(year), "0000 ", '.') + era + "  " + formatPattern(hour, "00", '.') + "h " +
-           formatPattern(minutes, "00.00", '.') + "m";
+           formatPattern(minutes, "00.00", decimalSeparator) + "m";
 }
 
 SolarLocalReport DrawSolarLocalReport(const EclipseContext& context, const SolarGeneralCircumstances& eclipse,

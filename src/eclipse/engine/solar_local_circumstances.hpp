@@ -104,7 +104,9 @@ std::string SolarLocalNotVisibleMessage(const EclipseSite& site);
 // dayPattern (" 00" or "00"), "/", month, "/", historical year, era, hour and
 // minutes; the historical year and era into year and era. The instant is
 // rounded to the nearest 0.01 minute first, so 23h 59m 59.8s reads 00h 00.00m
-// of the next day, never 60.00m.
-std::string SolarLocalDateTimeText(double jdUt, const char* dayPattern, int& year, std::string& era);
+// of the next day, never 60.00m. decimalSeparator is written for the
+// minutes' decimal point.
+std::string SolarLocalDateTimeText(double jdUt, const char* dayPattern, int& year, std::string& era,
+                                   char decimalSeparator = '.');
 
 }  // namespace orvo

@@ -19,6 +19,7 @@
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "eclipse/windows/general_circumstances.hpp"
+#include "eclipse/windows/lunar_local_circumstances.hpp"
 #include "frame/Icons.hpp"
 #include "platform/files.hpp"
 #include "platform/text_editor.hpp"
@@ -161,6 +162,18 @@ Limiti::Limiti(WindowHost& host) : ChildWindow(host, QStringLiteral("Limiti"), k
     connect(entry("circost_gen"), &QAction::triggered, this, &Limiti::circost_gen_Click);
     connect(entry("circost_loc"), &QAction::triggered, this, &Limiti::circost_loc_Click);
     connect(entry("mnunotelimiti"), &QAction::triggered, this, &Limiti::mnunotelimiti_Click);
+    connect(entry("disp_totalita"), &QAction::triggered, this, &Limiti::disp_totalita_Click);
+    connect(entry("disp_ombra_nord"), &QAction::triggered, this, [this] { disp_ombra_Click(LimitSide::North); });
+    connect(entry("disp_ombra_sud"), &QAction::triggered, this, [this] { disp_ombra_Click(LimitSide::South); });
+    connect(entry("disp_penombra_nord"), &QAction::triggered, this, [this] { disp_penombra_Click(LimitSide::North); });
+    connect(entry("disp_penombra_sud"), &QAction::triggered, this, [this] { disp_penombra_Click(LimitSide::South); });
+    connect(entry("disp_massimo_st"), &QAction::triggered, this, &Limiti::disp_massimo_st_Click);
+    connect(entry("disp_inizio_st"), &QAction::triggered, this, &Limiti::disp_inizio_st_Click);
+    connect(entry("ineclpar"), &QAction::triggered, this, [this] { ListMoonHorizon(LunarPhase::PartialBegin); });
+    connect(entry("fineclpar"), &QAction::triggered, this, [this] { ListMoonHorizon(LunarPhase::PartialEnd); });
+    connect(entry("inecltot"), &QAction::triggered, this, [this] { ListMoonHorizon(LunarPhase::TotalBegin); });
+    connect(entry("finecltot"), &QAction::triggered, this, [this] { ListMoonHorizon(LunarPhase::TotalEnd); });
+    connect(entry("maxecl"), &QAction::triggered, this, [this] { ListMoonHorizon(LunarPhase::Maximum); });
     connect(entry("set_opz_lim"), &QAction::triggered, this, &Limiti::set_opz_lim_Click);
     connect(entry("mnuosserva"), &QAction::triggered, this, &Limiti::ObserveSelectedEntry);
     connect(entry("set_fine"), &QAction::triggered, this, [this] {
@@ -342,8 +355,106 @@ void Limiti::circost_loc_Click()
         if (!out.Message.empty())
             host().services().messages->notice(
                 this, QString::fromStdString(out.Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    } else {
+        const LunarLocalOutcome out = ShowLunarLocalCircumstances(state, this);
+        if (out.Visible) {
+            hideHorizonLabels();
+        } else if (!out.Message.empty()) {
+            unsetCursor();
+            host().services().messages->titled(this, QString::fromLatin1(kLunarLocalTitle),
+                                               QString::fromStdString(out.Message));
+        }
     }
     if (state.ChartAvailable) setChartEnabled(true);
+    unsetCursor();
+}
+
+void Limiti::hideHorizonLabels()
+{
+    for (QLabel* l : {lblSorTram, lblLonLat, lblZenit, lblValZenit}) l->hide();
+}
+
+bool Limiti::listed(const LimitListing& listing)
+{
+    if (listing.Message.empty()) {
+        hideHorizonLabels();
+        List1->setFocus();
+        return true;
+    }
+    host().services().messages->titled(this, QString::fromLatin1(kLimitsMessageTitle),
+                                       QString::fromStdString(listing.Message));
+    return false;
+}
+
+void Limiti::disp_totalita_Click()
+{
+    setChartEnabled(false);
+    yieldToEvents();
+    setCursor(Qt::WaitCursor);
+    listed(ListCentralLine(host().eclipse(), *this));
+    unsetCursor();
+}
+
+void Limiti::disp_ombra_Click(LimitSide side)
+{
+    setCursor(Qt::WaitCursor);
+    const LimitListing l = ListUmbraLimit(host().eclipse(), *this, side);
+    unsetCursor();
+    if (listed(l)) {
+        setChartEnabled(false);
+        yieldToEvents();
+    }
+}
+
+void Limiti::disp_penombra_Click(LimitSide side)
+{
+    setCursor(Qt::WaitCursor);
+    const LimitListing l = ListPenumbraLimit(host().eclipse(), *this, side);
+    unsetCursor();
+    if (listed(l)) {
+        setChartEnabled(false);
+        yieldToEvents();
+    }
+}
+
+void Limiti::disp_massimo_st_Click()
+{
+    setChartEnabled(false);
+    yieldToEvents();
+    setCursor(Qt::WaitCursor);
+    listed(ListMaximumAtRiseSetCurve(host().eclipse(), *this));
+    unsetCursor();
+}
+
+void Limiti::disp_inizio_st_Click()
+{
+    setChartEnabled(false);
+    yieldToEvents();
+    setCursor(Qt::WaitCursor);
+    listed(ListBeginEndAtRiseSetCurve(host().eclipse(), *this));
+    unsetCursor();
+}
+
+void Limiti::ListMoonHorizon(LunarPhase phase)
+{
+    setChartEnabled(false);
+    yieldToEvents();
+    setCursor(Qt::WaitCursor);
+    const HorizonListing l = ListMoonHorizonCurve(host().eclipse(), *this, phase);
+    lblValZenit->setText(QString::fromStdString(l.ZenithText));
+    if (!l.ZenithCaption.empty()) lblZenit->setText(QString::fromStdString(l.ZenithCaption));
+    constexpr double kLabelLeftTwips = 50.0;
+    const int listTop = px(l.ListTop);
+    for (QLabel* label : {lblSorTram, lblLonLat, lblZenit, lblValZenit}) label->adjustSize();
+    lblSorTram->move(px(kLabelLeftTwips), listTop);
+    lblLonLat->move(px(l.ListLeft), listTop - lblSorTram->height());
+    lblZenit->move(px(kLabelLeftTwips), List1->geometry().bottom() + 1);
+    lblValZenit->setGeometry(px(l.ListLeft), lblZenit->y(), px(l.ListWidth), lblValZenit->height());
+    for (QLabel* label : {lblSorTram, lblLonLat, lblZenit, lblValZenit}) {
+        label->show();
+        label->raise();
+    }
+    List1->setFocus();
     unsetCursor();
 }
 

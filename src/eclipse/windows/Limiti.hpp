@@ -8,6 +8,7 @@
 #include <QMap>
 
 #include "eclipse/engine/ReportSink.hpp"
+#include "eclipse/windows/limit_listings.hpp"
 #include "frame/ChildWindow.hpp"
 
 class QAction;
@@ -61,6 +62,12 @@ public slots:
     void circost_gen_Click();
     void circost_loc_Click();
     void mnunotelimiti_Click();
+    void disp_totalita_Click();
+    void disp_ombra_Click(LimitSide side);
+    void disp_penombra_Click(LimitSide side);
+    void disp_massimo_st_Click();
+    void disp_inizio_st_Click();
+    void ListMoonHorizon(LunarPhase phase);
     void set_opz_lim_Click();
     void Toolbar1_ButtonClick(const QString& key);
     void ObserveSelectedEntry();
@@ -84,6 +91,9 @@ public:
 private:
     void growSurface();
     void refreshSitePanels();
+    void hideHorizonLabels();
+    // Shows a solar listing's message, if any, under the title "LIMITI".
+    bool listed(const LimitListing& listing);
     void setChartEnabled(bool enabled);
     bool busy() const;
     QFont reportFont() const;

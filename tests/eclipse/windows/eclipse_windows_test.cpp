@@ -956,3 +956,67 @@ TEST(LimitsWindow, HoverTipOverTheListAndKeysHideIt)
     EXPECT_FALSE(w->tip()->picture()->isVisible());
     EXPECT_NE(f.limits(), nullptr);
 }
+
+TEST(LimitsWindow, SolarListingsOfThe11August1999Eclipse)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    w->entry("disp_totalita")->trigger();
+    EXPECT_EQ(f.state().ListType, ListType::CentralLine);
+    ASSERT_GT(w->list()->count(), 10);
+    EXPECT_TRUE(w->list()->isVisible());
+    EXPECT_EQ(w->list()->currentRow(), 0);
+    const QString row = w->list()->item(0)->text();
+    SCOPED_TRACE(row.toStdString());
+    // The user's decimal comma, the minutes and the two degree columns.
+    EXPECT_EQ(row.mid(10, 8), QStringLiteral("     ") + row.mid(15, 3));
+    EXPECT_EQ(row.mid(21, 1), ",");
+    EXPECT_EQ(row.mid(36, 1), "°");
+    EXPECT_FALSE(w->button("Grafico")->isEnabled());
+
+    const int central = w->list()->count();
+    w->button("LimOmbNord")->trigger();
+    EXPECT_EQ(f.state().ListType, ListType::UmbraLimitFirst);
+    EXPECT_GT(w->list()->count(), 0);
+    EXPECT_NE(w->list()->count(), central);
+    w->button("LimPenSud")->trigger();
+    EXPECT_EQ(f.state().ListType, ListType::PenumbraSouth);
+    EXPECT_TRUE(f.state().ReportText.find("Limiti Penombra Sud \r\n") != std::string::npos);
+}
+
+TEST(LimitsWindow, HorizonListingsOfThe21January2000Eclipse)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "2000", true, 0);
+    ASSERT_NE(w, nullptr);
+    auto* zenith = w->findChild<QLabel*>("lblZenit");
+    auto* point = w->findChild<QLabel*>("lblValZenit");
+    w->button("InEclParz")->trigger();
+    EXPECT_EQ(f.state().ListType, ListType::HorizonU1);
+    EXPECT_EQ(w->list()->count(), 145);
+    EXPECT_TRUE(point->isVisible());
+    EXPECT_EQ(zenith->text(), "Allo Zenit");
+    // At U1 of 21 January 2000 (03:01 UT) the Moon stands over the Atlantic, west of Greenwich.
+    EXPECT_TRUE(point->text().contains("° W")) << point->text().toStdString();
+    w->button("FinEclTot")->trigger();
+    EXPECT_EQ(f.state().ListType, ListType::HorizonU3);
+    EXPECT_EQ(zenith->text(), "Allo   Zenit ");
+    w->entry("circost_gen")->trigger();
+    EXPECT_FALSE(point->isVisible());
+}
+
+TEST(LimitsWindow, LocalCircumstancesOfTheLunarEclipseAppearHere)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "2000", true, 0);
+    ASSERT_NE(w, nullptr);
+    f.state().SiteLongitude = 12.5;
+    f.state().SiteLatitude = 41.9;
+    UpdateObserverGeocentric(f.state());
+    w->entry("circost_loc")->trigger();
+    EXPECT_EQ(f.state().ListType, ListType::LunarLocal);
+    EXPECT_EQ(w->list()->count(), 5);
+    EXPECT_TRUE(w->list()->isVisible());
+    EXPECT_TRUE(f.state().ReportText.rfind("CIRCOSTANZE LOCALI", 0) == 0);
+}
