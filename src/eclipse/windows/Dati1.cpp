@@ -33,7 +33,6 @@ constexpr double kListTopTwips = 1000;
 constexpr double kHeadingTopTwips = 720;
 constexpr double kTopTwips = 1200;
 constexpr int kTipIntervalMs = 1000;
-const char* const kEditorMessage = "Non riesco ad aprire il file nell'editor di testo";
 
 struct Button {
     const char* key;
@@ -240,19 +239,10 @@ void Dati1::List1_Click()
 
 void Dati1::mnunotedati_Click()
 {
-    EclipseState& state = host().eclipse();
-    AppServices& services = host().services();
+    const EclipseState& state = host().eclipse();
     std::vector<std::string> rows;
     for (int i = 0; i < List1->count(); ++i) rows.push_back(List1->item(i)->text().toStdString());
-    const auto file = services.files.writePath(kEventNotesFile);
-    const QString name = QString::fromStdString(file.string());
-    if (!writeFileAtomic(file, EventNotesText(state.Kind, rows))) {
-        services.messages->error(this, QStringLiteral("Non riesco a scrivere il file ") + name);
-        return;
-    }
-    const auto editor = findTextEditor();
-    if (!editor || !services.launcher->start(QString::fromStdString(editor->string()), {name}))
-        services.messages->notice(this, QString::fromLatin1(kEditorMessage));
+    writeAndOpenNotes(host(), this, kEventNotesFile, EventNotesText(state.Kind, rows));
 }
 
 void Dati1::start_limiti_Click()

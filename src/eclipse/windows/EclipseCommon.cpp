@@ -20,6 +20,8 @@
 #include "eclipse/windows/InputAnno.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "frame/WindowHost.hpp"
+#include "platform/files.hpp"
+#include "platform/text_editor.hpp"
 
 namespace orvo {
 
@@ -122,6 +124,23 @@ bool isSitePanel(const QString& key)
 {
     return key == QLatin1String("Localit") || key == QLatin1String("Longit") || key == QLatin1String("Latit")
            || key == QLatin1String("Altit");
+}
+
+// Said when no text editor can be started.
+constexpr const char* kEditorMessage = "Non riesco ad aprire il file nell'editor di testo";
+
+void writeAndOpenNotes(WindowHost& host, QWidget* window, const char* relative, const std::string& text)
+{
+    AppServices& services = host.services();
+    const auto file = services.files.writePath(relative);
+    const QString name = QString::fromStdString(file.string());
+    if (!writeFileAtomic(file, text)) {
+        services.messages->error(window, QStringLiteral("Non riesco a scrivere il file ") + name);
+        return;
+    }
+    const auto editor = findTextEditor();
+    if (!editor || !services.launcher->start(QString::fromStdString(editor->string()), {name}))
+        services.messages->notice(window, QString::fromUtf8(kEditorMessage));
 }
 
 void saveEclipseSettings(WindowHost& host, QWidget* window)

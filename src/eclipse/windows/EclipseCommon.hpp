@@ -5,6 +5,7 @@
 // hover tip.
 
 #include <functional>
+#include <string>
 
 #include <QLabel>
 #include <QObject>
@@ -53,6 +54,12 @@ int roomyWidth(const QWidget* w, const QString& text, double twipsPerPixel);
 
 // True for the keys of the four site panels.
 bool isSitePanel(const QString& key);
+
+// Writes a notes file of the eclipse windows (relative to the per-user
+// folder) with text and opens it in the text editor; a file that cannot be
+// written is named in a message and opens no editor, a missing editor gets
+// its message.
+void writeAndOpenNotes(WindowHost& host, QWidget* window, const char* relative, const std::string& text);
 
 // Saves the session's settings; a failure is shown, naming the file.
 void saveEclipseSettings(WindowHost& host, QWidget* window);

@@ -36,7 +36,6 @@ constexpr double kMaxHeightTwips = 5295;
 constexpr double kBottomGapTwips = 600;
 constexpr double kWindowFontPoints = 8.25;
 constexpr int kTipIntervalMs = 500;
-const char* const kEditorMessage = "Non trovo NOTEPAD.EXE di Windows !";
 const char* const kListTag = "Per osservare: Doppio clic o Invio";
 
 // The 16-colour palette.
@@ -460,19 +459,10 @@ void Limiti::ListMoonHorizon(LunarPhase phase)
 
 void Limiti::mnunotelimiti_Click()
 {
-    EclipseState& state = host().eclipse();
-    AppServices& services = host().services();
+    const EclipseState& state = host().eclipse();
     std::vector<std::string> rows;
     for (int i = 0; i < List1->count(); ++i) rows.push_back(List1->item(i)->text().toStdString());
-    const auto file = services.files.writePath(kLimitsNotesFile);
-    const QString name = QString::fromStdString(file.string());
-    if (!writeFileAtomic(file, LimitsNotesText(state.ReportText, rows))) {
-        services.messages->error(this, QStringLiteral("Non riesco a scrivere il file ") + name);
-        return;
-    }
-    const auto editor = findTextEditor();
-    if (!editor || !services.launcher->start(QString::fromStdString(editor->string()), {name}))
-        services.messages->notice(this, QString::fromUtf8(kEditorMessage));
+    writeAndOpenNotes(host(), this, kLimitsNotesFile, LimitsNotesText(state.ReportText, rows));
 }
 
 void Limiti::set_opz_lim_Click()
