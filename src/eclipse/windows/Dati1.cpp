@@ -20,7 +20,6 @@
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "frame/Icons.hpp"
 #include "platform/files.hpp"
-#include "platform/text_editor.hpp"
 
 namespace orvo {
 

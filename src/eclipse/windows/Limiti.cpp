@@ -22,7 +22,6 @@
 #include "eclipse/windows/lunar_local_circumstances.hpp"
 #include "frame/Icons.hpp"
 #include "platform/files.hpp"
-#include "platform/text_editor.hpp"
 
 namespace orvo {
 
