@@ -350,14 +350,8 @@ void Dati1::mouseMoveEvent(QMouseEvent* e)
 bool Dati1::eventFilter(QObject* watched, QEvent* e)
 {
     if (!m_tip) return ChildWindow::eventFilter(watched, e);
-    if (watched == m_tip->picture() && e->type() == QEvent::MouseMove) {
-        m_tip->armOrHide(true, nullptr);
-    } else if (watched == List1->viewport() && e->type() == QEvent::MouseMove) {
-        const auto* mouse = static_cast<QMouseEvent*>(e);
-        m_tip->armOrHide(mouse->buttons() != Qt::NoButton, List1);
-    } else if (watched == List1->viewport() && e->type() == QEvent::Leave) {
-        m_tip->armOrHide(true, nullptr);
-    } else if (watched == List1->viewport() && e->type() == QEvent::MouseButtonPress) {
+    m_tip->followPointer(watched, e, List1);
+    if (watched == List1->viewport() && e->type() == QEvent::MouseButtonPress) {
         m_tip->armOrHide(true, nullptr);
         if (busy() || presenting()) return true;
     } else if (watched == List1 && e->type() == QEvent::KeyPress) {

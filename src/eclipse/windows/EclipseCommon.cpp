@@ -2,6 +2,7 @@
 
 #include "eclipse/windows/ElencoPostazioni.hpp"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -252,6 +253,18 @@ HoverTip::HoverTip(QWidget* window, int intervalMs)
     m_timer->setInterval(intervalMs);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &HoverTip::Timer1_Timer);
+}
+
+void HoverTip::followPointer(QObject* watched, QEvent* e, QAbstractScrollArea* list)
+{
+    const bool overList = watched == list->viewport();
+    if (watched == m_tip && e->type() == QEvent::MouseMove) {
+        armOrHide(true, nullptr);
+    } else if (overList && e->type() == QEvent::MouseMove) {
+        armOrHide(static_cast<const QMouseEvent*>(e)->buttons() != Qt::NoButton, list);
+    } else if (overList && e->type() == QEvent::Leave) {
+        armOrHide(true, nullptr);
+    }
 }
 
 void HoverTip::armOrHide(bool hide, QWidget* control)

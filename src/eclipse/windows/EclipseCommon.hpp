@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTimer>
 
+class QAbstractScrollArea;
 class QMenu;
 
 namespace orvo {
@@ -112,6 +113,11 @@ public:
     // hide: stops the timer and hides the tip; otherwise the timer runs (one
     // already running keeps counting) for control.
     void armOrHide(bool hide, QWidget* control);
+    // Follows the pointer over the tip and over list's viewport: moving over
+    // the tip or leaving the list hides it, moving over the list arms it
+    // (hides it while a button is held); any other event hides it when hide
+    // is true. Never consumes the event.
+    void followPointer(QObject* watched, QEvent* e, QAbstractScrollArea* list);
     QLabel* picture() const { return m_tip; }
     QTimer* timer() const { return m_timer; }
     // The tip's tick: shows it for the armed control.
