@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include <QColor>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
@@ -21,6 +22,10 @@ namespace orvo {
 
 struct EclipseState;
 class WindowHost;
+
+// A colour of the 16-colour palette of the eclipse windows' drawings
+// (0 black .. 15 white); an index outside 0..15 is black.
+QColor paletteColour(int index);
 
 // A status bar of an eclipse window: "F1 per aiuto", the site panels keyed
 // "Localit", "Longit", "Latit", "Altit" and, when asked, "DeltaT". Panels are

@@ -33,6 +33,8 @@ public:
     void ShowGeneralCircumstances();
     // Makes the "&Grafico" entry visible (the event list does so for a lunar eclipse).
     void showChartEntry(bool visible);
+    // The "&Grafico" entry and the "Grafico" button.
+    void setChartEnabled(bool enabled);
 
     QListWidget* list() const { return List1; }
     QToolBar* toolbar() const { return Toolbar1; }
@@ -69,6 +71,8 @@ public slots:
     void disp_inizio_st_Click();
     void ListMoonHorizon(LunarPhase phase);
     void set_opz_lim_Click();
+    // The ecliptic chart of the rows listed (a lunar eclipse only).
+    void eclitticale_Click();
     void Toolbar1_ButtonClick(const QString& key);
     void ObserveSelectedEntry();
 
@@ -94,7 +98,6 @@ private:
     void hideHorizonLabels();
     // Shows a solar listing's message, if any, under the title "LIMITI".
     bool listed(const LimitListing& listing);
-    void setChartEnabled(bool enabled);
     bool busy() const;
     QFont reportFont() const;
     int px(double twips) const;
