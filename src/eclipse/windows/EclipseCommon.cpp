@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -207,6 +208,15 @@ void showPlaceEditor(WindowHost& host, QWidget* window)
 void yieldToEvents()
 {
     QApplication::processEvents();
+}
+
+QAction* addNamedEntry(QMenuBar* bar, QMenu* menu, const char* name, const char* caption,
+                       QMap<QString, QAction*>& entries)
+{
+    QAction* a = menu ? menu->addAction(QString::fromUtf8(caption)) : bar->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    entries.insert(a->objectName(), a);
+    return a;
 }
 
 void showWindowListPopup(QWidget* window, const QString& caption, const QPoint& globalPos)

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QStatusBar>
@@ -16,7 +17,9 @@
 #include <QTimer>
 
 class QAbstractScrollArea;
+class QAction;
 class QMenu;
+class QMenuBar;
 
 namespace orvo {
 
@@ -86,6 +89,11 @@ void showPlaceEditor(WindowHost& host, QWidget* window);
 
 // Lets every pending window event run once.
 void yieldToEvents();
+
+// A menu entry of a window's own menu bar: added to menu, or to bar itself
+// when menu is null, named name and recorded under it in entries.
+QAction* addNamedEntry(QMenuBar* bar, QMenu* menu, const char* name, const char* caption,
+                       QMap<QString, QAction*>& entries);
 
 // The frame's list of open windows as a popup menu titled caption at the
 // global position; choosing one activates it.

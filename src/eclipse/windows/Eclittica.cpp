@@ -118,10 +118,7 @@ Eclittica::Eclittica(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclit
     m_menus = new QMenuBar(this);
     m_menus->setObjectName(QStringLiteral("Eclittica_menus"));
     const auto add = [this](QMenu* menu, const char* name, const char* caption) {
-        QAction* a = menu ? menu->addAction(QString::fromUtf8(caption)) : m_menus->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        m_entries.insert(a->objectName(), a);
-        return a;
+        return addNamedEntry(m_menus, menu, name, caption, m_entries);
     };
     const auto sub = [this](const char* name, const char* caption) {
         QMenu* m = m_menus->addMenu(QString::fromUtf8(caption));

@@ -102,10 +102,7 @@ Limiti::Limiti(WindowHost& host) : ChildWindow(host, QStringLiteral("Limiti"), k
     m_menus = new QMenuBar(this);
     m_menus->setObjectName(QStringLiteral("Limiti_menus"));
     const auto add = [this](QMenu* menu, const char* name, const char* caption) {
-        QAction* a = menu ? menu->addAction(QString::fromUtf8(caption)) : m_menus->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        m_entries.insert(a->objectName(), a);
-        return a;
+        return addNamedEntry(m_menus, menu, name, caption, m_entries);
     };
     const auto sub = [this](QMenu* parent, const char* name, const char* caption) {
         QMenu* m = parent ? parent->addMenu(QString::fromUtf8(caption)) : m_menus->addMenu(QString::fromUtf8(caption));
