@@ -4,6 +4,7 @@
 #include "atlas/F_disegni.hpp"
 #include "eclipse/windows/Dati1.hpp"
 #include "eclipse/windows/Eclipse.hpp"
+#include "eclipse/windows/EspRic.hpp"
 #include "eclipse/windows/Limiti.hpp"
 #include "atlas/F_Zoom.hpp"
 #include "ephemeris/F_Fasi.hpp"
@@ -65,6 +66,7 @@ const std::vector<WindowEntry>& windowFactories()
         entry<Eclipse>("Eclipse", "eclissi"),
         entry<Dati1>("Dati1", "eclissi"),
         entry<Limiti>("Limiti", "eclissi"),
+        entry<EspRic>("EspRic", "eclissi"),
         entry<F_Zoom>("F_Zoom", "zoom"),
     };
     return entries;
