@@ -1,8 +1,13 @@
 // Time of the visible-eclipse search as the eclipse window runs it: the 500
 // years 1601-2100 at Roma, year by year through the search's own steps, the
-// report text built; solar, lunar, and both one after the other.
+// report text built; solar, lunar, and both one after the other, with the
+// longest single year (the wait box sees its events between years).
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 
 #include "eclipse/engine/eclipse_records.hpp"
 #include "eclipse/windows/visible_search.hpp"
@@ -24,12 +29,19 @@ orvo::EclipseState romeState(orvo::EclipseKind kind)
     return s;
 }
 
+// The longest single year of the last search, milliseconds: how long the
+// window's wait box can go without seeing its events.
+double worstYearMs = 0.0;
+
 // One whole search of kind; the rows listed.
 int search(orvo::EclipseState& s, orvo::EclipseKind kind)
 {
     orvo::VisibleEclipseSearch run(s, kind);
     while (!run.finished()) {
+        const auto start = std::chrono::steady_clock::now();
         if (!run.step()) std::abort();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        worstYearMs = std::max(worstYearMs, took.count());
     }
     run.finish();
     benchmark::DoNotOptimize(s.SearchReportText.data());
@@ -61,6 +73,7 @@ void VisibleSolarAndLunarSearchOf500Years(benchmark::State& state)
         listed += search(s, orvo::EclipseKind::Lunar);
     }
     state.counters["listed"] = listed;
+    state.counters["worst_year_ms"] = worstYearMs;
 }
 
 }  // namespace

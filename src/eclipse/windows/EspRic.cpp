@@ -27,7 +27,7 @@ struct Button {
     const char* icon;
 };
 constexpr Button kButtons[] = {
-    {"Stampa", "Stampa tutto l'elenco", "informazioni"},
+    {"Stampa", "Stampa tutto l'elenco", "stampa"},
     {"Esci", "Chiude l'elenco delle eclissi", "orvo"},
 };
 
