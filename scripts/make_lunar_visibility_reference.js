@@ -19,15 +19,7 @@
 const A = require(process.argv[2]);
 
 const PLACE = { name: 'Roma', lat: 41.9, lon: 12.5 };
-const MOON_RADIUS_KM = 1737.4;
-const KM_PER_AU = 1.4959787069098932e+8;
-const JD_J2000 = 2451545.0;
-
-// The delta T of a year, seconds: 102.3 + 123.5 T + 32.5 T^2, T centuries from 2000.
-function deltaTOfYear(year) {
-    const T = (year - 2000) / 100;
-    return Math.round((102.3 + 123.5 * T + 32.5 * T * T) * 10) / 10;
-}
+const { MOON_RADIUS_KM, KM_PER_AU, deltaTOfYear, jd } = require('./eclipse_reference_common.js');
 
 // The refracted altitude of the Moon's centre and its topocentric
 // semidiameter, degrees.
@@ -38,7 +30,6 @@ function moonAt(time, observer) {
     return { alt: hor.altitude, sd: sd };
 }
 
-function jd(time) { return (time.ut + JD_J2000).toFixed(6); }
 function f2(x) { return x.toFixed(2); }
 
 const observer = new A.Observer(PLACE.lat, PLACE.lon, 0);

@@ -11,7 +11,6 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/visible_search.hpp"
-#include "frame/Icons.hpp"
 #include "platform/text_pages.hpp"
 
 namespace orvo {
@@ -21,12 +20,7 @@ namespace {
 constexpr int kHelpContext = 218;
 constexpr double kTextLessWideTwips = 100;
 
-struct Button {
-    const char* key;
-    const char* tip;
-    const char* icon;
-};
-constexpr Button kButtons[] = {
+constexpr ToolbarButton kButtons[] = {
     {"Stampa", "Stampa tutto l'elenco", "stampa"},
     {"Esci", "Chiude l'elenco delle eclissi", "orvo"},
 };
@@ -54,18 +48,7 @@ EspRic::EspRic(WindowHost& host) : ChildWindow(host, QStringLiteral("EspRic"), k
     connect(fine, &QAction::triggered, this, [this] { unload(); });
     connect(help, &QAction::triggered, this, [this] { this->host().services().help->showTopic(kHelpContext); });
 
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setIconSize(QSize(24, 24));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const Button& b : kButtons) {
-        const QString key = QString::fromLatin1(b.key);
-        QAction* act =
-            Toolbar1->addAction(programIcon(host.services().files.programDir(), QString::fromLatin1(b.icon)), key);
-        act->setObjectName(QStringLiteral("Toolbar1_") + key);
-        act->setToolTip(QString::fromUtf8(b.tip));
-        connect(act, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
+    Toolbar1 = makeKeyedToolbar(this, host, kButtons, [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
     txtexporic = new QPlainTextEdit(this);
     txtexporic->setObjectName(QStringLiteral("txtexporic"));

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/visible_search.hpp"
 #include "frame/WindowHost.hpp"
 
@@ -40,9 +41,7 @@ bool isEnter(const QEvent* event)
 template <class W>
 W* Ricerca::place(W* control, double left, double top, double width, double height)
 {
-    const double tpp = m_twipsPerPixel;
-    control->setGeometry(static_cast<int>(left / tpp), static_cast<int>(top / tpp), static_cast<int>(width / tpp),
-                         static_cast<int>(height / tpp));
+    placeInTwips(control, m_twipsPerPixel, left, top, width, height);
     return control;
 }
 
@@ -121,13 +120,6 @@ Ricerca::Ricerca(WindowHost& host, QWidget* parent)
     txtdaannoric->setFocus();
 }
 
-void Ricerca::refuse(QLineEdit* box)
-{
-    m_host.services().messages->beep();
-    box->setFocus();
-    box->selectAll();
-}
-
 void Ricerca::cmdOKricerca_Click()
 {
     EclipseState& state = m_host.eclipse();
@@ -139,8 +131,8 @@ void Ricerca::cmdOKricerca_Click()
     const SearchRange range = CheckSearchRange(txtdaannoric->text().toStdString(), era(cmbDaAnnoRic),
                                                txtaannoric->text().toStdString(), era(cmbAAnnoRic));
     switch (range.Refused) {
-    case SearchRangeRefusal::FirstYear: return refuse(txtdaannoric);
-    case SearchRangeRefusal::LastYear: return refuse(txtaannoric);
+    case SearchRangeRefusal::FirstYear: return refuseField(m_host, txtdaannoric);
+    case SearchRangeRefusal::LastYear: return refuseField(m_host, txtaannoric);
     case SearchRangeRefusal::Span:
         state.SearchFromYear = range.FromYear;
         state.SearchToYear = range.ToYear;
