@@ -80,7 +80,7 @@ void Attesa::reject()
 void Attesa::finish()
 {
     m_finished = true;
-    close();
+    hide();
 }
 
 void Attesa::closeEvent(QCloseEvent* event)

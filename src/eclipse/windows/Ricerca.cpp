@@ -20,7 +20,6 @@ namespace orvo {
 
 namespace {
 
-constexpr int kHelpContext = 218;
 constexpr double kRowHeight = 315;
 constexpr double kBoxWidth = 975;
 constexpr double kListWidth = 855;
@@ -52,7 +51,6 @@ Ricerca::Ricerca(WindowHost& host, QWidget* parent)
     setObjectName(QStringLiteral("Ricerca"));
     setModal(true);
     setWindowTitle(QString::fromLatin1(kSearchDialogCaption));
-    setProperty("helpContext", kHelpContext);
     const EclipseState& state = host.eclipse();
 
     auto label = [this](const char* name, const QString& caption, double left, double top, double width) {

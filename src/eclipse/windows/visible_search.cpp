@@ -46,10 +46,10 @@ std::string LatitudeText(double lat, NumberSymbols symbols)
     return formatPattern(std::fabs(lat), "00.0000", symbols) + "°" + NorthSouthSuffix(lat);
 }
 
-// The date and time pieces of a row: "  dd/mm/yyyy " and the era, then
+// The date and time columns of a row: "  dd/mm/yyyy " and the era, then
 // "     hhh" and "mm.mmm" with the minutes cut to hundredths, as the event
 // list shows them (so that they never read 60.00).
-std::string DateTimePieces(double day, int month, int year, double hours, NumberSymbols symbols)
+std::string DateTimeColumns(double day, int month, int year, double hours, NumberSymbols symbols)
 {
     int historical = 0;
     std::string era;
@@ -221,7 +221,7 @@ void VisibleEclipseSearch::judgeSolar(int k)
     const std::string& type = s.YearTable.Rows[k].TypeText;
     s.SearchReportText += " " + FixedText(type, kTypeTextLength) + formatPattern(magnitude, "  0.000 ", m_symbols) +
                           std::string(6, ' ') +
-                          DateTimePieces(day, month, year, (day - std::floor(day)) * kHoursPerDay, m_symbols) +
+                          DateTimeColumns(day, month, year, (day - std::floor(day)) * kHoursPerDay, m_symbols) +
                           kLineEnd;
     ++m_counts.Listed;
     if (magnitude < kUncertainBelow) ++m_counts.Uncertain;
@@ -244,7 +244,7 @@ void VisibleEclipseSearch::judgeLunar(int k)
         throw std::runtime_error("circostanze generali non calcolabili");
     s.SearchReportText += " " + FixedText(s.YearTable.Rows[k].TypeText, kTypeTextLength) +
                           formatPattern(e.Magnitude, "  0.00", m_symbols) + std::string(8, ' ') +
-                          DateTimePieces(e.LunarMaxDay, e.LunarMaxMonth, e.LunarMaxYear,
+                          DateTimeColumns(e.LunarMaxDay, e.LunarMaxMonth, e.LunarMaxYear,
                                          e.LunarMaxHour + e.LunarMaxMinute / kMinutesPerHour, m_symbols) +
                           kLineEnd;
     ++m_counts.Listed;

@@ -1195,6 +1195,7 @@ TEST(VisibleSearchWindows, ASearchClosesTheEventListAndOpensTheReport)
     EXPECT_EQ(label, "\nCalcolo l'anno  5 AC\nAttendi !");  // the first year, -4
     EXPECT_TRUE(w->findChild<QMenu*>(QStringLiteral("set_info"))->menuAction()->isEnabled());
     EXPECT_FALSE(f.state().SearchMode);
+    for (Attesa* wait : w->findChildren<Attesa*>()) EXPECT_FALSE(wait->isVisible());
     EspRic* report = searchReport(f);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->windowTitle(), "Elenco Eclissi");
@@ -1235,6 +1236,28 @@ TEST(VisibleSearchWindows, AnnullaOrEscEndsTheReportAfterTheYearInProgress)
         EXPECT_EQ(lines[13], "di cui possibili Totali n.1");
         EXPECT_EQ(f.state().Year, 2000);
     }
+}
+
+TEST(VisibleSearchWindows, AnEngineFailureClosesTheWaitBoxAndOpensNoReport)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    whenModal<Ricerca>([&](Ricerca* d) {
+        fillRange(d, {"6500", false, "6500", false});
+        d->cmdOKricerca->click();
+        f.state().SearchToYear = 6501;  // a year the finders refuse
+    });
+    child<QPushButton>(w, "Ricercacmd")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(searchReport(f), nullptr);
+    ASSERT_FALSE(f.messages.messages.empty());
+    EXPECT_TRUE(f.messages.last().contains("6501")) << f.messages.last().toStdString();
+    EXPECT_TRUE(f.state().SearchReportText.empty());
+    EXPECT_FALSE(f.state().SearchMode);
+    EXPECT_TRUE(w->findChild<QMenu*>(QStringLiteral("set_info"))->menuAction()->isEnabled());
+    for (Attesa* wait : w->findChildren<Attesa*>()) EXPECT_FALSE(wait->isVisible());
+    EXPECT_TRUE(w->mayClose());
 }
 
 TEST(VisibleSearchWindows, ClosingTheMainWindowClosesTheReport)
