@@ -1204,6 +1204,8 @@ TEST(VisibleSearchWindows, ASearchClosesTheEventListAndOpensTheReport)
     EXPECT_EQ(lines[0], QString(27, ' ') + "ELENCO ECLISSI DI SOLE");
     EXPECT_EQ(lines[4], QString(27, ' ') + "Dall'anno 5 AC  all'anno 5   ");
     EXPECT_EQ(f.state().Year, 5);  // the session as the last year left it
+    report->findChild<QAction*>(QStringLiteral("mnuhelp"))->trigger();
+    EXPECT_EQ(f.help.topics.back(), 218);
     // A new search closes the old report first; closing the report forgets it.
     report->unload();
     QApplication::processEvents();
