@@ -216,6 +216,15 @@ ICONS["declinazione"] = svg(f"""
 <path d="M2,6 L6,6 M26,26 L30,26" stroke="#c0392b" stroke-width="1.5"/>
 """)
 
+# Printing a list: a printer with a sheet coming out.
+ICONS["stampa"] = svg(f"""
+<rect x="9" y="3" width="14" height="9" fill="#ffffff" stroke="{INK}" stroke-width="1"/>
+<rect x="3.5" y="11.5" width="25" height="11" rx="2" fill="#8d96a3" stroke="{INK}" stroke-width="1"/>
+<circle cx="24.5" cy="15" r="1.2" fill="#4caf50"/>
+<rect x="8.5" y="18.5" width="15" height="10" fill="#ffffff" stroke="{INK}" stroke-width="1"/>
+<path d="M11,22 L21,22 M11,25 L19,25" stroke="{INK}" stroke-width="1"/>
+""")
+
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)

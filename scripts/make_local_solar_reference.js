@@ -31,15 +31,7 @@ const PLACES = [
     { name: 'New York', lat: 40.71, lon: -74.01 },
 ];
 const SUN_RADIUS_KM = 695700.0;
-const MOON_RADIUS_KM = 1737.4;
-const KM_PER_AU = 1.4959787069098932e+8;
-const JD_J2000 = 2451545.0;
-
-// The delta T of a year, seconds: 102.3 + 123.5 T + 32.5 T^2, T centuries from 2000.
-function deltaTOfYear(year) {
-    const T = (year - 2000) / 100;
-    return Math.round((102.3 + 123.5 * T + 32.5 * T * T) * 10) / 10;
-}
+const { MOON_RADIUS_KM, KM_PER_AU, deltaTOfYear, jd } = require('./eclipse_reference_common.js');
 
 function geometricAltitude(time, observer) {
     const equ = A.Equator(A.Body.Sun, time, observer, true, true);
@@ -60,7 +52,6 @@ function magnitudeAt(time, observer) {
     return { magnitude: (rs + rm - sep) / (2 * rs), ratio: rm / rs };
 }
 
-function jd(time) { return (time.ut + JD_J2000).toFixed(6); }
 function alt(x) { return x.toFixed(2); }
 
 const rows = [];

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -87,14 +88,62 @@ struct RecordingSaveDialog final : SaveDialog {
     }
 };
 
+// A printer whose print dialog answers with a number of copies set
+// beforehand (0: cancelled) and whose jobs are recorded page by page, on
+// pages of pageHeight twips with lines of lineHeight twips.
 struct RecordingPrinter final : PrinterService {
-    std::vector<QWidget*> setUps;  // the parent of each set-up dialog
+    struct Line {
+        double top;
+        std::string text;
+    };
+    struct Job {
+        std::vector<std::vector<Line>> pages{1};
+        bool finished = false;
+    };
+    std::vector<QWidget*> setUps;      // the parent of each set-up dialog
+    std::vector<PrintRange> requests;  // each print dialog's offer
+    int copies = 1;
+    bool jobsStart = true;
+    double pageHeight = 16838;  // A4
+    double lineHeight = 240;
+    std::vector<Job> jobs;
+
     bool setUp(QWidget* parent) override
     {
         setUps.push_back(parent);
         return false;
     }
+    int choosePrint(QWidget*, PrintRange range) override
+    {
+        requests.push_back(range);
+        return copies;
+    }
+    std::unique_ptr<PrintJob> startJob() override
+    {
+        if (!jobsStart) return nullptr;
+        jobs.emplace_back();
+        return std::make_unique<FakeJob>(*this, jobs.size() - 1);
+    }
     QPrinter& printer() override { std::abort(); }
+
+private:
+    struct FakeJob final : PrintJob {
+        FakeJob(RecordingPrinter& p, std::size_t index) : owner(p), job(index) {}
+        double pageHeight() const override { return owner.pageHeight; }
+        double lineHeight(const std::string&) const override { return owner.lineHeight; }
+        void printLine(double top, const std::string& text) override
+        {
+            owner.jobs[job].pages.back().push_back({top, text});
+        }
+        void newPage() override { owner.jobs[job].pages.emplace_back(); }
+        bool finish() override
+        {
+            owner.jobs[job].finished = true;
+            return true;
+        }
+        RecordingPrinter& owner;
+        std::size_t job;
+    };
 };
 
 // A frame over a program folder and a user folder of its own, a fixed clock

@@ -5,6 +5,7 @@
 #include "eclipse/windows/Dati1.hpp"
 #include "eclipse/windows/Eclipse.hpp"
 #include "eclipse/windows/Eclittica.hpp"
+#include "eclipse/windows/EspRic.hpp"
 #include "eclipse/windows/Limiti.hpp"
 #include "atlas/F_Zoom.hpp"
 #include "ephemeris/F_Fasi.hpp"
@@ -67,6 +68,7 @@ const std::vector<WindowEntry>& windowFactories()
         entry<Dati1>("Dati1", "eclissi"),
         entry<Limiti>("Limiti", "eclissi"),
         entry<Eclittica>("Eclittica", "disegni"),
+        entry<EspRic>("EspRic", "eclissi"),
         entry<F_Zoom>("F_Zoom", "zoom"),
     };
     return entries;

@@ -1,10 +1,13 @@
 #include "platform/Services.hpp"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -99,6 +102,85 @@ bool QtPrinterService::setUp(QWidget* parent)
     m_printer->setCopyCount(choice.copyCount());
     m_printer->setOutputFileName(choice.outputFileName());
     return true;
+}
+
+int QtPrinterService::choosePrint(QWidget* parent, PrintRange range)
+{
+    // As the set-up dialog: a copy of the settings, taken over on OK.
+    QPrinter choice;
+    choice.setPrinterName(m_printer->printerName());
+    choice.setPageLayout(m_printer->pageLayout());
+    choice.setOutputFileName(m_printer->outputFileName());
+    choice.setCopyCount(1);
+    QPrintDialog dialog(&choice, parent);
+    dialog.setObjectName(QStringLiteral("prt"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    const bool selection = range == PrintRange::Selection;
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+    if (selection) {
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        choice.setPrintRange(QPrinter::Selection);
+    }
+    for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (dialog.exec() != QDialog::Accepted) return 0;
+    m_printer->setPrinterName(choice.printerName());
+    m_printer->setPageLayout(choice.pageLayout());
+    m_printer->setOutputFileName(choice.outputFileName());
+    m_printer->setCopyCount(choice.copyCount());
+    return std::max(1, choice.copyCount());
+}
+
+namespace {
+
+// A job of one copy on printer, in a fixed-pitch font so that the columns of
+// a report stay aligned; the printer's copy count is restored at its end.
+class QtPrintJob final : public PrintJob {
+public:
+    explicit QtPrintJob(QPrinter& printer) : m_printer(printer), m_copies(printer.copyCount())
+    {
+        m_printer.setCopyCount(1);
+    }
+    ~QtPrintJob() override
+    {
+        if (m_painter.isActive()) m_painter.end();
+        m_printer.setCopyCount(m_copies);
+    }
+
+    bool begin()
+    {
+        if (!m_painter.begin(&m_printer)) return false;
+        QFont font(QStringLiteral("Courier New"));
+        font.setStyleHint(QFont::TypeWriter);
+        font.setPointSizeF(10);
+        m_painter.setFont(font);
+        m_twipsPerDot = 1440.0 / std::max(1, m_printer.resolution());
+        return true;
+    }
+    double pageHeight() const override { return m_painter.device()->height() * m_twipsPerDot; }
+    double lineHeight(const std::string&) const override { return m_painter.fontMetrics().height() * m_twipsPerDot; }
+    void printLine(double top, const std::string& line) override
+    {
+        m_painter.drawText(QPointF(0.0, top / m_twipsPerDot + m_painter.fontMetrics().ascent()),
+                           QString::fromStdString(line));
+    }
+    void newPage() override { m_printer.newPage(); }
+    bool finish() override { return m_painter.end(); }
+
+private:
+    QPrinter& m_printer;
+    int m_copies;
+    QPainter m_painter;
+    double m_twipsPerDot = 1.0;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> QtPrinterService::startJob()
+{
+    auto job = std::make_unique<QtPrintJob>(*m_printer);
+    if (!job->begin()) return nullptr;
+    return job;
 }
 
 }  // namespace orvo

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/text_pages.hpp"
+
 class QPrinter;
 class QWidget;
 
@@ -63,6 +65,17 @@ public:
                                    const QString& defaultSuffix) = 0;
 };
 
+// One print job on the program's printer: its pages take text lines.
+class PrintJob : public TextPage {
+public:
+    // Ends the job and hands it to the printer; false when it failed.
+    virtual bool finish() = 0;
+};
+
+// What the print dialog offers: the whole text, or the selected part (the
+// selection chosen, page numbers offered).
+enum class PrintRange { All, Selection };
+
 // The one printer the program prints on, for the whole run: the printer
 // set-up dialog changes it, every report is printed on it.
 class PrinterService {
@@ -72,6 +85,13 @@ public:
     // user's choice becomes the program's printer. Cancel changes nothing.
     // True when the choice was confirmed.
     virtual bool setUp(QWidget* parent) = 0;
+    // Shows the print dialog over parent, one copy preset and printing to a
+    // file not offered; the choices become the program's printer. The
+    // number of copies chosen, 0 when the dialog was cancelled.
+    virtual int choosePrint(QWidget* parent, PrintRange range) = 0;
+    // Starts one job of one copy on the program's printer; null when it
+    // cannot start.
+    virtual std::unique_ptr<PrintJob> startJob() = 0;
     // The program's printer, as last set up.
     virtual QPrinter& printer() = 0;
 };
@@ -104,6 +124,8 @@ public:
     QtPrinterService();
     ~QtPrinterService() override;
     bool setUp(QWidget* parent) override;
+    int choosePrint(QWidget* parent, PrintRange range) override;
+    std::unique_ptr<PrintJob> startJob() override;
     QPrinter& printer() override { return *m_printer; }
 
 private:

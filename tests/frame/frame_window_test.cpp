@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QMessageBox>
 #include <QTimer>
@@ -243,6 +244,32 @@ TEST(Translations, PrinterSetUpIsItalianAndCancelChangesNothing)
     EXPECT_TRUE(buttons.contains("Annulla")) << buttons.join(",").toStdString();
     EXPECT_TRUE(buttons.contains("OK")) << buttons.join(",").toStdString();
     EXPECT_EQ(service.printer().copyCount(), 2);
+}
+
+// A job on the real printer (a PDF file here) prints its lines, one copy,
+// and gives the printer its copy count back.
+TEST(Translations, APrintJobPrintsOneCopyAndRestoresTheCopyCount)
+{
+    orvo::test::TempDir dir;
+    orvo::QtPrinterService service;
+    const QString file = QString::fromStdString((dir.path() / "elenco.pdf").string());
+    service.printer().setOutputFormat(QPrinter::PdfFormat);
+    service.printer().setOutputFileName(file);
+    service.printer().setCopyCount(3);
+    {
+        std::unique_ptr<orvo::PrintJob> job = service.startJob();
+        ASSERT_NE(job, nullptr);
+        EXPECT_EQ(service.printer().copyCount(), 1);
+        EXPECT_GT(job->pageHeight(), 10000.0);  // twips: a page is some inches high
+        EXPECT_GT(job->lineHeight("x"), 100.0);
+        EXPECT_LT(job->lineHeight("x"), 400.0);
+        std::string text;
+        for (int i = 0; i < 150; ++i) text += "riga\r\n";
+        EXPECT_GE(orvo::PrintTextLines(text, *job), 2);
+        EXPECT_TRUE(job->finish());
+    }
+    EXPECT_EQ(service.printer().copyCount(), 3);
+    EXPECT_GT(QFileInfo(file).size(), 0);
 }
 
 TEST(MainWindow, EachWindowExistsOnceAndClosingAnyChildShowsTheToolbar)

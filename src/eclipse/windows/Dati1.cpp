@@ -33,12 +33,7 @@ constexpr double kHeadingTopTwips = 720;
 constexpr double kTopTwips = 1200;
 constexpr int kTipIntervalMs = 1000;
 
-struct Button {
-    const char* key;
-    const char* tip;
-    const char* icon;
-};
-constexpr Button kButtons[] = {
+constexpr ToolbarButton kButtons[] = {
     {"Postazione", "Imposta altra località di osservazione", "coordinate"},
     {"Limiti", "Limiti dell'eclisse evidenziata in lista", "eclissi"},
     {"Osserva", "Osserva l'eclisse evidenziata sulla lista", "visibilita"},
@@ -88,17 +83,7 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     connect(limiti, &QAction::triggered, this, &Dati1::start_limiti_Click);
     connect(m_postazione, &QAction::triggered, this, &Dati1::Set_altrapos_Click);
 
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setIconSize(QSize(24, 24));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const Button& b : kButtons) {
-        const QString key = QString::fromUtf8(b.key);
-        QAction* act = Toolbar1->addAction(programIcon(host.services().files.programDir(), QString::fromLatin1(b.icon)), key);
-        act->setObjectName(QStringLiteral("Toolbar1_") + key);
-        act->setToolTip(QString::fromUtf8(b.tip));
-        connect(act, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
+    Toolbar1 = makeKeyedToolbar(this, host, kButtons, [this](const QString& key) { Toolbar1_ButtonClick(key); });
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"))->setCheckable(true);
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Osserva"))->setEnabled(false);
 

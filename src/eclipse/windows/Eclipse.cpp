@@ -17,7 +17,11 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
+#include "eclipse/windows/Attesa.hpp"
 #include "eclipse/windows/Dati1.hpp"
+#include "eclipse/windows/EspRic.hpp"
+#include "eclipse/windows/Ricerca.hpp"
+#include "eclipse/windows/visible_search.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/eclipse_fonts_qt.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
@@ -91,6 +95,8 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
     QAction* postazione = m_menus->addAction(QStringLiteral("&Postazione"));
     postazione->setObjectName(QStringLiteral("set_altrapos"));
     QMenu* help = m_menus->addMenu(QStringLiteral("&?"));
+    help->setObjectName(QStringLiteral("set_info"));
+    m_info = help;
     QAction* info = help->addAction(QStringLiteral("&Help in linea"));
     info->setObjectName(QStringLiteral("infomenu"));
     connect(fine, &QAction::triggered, this, [this] { unload(); });
@@ -142,7 +148,6 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
     Postazionecmd = makeButton("Postazionecmd", QStringLiteral("&Postazione"));
     Ricercacmd = makeButton("Ricercacmd", QStringLiteral("&Ricerca"));
     Escicmd = makeButton("Escicmd", QStringLiteral("&Esci"));
-    Ricercacmd->setEnabled(false);     // nor the visible-eclipse search
     auto* buttons = new QVBoxLayout(Frame2);
     for (QPushButton* b : {Calcolacmd, Postazionecmd, Ricercacmd, Escicmd}) buttons->addWidget(b);
 
@@ -165,6 +170,7 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
     whenLeft(Anno401, [this] { Anno401_LostFocus(); });
     connect(Calcolacmd, &QPushButton::clicked, this, &Eclipse::Calcolacmd_Click);
     connect(Postazionecmd, &QPushButton::clicked, this, &Eclipse::Postazionecmd_Click);
+    connect(Ricercacmd, &QPushButton::clicked, this, &Eclipse::Ricercacmd_Click);
     connect(StatusBar1, &SiteStatusBar::panelDoubleClicked, this, [this](const QString& key) {
         if (isSitePanel(key)) EnterOccasionalSite();
     });
@@ -335,11 +341,73 @@ bool Eclipse::event(QEvent* e)
 
 bool Eclipse::queryClose()
 {
+    // The window whose search runs stays until the search ends.
+    if (m_searching) return false;
     if (m_dati) {
         m_dati->unload();
         if (m_dati && m_dati->isVisible()) return false;
     }
+    if (m_report) m_report->unload();
     return true;
+}
+
+EspRic* Eclipse::searchReport() const { return m_report; }
+
+void Eclipse::Ricercacmd_Click()
+{
+    yieldToEvents();
+    SearchVisibleEclipses();
+}
+
+void Eclipse::SearchVisibleEclipses()
+{
+    if (m_searching) return;
+    AppServices& services = host().services();
+    EclipseState& state = host().eclipse();
+    // The event list and its limits window close first, so that neither
+    // shows a table the search replaces; a busy list keeps the search off.
+    if (m_dati) {
+        m_dati->unload();
+        if (m_dati && m_dati->isVisible()) return;
+    }
+    (void)LoadEclipseSettings(state, services.files);
+    state.DialogCancelled = false;
+    {
+        Ricerca range(host(), this);
+        range.exec();
+    }
+    if (state.DialogCancelled) return;
+    if (m_report) m_report->unload();
+    const EclipseKind kind = Sole->isChecked() ? EclipseKind::Solar : EclipseKind::Lunar;
+
+    m_searching = true;
+    m_info->menuAction()->setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    VisibleEclipseSearch search(state, kind);
+    auto* wait = new Attesa(host(), this, static_cast<int>(state.SearchFromYear), static_cast<int>(state.SearchToYear));
+    wait->show();
+    Status outcome;
+    while (!search.finished()) {
+        wait->showYear(search.nextYear());
+        outcome = search.step();
+        if (!outcome) break;
+        // Here the wait box's "Annulla" is seen.
+        yieldToEvents();
+        if (state.SearchStop) search.stop();
+    }
+    wait->finish();
+    wait->deleteLater();
+    unsetCursor();
+    if (outcome) {
+        search.finish();
+        if (auto* report = qobject_cast<EspRic*>(host().showWindow(QStringLiteral("EspRic")))) m_report = report;
+    } else {
+        state.SearchReportText.clear();
+        services.messages->notice(this, QString::fromStdString(outcome.error().message()));
+    }
+    state.SearchMode = false;
+    m_info->menuAction()->setEnabled(true);
+    m_searching = false;
 }
 
 void Eclipse::unloaded()

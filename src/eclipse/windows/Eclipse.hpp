@@ -13,12 +13,14 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QRadioButton;
 
 namespace orvo {
 
 class Dati1;
+class EspRic;
 class SiteStatusBar;
 
 class Eclipse final : public ChildWindow {
@@ -36,10 +38,18 @@ public:
     void EnterOccasionalSite();
     // The event list while it is open.
     Dati1* eventList() const { return m_dati; }
+    // The search for the eclipses of the chosen kind visible from the site
+    // over a range of years, which opens the report window.
+    void SearchVisibleEclipses();
+    // The search's report window while it is open.
+    EspRic* searchReport() const;
+    // Whether a search is running.
+    bool searching() const { return m_searching; }
 
 public slots:
     void Anno401_LostFocus();
     void Calcolacmd_Click();
+    void Ricercacmd_Click();
     void SoleLuna_Click();
     void Postazionecmd_Click();
     void Set_altrapos_Click();
@@ -71,6 +81,9 @@ private:
     SiteStatusBar* StatusBar1;
     QMenuBar* m_menus;
     QPointer<Dati1> m_dati;
+    QPointer<EspRic> m_report;
+    QMenu* m_info = nullptr;
+    bool m_searching = false;
     bool m_loaded = false;
 };
 

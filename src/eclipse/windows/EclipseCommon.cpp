@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QToolBar>
 
 #include <cmath>
 #include <iterator>
@@ -22,6 +24,7 @@
 #include "eclipse/engine/eclipse_settings.hpp"
 #include "eclipse/windows/InputAnno.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
+#include "frame/Icons.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/files.hpp"
 #include "platform/text_editor.hpp"
@@ -114,6 +117,36 @@ bool SiteStatusBar::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QStatusBar::eventFilter(watched, event);
+}
+
+void placeInTwips(QWidget* control, double tpp, double left, double top, double width, double height)
+{
+    control->setGeometry(static_cast<int>(left / tpp), static_cast<int>(top / tpp), static_cast<int>(width / tpp),
+                         static_cast<int>(height / tpp));
+}
+
+void refuseField(WindowHost& host, QLineEdit* box)
+{
+    host.services().messages->beep();
+    box->setFocus();
+    box->selectAll();
+}
+
+QToolBar* makeKeyedToolbar(QWidget* window, WindowHost& host, std::span<const ToolbarButton> buttons,
+                           const std::function<void(const QString&)>& click)
+{
+    auto* bar = new QToolBar(window);
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setIconSize(QSize(24, 24));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const ToolbarButton& b : buttons) {
+        const QString key = QString::fromUtf8(b.key);
+        QAction* act = bar->addAction(programIcon(host.services().files.programDir(), QString::fromLatin1(b.icon)), key);
+        act->setObjectName(QStringLiteral("Toolbar1_") + key);
+        act->setToolTip(QString::fromUtf8(b.tip));
+        QObject::connect(act, &QAction::triggered, window, [click, key] { click(key); });
+    }
+    return bar;
 }
 
 int roomyWidth(const QWidget* w, const QString& text, double twipsPerPixel)

@@ -5,6 +5,7 @@
 // hover tip.
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include <QColor>
@@ -20,6 +21,8 @@ class QAbstractScrollArea;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QLineEdit;
+class QToolBar;
 
 namespace orvo {
 
@@ -60,6 +63,27 @@ private:
 // A width that holds text in w's font with the style's margins, on a
 // screen of twipsPerPixel (the fonts grow with the screen's dots per inch).
 int roomyWidth(const QWidget* w, const QString& text, double twipsPerPixel);
+
+// A control of a dialog laid out in twips, placed on a screen of
+// twipsPerPixel.
+void placeInTwips(QWidget* control, double twipsPerPixel, double left, double top, double width, double height);
+
+// A typed value refused: a beep, and the focus back on its box with the
+// whole text selected.
+void refuseField(WindowHost& host, QLineEdit* box);
+
+// A button of a window's toolbar: its key (its action is named "Toolbar1_"
+// and the key), its tool tip and the name of its icon.
+struct ToolbarButton {
+    const char* key;
+    const char* tip;
+    const char* icon;
+};
+
+// The toolbar "Toolbar1" of window: one button each, its icon over its key;
+// pressing one runs click with its key.
+QToolBar* makeKeyedToolbar(QWidget* window, WindowHost& host, std::span<const ToolbarButton> buttons,
+                           const std::function<void(const QString&)>& click);
 
 // True for the keys of the four site panels.
 bool isSitePanel(const QString& key);

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
@@ -31,9 +32,7 @@ QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
 template <class W>
 W* InputAnno::place(W* control, double left, double top, double width, double height)
 {
-    const double tpp = m_twipsPerPixel;
-    control->setGeometry(static_cast<int>(left / tpp), static_cast<int>(top / tpp), static_cast<int>(width / tpp),
-                         static_cast<int>(height / tpp));
+    placeInTwips(control, m_twipsPerPixel, left, top, width, height);
     return control;
 }
 
@@ -156,13 +155,6 @@ void InputAnno::layoutTimeZone()
     txtVariabile->setFocus();
 }
 
-void InputAnno::refuse(QLineEdit* field)
-{
-    m_host.services().messages->beep();
-    field->setFocus();
-    field->selectAll();
-}
-
 void InputAnno::cmdCoordinate_Click()
 {
     const CoordinateEntry e = CheckCoordinateEntry(
@@ -170,9 +162,9 @@ void InputAnno::cmdCoordinate_Click()
         txtLatitudine->text().toStdString(), cmbLatitudine->currentText() == QLatin1String("S"),
         txtAltezza->text().toStdString());
     switch (e.Refused) {
-    case CoordinateField::Longitude: return refuse(txtLongitudine);
-    case CoordinateField::Latitude: return refuse(txtLatitudine);
-    case CoordinateField::Height: return refuse(txtAltezza);
+    case CoordinateField::Longitude: return refuseField(m_host, txtLongitudine);
+    case CoordinateField::Latitude: return refuseField(m_host, txtLatitudine);
+    case CoordinateField::Height: return refuseField(m_host, txtAltezza);
     case CoordinateField::None: break;
     }
     StoreCoordinates(m_host.eclipse(), e);
@@ -184,7 +176,7 @@ void InputAnno::cmdFuso_Click()
 {
     const ZoneEntry e =
         CheckZoneEntry(txtVariabile->text().toStdString(), cmbLongitudine->currentText() == QLatin1String("W"));
-    if (e.Refused == ZoneRefusal::NotANumber) return refuse(txtVariabile);
+    if (e.Refused == ZoneRefusal::NotANumber) return refuseField(m_host, txtVariabile);
     if (e.Refused == ZoneRefusal::OutOfRange) {
         m_host.services().messages->beep();
         m_host.services().messages->titled(this, windowTitle(), QString::fromLatin1(kZoneOutOfRangeMessage));

@@ -46,7 +46,6 @@ protected:
 private:
     template <class W>
     W* place(W* control, double left, double top, double width, double height);
-    void refuse(QLineEdit* field);
 
     WindowHost& m_host;
     double m_twipsPerPixel;

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QKeyEvent>
@@ -20,6 +21,8 @@
 #include <QMouseEvent>
 #include <QMenu>
 #include <QPrinter>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
@@ -27,13 +30,17 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_records.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
+#include "eclipse/windows/Attesa.hpp"
 #include "eclipse/windows/Dati1.hpp"
 #include "eclipse/windows/Eclipse.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/Eclittica.hpp"
+#include "eclipse/windows/EspRic.hpp"
 #include "eclipse/windows/InputAnno.hpp"
 #include "eclipse/windows/Limiti.hpp"
+#include "eclipse/windows/Ricerca.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
+#include "eclipse/windows/visible_search.hpp"
 #include "ui_fakes.hpp"
 
 using namespace orvo;
@@ -123,12 +130,12 @@ QAction* toolbarButton(QWidget* list, const char* key)
 }
 
 // Runs action with the modal dialog that it opens handled by handle.
-template <class Action, class Handle>
+template <class Dialog = InputAnno, class Action, class Handle>
 void withModalDialog(Action action, Handle handle)
 {
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<InputAnno*>(QApplication::activeModalWidget())) {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
             seen = true;
             handle(dialog);
         }
@@ -1202,4 +1209,262 @@ TEST(EclipticChartWindow, PrintsEachCopyAsAJobOfItsOwn)
     ASSERT_TRUE(std::filesystem::exists(out));
     EXPECT_EQ(test::slurp(out).substr(0, 4), "%PDF");
     EXPECT_EQ(service.pdf.copyCount(), 2);
+// ---- The visible-eclipse search -------------------------------------------
+
+
+struct RangeEntry {
+    const char* from;
+    bool fromBC;
+    const char* to;
+    bool toBC;
+    bool totalsOnly = false;
+
+void fillRange(Ricerca* d, const RangeEntry& e)
+    d->txtdaannoric->setText(QString::fromLatin1(e.from));
+    d->cmbDaAnnoRic->setCurrentIndex(e.fromBC ? 1 : 0);
+    d->txtaannoric->setText(QString::fromLatin1(e.to));
+    d->cmbAAnnoRic->setCurrentIndex(e.toBC ? 1 : 0);
+    d->Check1->setChecked(e.totalsOnly);
+
+// Runs handle once on the first modal Dialog to show (looked for at every
+// pause of the event loop).
+template <class Dialog, class Handle>
+void whenModal(Handle handle)
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, handle] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            handle(dialog);
+        }
+    });
+    timer->start();
+
+// Presses "&Ricerca" with the range dialog filled and confirmed; during
+// the search, duringSearch(wait box) runs at the first pause between years.
+template <class During>
+void search(Eclipse* w, bool lunar, const RangeEntry& e, During duringSearch)
+    child<QRadioButton>(w, lunar ? "SoleLuna_1" : "SoleLuna_0")->setChecked(true);
+    bool seen = false;
+    whenModal<Ricerca>([&](Ricerca* d) {
+        seen = true;
+        fillRange(d, e);
+        whenModal<Attesa>(duringSearch);
+        d->cmdOKricerca->click();
+    });
+    child<QPushButton>(w, "Ricercacmd")->click();
+    EXPECT_TRUE(seen);
+
+void search(Eclipse* w, bool lunar, const RangeEntry& e)
+    search(w, lunar, e, [](Attesa*) {});
+
+EspRic* searchReport(EclipseFixture& f)
+    return qobject_cast<EspRic*>(f.frame().openWindow(QStringLiteral("EspRic")));
+
+QStringList reportLines(EspRic* r) { return r->text()->toPlainText().split(QLatin1Char('\n')); }
+
+
+TEST(VisibleSearchWindows, TheRangeDialogAcceptsOrRefusesAsItShould)
+    struct Case {
+        RangeEntry entry;
+        bool accepted;
+        bool spanMessage;
+        const char* focus;  // the box that takes the focus back
+        double from, to;
+    };
+    const Case cases[] = {
+        {{"1000", false, "1500", false}, true, false, "", 1000, 1500},
+        {{"1000", false, "1501", false}, false, true, "txtaannoric", 1000, 1501},
+        {{"5", true, "5", false}, true, false, "", -4, 5},
+        {{"", false, "2000", false}, false, false, "txtdaannoric", 0, 0},
+        {{"2000", false, "", false}, false, false, "txtaannoric", 0, 0},
+        {{"2001", false, "2000", false}, false, false, "txtdaannoric", 0, 0},
+        {{"7000", false, "7001", false}, false, false, "txtdaannoric", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry.from) + " .. " + c.entry.to);
+        EclipseFixture f;
+        Eclipse* w = f.open();
+        ASSERT_NE(w, nullptr);
+        Ricerca d(f.frame(), w);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        EXPECT_EQ(d.windowTitle(), QString::fromLatin1(kSearchDialogCaption));
+        EXPECT_EQ(d.lblloca->text(), QStringLiteral("Per la localita` : ") + QString::fromStdString(f.state().SiteName));
+        EXPECT_EQ(d.lbllongi->text(), QStringLiteral("Longitudine : 012,5000° E"));
+        fillRange(&d, c.entry);
+        const int beeps = f.messages.beeps;
+        d.cmdOKricerca->click();
+        EXPECT_EQ(d.result() == QDialog::Accepted, c.accepted);
+        EXPECT_EQ(d.isVisible(), !c.accepted);
+        EXPECT_EQ(f.state().DialogCancelled, false);
+        if (c.accepted || c.spanMessage) {
+            EXPECT_EQ(f.state().SearchFromYear, c.from);
+            EXPECT_EQ(f.state().SearchToYear, c.to);
+        }
+        if (!c.accepted) {
+            EXPECT_EQ(f.messages.beeps, beeps + 1);
+            EXPECT_EQ(d.focusWidget() ? d.focusWidget()->objectName() : QString(), QString::fromLatin1(c.focus));
+        }
+        EXPECT_EQ(!f.messages.messages.empty() && f.messages.last() == QString::fromLatin1(kSearchSpanMessage),
+                  c.spanMessage);
+
+TEST(VisibleSearchWindows, EnterWalksTheFieldsAndTheErasTakeNoTyping)
+    Eclipse* w = f.open();
+    Ricerca d(f.frame(), w);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.txtdaannoric->setFocus();
+    QTest::keyClicks(d.txtdaannoric, "1900");
+    QWidget* order[] = {d.cmbDaAnnoRic, d.txtaannoric, d.cmbAAnnoRic, d.Check1, d.cmdOKricerca};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        if (next == d.cmbAAnnoRic) QTest::keyClick(next, Qt::Key_Down);  // swallowed
+    EXPECT_EQ(d.cmbAAnnoRic->currentText(), "D.C.");
+    QTest::keyClick(d.cmbDaAnnoRic, Qt::Key_A);
+    EXPECT_EQ(d.cmbDaAnnoRic->currentText(), "D.C.");
+    // "E&sce" cancels.
+    d.cmdEscericerca->click();
+    EXPECT_TRUE(f.state().DialogCancelled);
+
+TEST(VisibleSearchWindows, ASearchClosesTheEventListAndOpensTheReport)
+    Eclipse* w = f.open();
+    computeYear(w, "2027");
+    ASSERT_NE(f.eventList(), nullptr);
+    bool modal = false, infoOff = false, keptOpen = false;
+    QString caption, label;
+    search(w, false, {"5", true, "5", false}, [&](Attesa* wait) {
+        modal = wait->windowModality() == Qt::ApplicationModal;
+        caption = wait->windowTitle();
+        label = wait->lblannocalcolo->text();
+        infoOff = !w->findChild<QMenu*>(QStringLiteral("set_info"))->menuAction()->isEnabled();
+        keptOpen = !w->mayClose();
+        EXPECT_TRUE(f.state().SearchMode);
+    });
+    EXPECT_EQ(f.eventList(), nullptr);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(infoOff);
+    EXPECT_TRUE(keptOpen);
+    EXPECT_EQ(caption, "CALCOLO VISIBILITA` LOCALE dal  5AC al  5  ");
+    EXPECT_EQ(label, "\nCalcolo l'anno  5 AC\nAttendi !");  // the first year, -4
+    EXPECT_TRUE(w->findChild<QMenu*>(QStringLiteral("set_info"))->menuAction()->isEnabled());
+    EXPECT_FALSE(f.state().SearchMode);
+    for (Attesa* wait : w->findChildren<Attesa*>()) EXPECT_FALSE(wait->isVisible());
+    EspRic* report = searchReport(f);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->windowTitle(), "Elenco Eclissi");
+    const QStringList lines = reportLines(report);
+    ASSERT_GT(lines.size(), 9);
+    EXPECT_EQ(lines[0], QString(27, ' ') + "ELENCO ECLISSI DI SOLE");
+    EXPECT_EQ(lines[4], QString(27, ' ') + "Dall'anno 5 AC  all'anno 5   ");
+    EXPECT_EQ(f.state().Year, 5);  // the session as the last year left it
+    report->findChild<QAction*>(QStringLiteral("mnuhelp"))->trigger();
+    EXPECT_EQ(f.help.topics.back(), 218);
+    // A new search closes the old report first; closing the report forgets it.
+    report->unload();
+    EXPECT_TRUE(f.state().SearchReportText.empty());
+
+TEST(VisibleSearchWindows, AnnullaOrEscEndsTheReportAfterTheYearInProgress)
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "Annulla");
+        EclipseFixture f;
+        Eclipse* w = f.open();
+        ASSERT_NE(w, nullptr);
+        search(w, true, {"2000", false, "2100", false}, [&](Attesa* wait) {
+            if (esc) {
+                QTest::keyClick(wait->Command1, Qt::Key_Escape);
+            } else {
+                wait->Command1->click();
+            }
+        });
+        EspRic* report = searchReport(f);
+        ASSERT_NE(report, nullptr);
+        const QStringList lines = reportLines(report);
+        ASSERT_EQ(lines.size(), 14);
+        EXPECT_TRUE(lines[8].contains("21/01/2000")) << lines[8].toStdString();
+        EXPECT_EQ(lines[9], "");
+        EXPECT_EQ(lines[10], "Ricerca interrotta dall'utente.");
+        EXPECT_EQ(lines[11], "");
+        EXPECT_EQ(lines[12], "Totale eclissi nel periodo n.1");
+        EXPECT_EQ(lines[13], "di cui possibili Totali n.1");
+        EXPECT_EQ(f.state().Year, 2000);
+
+TEST(VisibleSearchWindows, AnEngineFailureClosesTheWaitBoxAndOpensNoReport)
+    Eclipse* w = f.open();
+    whenModal<Ricerca>([&](Ricerca* d) {
+        fillRange(d, {"6500", false, "6500", false});
+        d->cmdOKricerca->click();
+        f.state().SearchToYear = 6501;  // a year the finders refuse
+    });
+    child<QPushButton>(w, "Ricercacmd")->click();
+    EXPECT_EQ(searchReport(f), nullptr);
+    ASSERT_FALSE(f.messages.messages.empty());
+    EXPECT_TRUE(f.messages.last().contains("6501")) << f.messages.last().toStdString();
+    EXPECT_TRUE(f.state().SearchReportText.empty());
+    EXPECT_FALSE(f.state().SearchMode);
+    EXPECT_TRUE(w->findChild<QMenu*>(QStringLiteral("set_info"))->menuAction()->isEnabled());
+    for (Attesa* wait : w->findChildren<Attesa*>()) EXPECT_FALSE(wait->isVisible());
+    EXPECT_TRUE(w->mayClose());
+
+TEST(VisibleSearchWindows, ClosingTheMainWindowClosesTheReport)
+    Eclipse* w = f.open();
+    search(w, true, {"2000", false, "2001", false});
+    ASSERT_NE(searchReport(f), nullptr);
+    w->unload();
+    EXPECT_EQ(searchReport(f), nullptr);
+    EXPECT_TRUE(f.state().SearchReportText.empty());
+
+TEST(VisibleSearchWindows, PrintingOneJobPerCopyPaginatedFromMemory)
+    Eclipse* w = f.open();
+    search(w, false, {"1601", false, "2100", false});
+    EspRic* report = searchReport(f);
+    ASSERT_NE(report, nullptr);
+    const QStringList lines = reportLines(report);
+    ASSERT_GT(lines.size(), 120);
+    f.printer.copies = 3;
+    report->findChild<QAction*>(QStringLiteral("Toolbar1_Stampa"))->trigger();
+    ASSERT_EQ(f.printer.requests, std::vector<PrintRange>{PrintRange::All});
+    ASSERT_EQ(f.printer.jobs.size(), 3u);
+    // 55 lines of 240 twips fit in an A4 page less 3 x 1134 twips.
+    for (const auto& job : f.printer.jobs) {
+        EXPECT_TRUE(job.finished);
+        const auto whole = static_cast<std::size_t>(lines.size());
+        ASSERT_EQ(job.pages.size(), (whole + 54) / 55);
+        for (std::size_t p = 0; p + 1 < job.pages.size(); ++p) EXPECT_EQ(job.pages[p].size(), 55u);
+        EXPECT_EQ(job.pages.back().size(), whole - 55 * (job.pages.size() - 1));
+        EXPECT_DOUBLE_EQ(job.pages[1][0].top, 1134.0);
+        EXPECT_DOUBLE_EQ(job.pages[1][54].top, 1134.0 + 54 * 240.0);
+        EXPECT_EQ(QString::fromStdString(job.pages[0][0].text), lines[0]);
+        EXPECT_EQ(QString::fromStdString(job.pages[1][0].text), lines[55]);
+    // Nothing is left in the program's folders.
+    EXPECT_FALSE(std::filesystem::exists(f.program.path() / "parametri" / "Pro"));
+    EXPECT_FALSE(std::filesystem::exists(f.user.path() / "parametri" / "Pro"));
+
+    // The selection: nothing selected only beeps.
+    f.printer.jobs.clear();
+    f.printer.requests.clear();
+    const int beeps = f.messages.beeps;
+    report->findChild<QAction*>(QStringLiteral("mnuElencostpSel"))->trigger();
+    EXPECT_EQ(f.messages.beeps, beeps + 1);
+    EXPECT_TRUE(f.printer.requests.empty());
+    QTextCursor cursor = report->text()->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+    report->text()->setTextCursor(cursor);
+    f.printer.copies = 1;
+    report->findChild<QAction*>(QStringLiteral("mnuElencostpSel"))->trigger();
+    ASSERT_EQ(f.printer.requests, std::vector<PrintRange>{PrintRange::Selection});
+    ASSERT_EQ(f.printer.jobs.size(), 1u);
+    ASSERT_EQ(f.printer.jobs[0].pages.size(), 1u);
+    ASSERT_EQ(f.printer.jobs[0].pages[0].size(), 3u);
+    EXPECT_EQ(QString::fromStdString(f.printer.jobs[0].pages[0][1].text), lines[1]);
+    EXPECT_EQ(f.printer.jobs[0].pages[0][2].text, "");
+
+    // A cancelled dialog prints nothing.
+    f.printer.jobs.clear();
+    f.printer.copies = 0;
+    report->findChild<QAction*>(QStringLiteral("mnuElencostpTutto"))->trigger();
+    EXPECT_TRUE(f.printer.jobs.empty());
 }
