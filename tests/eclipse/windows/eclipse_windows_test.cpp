@@ -1178,6 +1178,8 @@ struct PdfPrinterService final : PrinterService {
         ++setUps;
         return confirm;
     }
+    int choosePrint(QWidget*, PrintRange) override { return 0; }
+    std::unique_ptr<PrintJob> startJob() override { return nullptr; }
     QPrinter& printer() override { return pdf; }
 };
 
@@ -1209,8 +1211,11 @@ TEST(EclipticChartWindow, PrintsEachCopyAsAJobOfItsOwn)
     ASSERT_TRUE(std::filesystem::exists(out));
     EXPECT_EQ(test::slurp(out).substr(0, 4), "%PDF");
     EXPECT_EQ(service.pdf.copyCount(), 2);
+}
+
 // ---- The visible-eclipse search -------------------------------------------
 
+namespace {
 
 struct RangeEntry {
     const char* from;
@@ -1218,18 +1223,22 @@ struct RangeEntry {
     const char* to;
     bool toBC;
     bool totalsOnly = false;
+};
 
 void fillRange(Ricerca* d, const RangeEntry& e)
+{
     d->txtdaannoric->setText(QString::fromLatin1(e.from));
     d->cmbDaAnnoRic->setCurrentIndex(e.fromBC ? 1 : 0);
     d->txtaannoric->setText(QString::fromLatin1(e.to));
     d->cmbAAnnoRic->setCurrentIndex(e.toBC ? 1 : 0);
     d->Check1->setChecked(e.totalsOnly);
+}
 
 // Runs handle once on the first modal Dialog to show (looked for at every
 // pause of the event loop).
 template <class Dialog, class Handle>
 void whenModal(Handle handle)
+{
     auto* timer = new QTimer;
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, [timer, handle] {
@@ -1240,11 +1249,13 @@ void whenModal(Handle handle)
         }
     });
     timer->start();
+}
 
 // Presses "&Ricerca" with the range dialog filled and confirmed; during
 // the search, duringSearch(wait box) runs at the first pause between years.
 template <class During>
 void search(Eclipse* w, bool lunar, const RangeEntry& e, During duringSearch)
+{
     child<QRadioButton>(w, lunar ? "SoleLuna_1" : "SoleLuna_0")->setChecked(true);
     bool seen = false;
     whenModal<Ricerca>([&](Ricerca* d) {
@@ -1255,17 +1266,25 @@ void search(Eclipse* w, bool lunar, const RangeEntry& e, During duringSearch)
     });
     child<QPushButton>(w, "Ricercacmd")->click();
     EXPECT_TRUE(seen);
+    QApplication::processEvents();
+}
 
 void search(Eclipse* w, bool lunar, const RangeEntry& e)
+{
     search(w, lunar, e, [](Attesa*) {});
+}
 
 EspRic* searchReport(EclipseFixture& f)
+{
     return qobject_cast<EspRic*>(f.frame().openWindow(QStringLiteral("EspRic")));
+}
 
 QStringList reportLines(EspRic* r) { return r->text()->toPlainText().split(QLatin1Char('\n')); }
 
+}  // namespace
 
 TEST(VisibleSearchWindows, TheRangeDialogAcceptsOrRefusesAsItShould)
+{
     struct Case {
         RangeEntry entry;
         bool accepted;
@@ -1309,9 +1328,14 @@ TEST(VisibleSearchWindows, TheRangeDialogAcceptsOrRefusesAsItShould)
         }
         EXPECT_EQ(!f.messages.messages.empty() && f.messages.last() == QString::fromLatin1(kSearchSpanMessage),
                   c.spanMessage);
+    }
+}
 
 TEST(VisibleSearchWindows, EnterWalksTheFieldsAndTheErasTakeNoTyping)
+{
+    EclipseFixture f;
     Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
     Ricerca d(f.frame(), w);
     d.show();
     QApplication::setActiveWindow(&d);
@@ -1322,15 +1346,20 @@ TEST(VisibleSearchWindows, EnterWalksTheFieldsAndTheErasTakeNoTyping)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), next);
         if (next == d.cmbAAnnoRic) QTest::keyClick(next, Qt::Key_Down);  // swallowed
+    }
     EXPECT_EQ(d.cmbAAnnoRic->currentText(), "D.C.");
     QTest::keyClick(d.cmbDaAnnoRic, Qt::Key_A);
     EXPECT_EQ(d.cmbDaAnnoRic->currentText(), "D.C.");
     // "E&sce" cancels.
     d.cmdEscericerca->click();
     EXPECT_TRUE(f.state().DialogCancelled);
+}
 
 TEST(VisibleSearchWindows, ASearchClosesTheEventListAndOpensTheReport)
+{
+    EclipseFixture f;
     Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
     computeYear(w, "2027");
     ASSERT_NE(f.eventList(), nullptr);
     bool modal = false, infoOff = false, keptOpen = false;
@@ -1364,9 +1393,12 @@ TEST(VisibleSearchWindows, ASearchClosesTheEventListAndOpensTheReport)
     EXPECT_EQ(f.help.topics.back(), 218);
     // A new search closes the old report first; closing the report forgets it.
     report->unload();
+    QApplication::processEvents();
     EXPECT_TRUE(f.state().SearchReportText.empty());
+}
 
 TEST(VisibleSearchWindows, AnnullaOrEscEndsTheReportAfterTheYearInProgress)
+{
     for (const bool esc : {false, true}) {
         SCOPED_TRACE(esc ? "Esc" : "Annulla");
         EclipseFixture f;
@@ -1390,15 +1422,21 @@ TEST(VisibleSearchWindows, AnnullaOrEscEndsTheReportAfterTheYearInProgress)
         EXPECT_EQ(lines[12], "Totale eclissi nel periodo n.1");
         EXPECT_EQ(lines[13], "di cui possibili Totali n.1");
         EXPECT_EQ(f.state().Year, 2000);
+    }
+}
 
 TEST(VisibleSearchWindows, AnEngineFailureClosesTheWaitBoxAndOpensNoReport)
+{
+    EclipseFixture f;
     Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
     whenModal<Ricerca>([&](Ricerca* d) {
         fillRange(d, {"6500", false, "6500", false});
         d->cmdOKricerca->click();
         f.state().SearchToYear = 6501;  // a year the finders refuse
     });
     child<QPushButton>(w, "Ricercacmd")->click();
+    QApplication::processEvents();
     EXPECT_EQ(searchReport(f), nullptr);
     ASSERT_FALSE(f.messages.messages.empty());
     EXPECT_TRUE(f.messages.last().contains("6501")) << f.messages.last().toStdString();
@@ -1407,17 +1445,26 @@ TEST(VisibleSearchWindows, AnEngineFailureClosesTheWaitBoxAndOpensNoReport)
     EXPECT_TRUE(w->findChild<QMenu*>(QStringLiteral("set_info"))->menuAction()->isEnabled());
     for (Attesa* wait : w->findChildren<Attesa*>()) EXPECT_FALSE(wait->isVisible());
     EXPECT_TRUE(w->mayClose());
+}
 
 TEST(VisibleSearchWindows, ClosingTheMainWindowClosesTheReport)
+{
+    EclipseFixture f;
     Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
     search(w, true, {"2000", false, "2001", false});
     ASSERT_NE(searchReport(f), nullptr);
     w->unload();
+    QApplication::processEvents();
     EXPECT_EQ(searchReport(f), nullptr);
     EXPECT_TRUE(f.state().SearchReportText.empty());
+}
 
 TEST(VisibleSearchWindows, PrintingOneJobPerCopyPaginatedFromMemory)
+{
+    EclipseFixture f;
     Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
     search(w, false, {"1601", false, "2100", false});
     EspRic* report = searchReport(f);
     ASSERT_NE(report, nullptr);
@@ -1438,6 +1485,7 @@ TEST(VisibleSearchWindows, PrintingOneJobPerCopyPaginatedFromMemory)
         EXPECT_DOUBLE_EQ(job.pages[1][54].top, 1134.0 + 54 * 240.0);
         EXPECT_EQ(QString::fromStdString(job.pages[0][0].text), lines[0]);
         EXPECT_EQ(QString::fromStdString(job.pages[1][0].text), lines[55]);
+    }
     // Nothing is left in the program's folders.
     EXPECT_FALSE(std::filesystem::exists(f.program.path() / "parametri" / "Pro"));
     EXPECT_FALSE(std::filesystem::exists(f.user.path() / "parametri" / "Pro"));
