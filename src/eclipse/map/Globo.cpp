@@ -308,6 +308,12 @@ void Globo::Form_Load()
         Label1->setText(QStringLiteral("Per osservare:\npremere prima <Ctrl> e poi puls. sinistro."));
         Label1->resize(static_cast<int>(kHintWidthTwips / tpp), static_cast<int>(kLunarHintHeightTwips / tpp));
     }
+    const auto userDir = host().services().files.userDir();
+    std::error_code ec;
+    std::filesystem::create_directories(userDir, ec);
+    m_curveFolder = std::make_unique<QTemporaryDir>(QString::fromStdString((userDir / "mappa-").string()) +
+                                                    QStringLiteral("XXXXXX"));
+    state.MapCurveFolder = curveFolder().string();
     DeleteEqualMagnitudeFiles();
     state.MapOpen = true;
     state.Map = this;
@@ -482,16 +488,19 @@ void Globo::UpdatePlaceMenuState()
     }
 }
 
+std::filesystem::path Globo::curveFolder() const
+{
+    return m_curveFolder && m_curveFolder->isValid() ? std::filesystem::path(m_curveFolder->path().toStdString())
+                                                     : std::filesystem::path();
+}
+
 void Globo::deleteTemporaryCurveFiles(const char* extension)
 {
-    const ProgramFiles& files = host().services().files;
-    for (const auto& folder : {files.writePath("parametri"), files.deliveredPath("parametri")}) {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(folder, ec)) continue;
-        for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
-            if (e.is_regular_file(ec) && e.path().extension() == extension) std::filesystem::remove(e.path(), ec);
-        }
-    }
+    const std::filesystem::path folder = curveFolder();
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+        if (e.is_regular_file(ec) && e.path().extension() == extension) std::filesystem::remove(e.path(), ec);
 }
 
 void Globo::DeleteEqualMagnitudeFiles() { deleteTemporaryCurveFiles(".mgt"); }
@@ -726,6 +735,8 @@ void Globo::unloaded()
     state.OutlineUmbraMode = false;
     state.OutlinePenumbraMode = false;
     setLimitsMapCommands(true);
+    m_curveFolder.reset();
+    state.MapCurveFolder.clear();
     state.MapOpen = false;
     if (state.Map == this) state.Map = nullptr;
 }

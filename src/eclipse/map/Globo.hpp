@@ -7,8 +7,11 @@
 
 #include <QHash>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "eclipse/engine/EclipseState.hpp"
@@ -111,6 +114,10 @@ public:
     // The region entries and buttons enabled as their lists are not empty.
     void UpdatePlaceMenuState();
     void DeleteEqualMagnitudeFiles();
+    // The folder of this window's temporary curve files (equal magnitude,
+    // shadow outlines), made when the window opens and removed when it
+    // closes; never the program's data folder.
+    std::filesystem::path curveFolder() const;
     void RimuoviInsertesto();
 
     // ObserverMarkHooks.
@@ -157,6 +164,7 @@ private:
 
     MapPicture m_picture;
     InfoWaitBox m_wait;
+    std::unique_ptr<QTemporaryDir> m_curveFolder;
     std::vector<QImage> m_cache;
     MapWindowState m_window;
     QHash<QString, QAction*> m_entries;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -92,7 +94,12 @@ TEST(MapWindow, CloseIsRefusedDuringAPresentationAndCleansUpAfter)
     Globo* map = openMap(f, "1999", false, 1);
     ASSERT_NE(map, nullptr);
     const auto parametri = f.user.path() / "parametri";
-    for (const char* name : {"10n.mgt", "a.out", "b.scz"}) f.user.write(std::string("parametri/") + name, "x");
+    // The temporary curve files live in the window's own folder, never among the data.
+    const std::filesystem::path curves = map->curveFolder();
+    ASSERT_FALSE(curves.empty());
+    EXPECT_EQ(f.state().MapCurveFolder, curves.string());
+    EXPECT_NE(curves.parent_path(), parametri);
+    for (const char* name : {"10n.mgt", "a.out", "b.scz"}) std::ofstream(curves / name) << "x";
     f.state().PresentationRunning = true;
     map->entry(QStringLiteral("finezona"))->trigger();
     QApplication::processEvents();
@@ -103,7 +110,8 @@ TEST(MapWindow, CloseIsRefusedDuringAPresentationAndCleansUpAfter)
     EXPECT_EQ(f.frame().openWindow(QStringLiteral("Globo")), nullptr);
     EXPECT_FALSE(f.state().MapOpen);
     EXPECT_EQ(f.state().Map, nullptr);
-    for (const char* name : {"10n.mgt", "a.out", "b.scz"}) EXPECT_FALSE(std::filesystem::exists(parametri / name));
+    EXPECT_FALSE(std::filesystem::exists(curves));
+    EXPECT_TRUE(f.state().MapCurveFolder.empty());
     for (const char* name : {"disp_mappa", "set_globo_opzioni", "Toolbar1_Mappa", "Toolbar1_LimCol"})
         EXPECT_TRUE(limitsAction(f, name)->isEnabled()) << name;
     // The selection files were made, empty, in the user's folder.
