@@ -378,10 +378,10 @@ void Globo::OpenMapWindow()
     const int availableHeight = std::max(1, height() - menuHeight - StatusBar1->sizeHint().height() -
                                                 static_cast<int>(kPictureBottomGapTwips / tpp));
     int w = availableWidth;
-    int h = static_cast<int>(w * kMapFrameHeight / kMapFrameWidth);
+    int h = static_cast<int>(w * static_cast<double>(kMapFrameHeight) / kMapFrameWidth);
     if (h > availableHeight) {
         h = availableHeight;
-        w = static_cast<int>(h * kMapFrameWidth / kMapFrameHeight);
+        w = static_cast<int>(h * static_cast<double>(kMapFrameWidth) / kMapFrameHeight);
     }
     Picture1->resize(w, h);
     m_picture.resize(QSize(w, h));
@@ -540,18 +540,41 @@ void Globo::Toolbar1_ButtonClick(const QString& key)
     Picture1->setEnabled(true);
 }
 
-void Globo::scegli_Click(PlaceRegion region)
+bool Globo::acceptToggle(const char* entryName, const char* buttonKey)
 {
-    if (refused()) return;
-    const PlaceRegionInfo& r = kPlaceRegionTable[static_cast<std::size_t>(region)];
-    QAction* e = entry(QString::fromLatin1(r.MenuEntry));
-    button(QString::fromLatin1(r.ButtonKey))->setChecked(e->isChecked());
+    QAction* e = entry(QString::fromLatin1(entryName));
+    if (refused()) {
+        e->setChecked(!e->isChecked());
+        return false;
+    }
+    button(QString::fromLatin1(buttonKey))->setChecked(e->isChecked());
     yieldToEvents();
-    ToggleObserverMark();
-    restoreLevel();
+    return true;
+}
+
+void Globo::drawOverlays()
+{
     DrawSelectedPlaces();
     ValutaConi();
     RedrawEqualMagnitudeCurvesIfChecked();
+}
+
+void Globo::restoreWithoutTimeCurves()
+{
+    panel(QStringLiteral("lblGloboTU"))->clear();
+    restoreLevel();
+    RedrawEqualMagnitudeCurvesIfChecked();
+    DrawMapLabels();
+    ToggleObserverMark();
+}
+
+void Globo::scegli_Click(PlaceRegion region)
+{
+    const PlaceRegionInfo& r = kPlaceRegionTable[static_cast<std::size_t>(region)];
+    if (!acceptToggle(r.MenuEntry, r.ButtonKey)) return;
+    ToggleObserverMark();
+    restoreLevel();
+    drawOverlays();
     ToggleObserverMark();
 }
 
@@ -561,43 +584,27 @@ void Globo::selezloca_Click()
     ToggleObserverMark();
     restoreLevel();
     setCursor(Qt::WaitCursor);
-    DrawSelectedPlaces();
-    ValutaConi();
-    RedrawEqualMagnitudeCurvesIfChecked();
+    drawOverlays();
     ToggleObserverMark();
     unsetCursor();
 }
 
 void Globo::mnuOceNaz_Click()
 {
-    QAction* e = entry(QStringLiteral("mnuOceNaz"));
-    if (refused()) {
-        e->setChecked(!e->isChecked());
-        return;
-    }
-    button(QStringLiteral("OceNaz"))->setChecked(e->isChecked());
-    yieldToEvents();
+    if (!acceptToggle("mnuOceNaz", "OceNaz")) return;
     restoreLevel();
-    DrawSelectedPlaces();
-    ValutaConi();
-    RedrawEqualMagnitudeCurvesIfChecked();
+    drawOverlays();
     ToggleObserverMark();
     unsetCursor();
 }
 
 void Globo::mnuEqualMagnitudo_Click()
 {
-    QAction* e = entry(QStringLiteral("mnuEqualMagnitudo"));
-    if (refused()) {
-        e->setChecked(!e->isChecked());
-        return;
-    }
+    if (!acceptToggle("mnuEqualMagnitudo", "Magnitudine")) return;
     EclipseState& state = host().eclipse();
-    button(QStringLiteral("Magnitudine"))->setChecked(e->isChecked());
-    yieldToEvents();
     state.PresentationRunning = true;
     ToggleObserverMark();
-    if (e->isChecked()) {
+    if (entry(QStringLiteral("mnuEqualMagnitudo"))->isChecked()) {
         RedrawEqualMagnitudeCurvesIfChecked();
     } else {
         restoreLevel();
@@ -610,46 +617,26 @@ void Globo::mnuEqualMagnitudo_Click()
 
 void Globo::mnuOutlinePenombra_Click()
 {
-    QAction* e = entry(QStringLiteral("mnuOutlinePenombra"));
-    if (refused()) {
-        e->setChecked(!e->isChecked());
-        return;
-    }
-    button(QStringLiteral("CurvTempPen"))->setChecked(e->isChecked());
-    yieldToEvents();
-    if (e->isChecked()) {
+    if (!acceptToggle("mnuOutlinePenombra", "CurvTempPen")) return;
+    if (entry(QStringLiteral("mnuOutlinePenombra"))->isChecked()) {
         ValutaConi();
         RedrawEqualMagnitudeCurvesIfChecked();
         return;
     }
-    panel(QStringLiteral("lblGloboTU"))->clear();
-    restoreLevel();
-    RedrawEqualMagnitudeCurvesIfChecked();
-    DrawMapLabels();
-    ToggleObserverMark();
+    restoreWithoutTimeCurves();
 }
 
 void Globo::mnuOutlineOmbra_Click()
 {
-    QAction* e = entry(QStringLiteral("mnuOutlineOmbra"));
-    if (refused()) {
-        e->setChecked(!e->isChecked());
-        return;
-    }
-    button(QStringLiteral("CurTemOmb"))->setChecked(e->isChecked());
-    yieldToEvents();
+    if (!acceptToggle("mnuOutlineOmbra", "CurTemOmb")) return;
     ToggleObserverMark();
-    if (e->isChecked()) {
+    if (entry(QStringLiteral("mnuOutlineOmbra"))->isChecked()) {
         ValutaConi();
         RedrawEqualMagnitudeCurvesIfChecked();
         ToggleObserverMark();
         return;
     }
-    panel(QStringLiteral("lblGloboTU"))->clear();
-    restoreLevel();
-    RedrawEqualMagnitudeCurvesIfChecked();
-    DrawMapLabels();
-    ToggleObserverMark();
+    restoreWithoutTimeCurves();
 }
 
 void Globo::mnuImpostaOut_Click()

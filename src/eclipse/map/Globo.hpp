@@ -159,6 +159,13 @@ private:
     bool toggle(const char* entryName, const char* buttonKey);
     void showEntry(const char* name, bool visible, bool enabled);
     void redrawLevelAfterStyleEdit();
+    // A toggled entry's refusal while a presentation runs (its check undone),
+    // or its button set to the check and the pending events let through.
+    bool acceptToggle(const char* entryName, const char* buttonKey);
+    // The overlays over the restored level: places, time curves, magnitude curves.
+    void drawOverlays();
+    // The level without time curves: restore, magnitude curves, labels, mark.
+    void restoreWithoutTimeCurves();
     void setLimitsMapCommands(bool enabled);
     void deleteTemporaryCurveFiles(const char* extension);
 

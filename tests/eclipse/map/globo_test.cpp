@@ -33,12 +33,7 @@ QAction* limitsAction(EclipseFixture& f, const char* name)
     return n.startsWith(QLatin1String("Toolbar1_")) ? f.limits()->button(n.mid(9)) : f.limits()->entry(n);
 }
 
-int visibleButtons(Globo* map)
-{
-    int n = 0;
-    for (QAction* a : map->Toolbar1->actions()) n += a->isVisible();
-    return n;
-}
+int visibleButtons(Globo* map) { return test::visibleActions(map->Toolbar1); }
 
 }  // namespace
 
