@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,8 +61,26 @@ class MapPictureView : public QWidget {
 public:
     MapPictureView(MapPicture& picture, QWidget* parent);
 
+    // Mouse buttons and shift bits as the map's mouse protocol takes them.
+    static constexpr int kLeftButton = 1;
+    static constexpr int kRightButton = 2;
+    static constexpr int kShiftBit = 1;
+    static constexpr int kCtrlBit = 2;
+    static constexpr int kAltBit = 4;
+
+signals:
+    // button 1 left, 2 right; shift bits 1 Shift, 2 Ctrl, 4 Alt; x, y in map units.
+    // The middle button counts as the left one with Alt, for desktops whose
+    // window manager takes Alt and the left button for itself.
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int button, int shift, float x, float y);
+    void mouseUp(int button, int shift, float x, float y);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     MapPicture& m_picture;
@@ -120,6 +139,18 @@ public:
     std::filesystem::path curveFolder() const;
     void RimuoviInsertesto();
 
+    // The mouse protocol of the map picture (x, y in map units).
+    void Picture1_MouseDown(int button, int shift, float x, float y);
+    void Picture1_MouseMove(int button, int shift, float x, float y);
+    void Picture1_MouseUp(int button, int shift, float x, float y);
+    // Shows an existing level (0..DeepestLevel) and brings the zoom menu up to date.
+    void GoToZoomLevel(int level);
+    void RefreshZoomMenu();
+    void numero_zoom_Click(int n);
+
+    // Runs on the caption dialog before it is shown (tests fill and press it).
+    void setCaptionDialogHook(std::function<void(class frmDida&)> hook) { m_captionDialogHook = std::move(hook); }
+
     // ObserverMarkHooks.
     bool ToggleObserverMarkOnOpenMap() override;
     void ToggleObserverMark() override;
@@ -168,6 +199,13 @@ private:
     void restoreWithoutTimeCurves();
     void setLimitsMapCommands(bool enabled);
     void deleteTemporaryCurveFiles(const char* extension);
+    void moveSiteTo(float lon, float lat);
+    void drawZoomCircle(float radius);
+    void eraseZoomCircle();
+    void zoom();
+    void resetTimeCurveCommands();
+    void setPlaceCommands(bool enabled);
+    void openCaptionDialog();
 
     MapPicture m_picture;
     InfoWaitBox m_wait;
@@ -178,6 +216,7 @@ private:
     QHash<QString, QAction*> m_buttons;
     QHash<QString, QLabel*> m_panels;
     bool m_maximised = false;
+    std::function<void(class frmDida&)> m_captionDialogHook;
 };
 
 // The map commands of the limits window: open the map window on the selected
