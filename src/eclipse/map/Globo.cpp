@@ -303,6 +303,7 @@ void Globo::buildToolbar()
     for (const char* key : {"CurvTempPen", "CurTemOmb", "Magnitudine", "OceNaz", "Ita", "Eur", "Usa", "Atr",
                             "InserTesto"})
         button(QString::fromLatin1(key))->setCheckable(true);
+    Toolbar1->installEventFilter(this);
 }
 
 QAction* Globo::entry(const QString& name) const { return m_entries.value(name, nullptr); }
@@ -420,11 +421,107 @@ void Globo::layoutControls()
     menus->setGeometry(0, 0, width(), menuHeight);
     const int barHeight = StatusBar1->sizeHint().height();
     StatusBar1->setGeometry(0, height() - barHeight, width(), barHeight);
-    const QSize bar = Toolbar1->sizeHint();
-    Toolbar1->setGeometry(width() - bar.width() - 4, menuHeight, bar.width(), std::min(bar.height(), height()));
     Picture1->move(0, menuHeight);
+    // The toolbar at the right edge, at the top (centred on a lunar map),
+    // keeping the orientation the last drag gave it.
+    const QSize bar = Toolbar1->sizeHint();
+    const double tpp = host().screenTwipsPerPixel();
+    int top = menuHeight;
+    if (!solar() && m_window.ToolbarDockState == 0)
+        top = std::max(menuHeight, (height() - bar.height()) / 2 - static_cast<int>(500 / tpp));
+    const int right = static_cast<int>(200 / tpp);
+    Toolbar1->setGeometry(std::max(0, width() - bar.width() - right), top, bar.width(), bar.height());
     Toolbar1->raise();
     StatusBar1->raise();
+}
+
+ToolbarFrame Globo::toolbarFrame() const
+{
+    const double tpp = host().screenTwipsPerPixel();
+    ToolbarFrame f;
+    f.Width = width() * tpp;
+    f.Height = height() * tpp;
+    f.StatusBarHeight = StatusBar1->height() * tpp;
+    QAction* first = m_buttons.value(QStringLiteral("EsciGlobo"));
+    const QWidget* w = first ? Toolbar1->widgetForAction(first) : nullptr;
+    const QSize button = w ? w->size() : QSize(24, 24);
+    f.ButtonWidth = button.width() * tpp;
+    f.ButtonHeight = button.height() * tpp;
+    f.Lunar = !solar();
+    return f;
+}
+
+void Globo::startToolbarDrag(QPoint grab)
+{
+    m_toolbarDragging = true;
+    m_window.ToolbarGrabX = static_cast<float>(grab.x());
+    m_window.ToolbarGrabY = static_cast<float>(grab.y());
+    Picture1->setEnabled(false);
+}
+
+void Globo::dragToolbarOver(QPoint at)
+{
+    if (!m_toolbarDragging) return;
+    const double tpp = host().screenTwipsPerPixel();
+    ToolbarDock dock{m_window.ToolbarDockState, m_window.ToolbarTurnedHorizontal, m_window.ToolbarTurnedVertical};
+    ToolbarDragOver(dock, toolbarFrame(), at.x() * tpp, at.y() * tpp);
+    m_window.ToolbarDockState = dock.DockState;
+    m_window.ToolbarTurnedHorizontal = dock.TurnedHorizontal;
+    m_window.ToolbarTurnedVertical = dock.TurnedVertical;
+}
+
+void Globo::dropToolbar(QPoint at)
+{
+    if (!m_toolbarDragging) return;
+    dragToolbarOver(at);
+    m_toolbarDragging = false;
+    const double tpp = host().screenTwipsPerPixel();
+    ToolbarDock dock{m_window.ToolbarDockState, m_window.ToolbarTurnedHorizontal, m_window.ToolbarTurnedVertical};
+    const ToolbarPlace place = ToolbarDrop(dock, toolbarFrame(), at.x() * tpp, at.y() * tpp,
+                                           m_window.ToolbarGrabX * tpp, m_window.ToolbarGrabY * tpp);
+    m_window.ToolbarTurnedHorizontal = dock.TurnedHorizontal;
+    m_window.ToolbarTurnedVertical = dock.TurnedVertical;
+    Toolbar1->setOrientation(place.Horizontal ? Qt::Horizontal : Qt::Vertical);
+    const QSize bar = Toolbar1->sizeHint();
+    const int top = std::max(menus->height(), static_cast<int>(place.Top / tpp));
+    Toolbar1->setGeometry(static_cast<int>(place.Left / tpp), std::min(top, height() - bar.height()), bar.width(),
+                          bar.height());
+    Toolbar1->raise();
+    Picture1->setEnabled(true);
+}
+
+bool Globo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Toolbar1) {
+        const auto* m = static_cast<QMouseEvent*>(event);
+        const QPoint inWindow = m_toolbarDragging || event->type() == QEvent::MouseButtonPress
+                                    ? mapFromGlobal(m->globalPosition().toPoint())
+                                    : QPoint();
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (m->button() == Qt::LeftButton) {
+                startToolbarDrag(m->position().toPoint());
+                Toolbar1->grabMouse(Qt::ClosedHandCursor);
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (m_toolbarDragging) {
+                dragToolbarOver(inWindow);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (m_toolbarDragging) {
+                Toolbar1->releaseMouse();
+                dropToolbar(inWindow);
+                return true;
+            }
+            break;
+        default: break;
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void Globo::OpenMapWindow()

@@ -19,6 +19,7 @@
 #include "eclipse/map/Info.hpp"
 #include "eclipse/map/MapPicture.hpp"
 #include "eclipse/map/map_labels.hpp"
+#include "eclipse/map/map_layout.hpp"
 #include "frame/ChildWindow.hpp"
 
 class QAction;
@@ -171,8 +172,16 @@ public slots:
     void stampazona_Click();
     void finezona_Click();
 
+    // The toolbar's drag: started by a left press on it, followed over the
+    // window, ended by the release (x, y in the window's pixels).
+    void startToolbarDrag(QPoint grab);
+    void dragToolbarOver(QPoint at);
+    void dropToolbar(QPoint at);
+    bool toolbarDragging() const { return m_toolbarDragging; }
+
 protected:
     bool queryClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void unloaded() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -216,6 +225,9 @@ private:
     QHash<QString, QAction*> m_buttons;
     QHash<QString, QLabel*> m_panels;
     bool m_maximised = false;
+    bool m_toolbarDragging = false;
+    bool m_toolbarPlaced = false;
+    ToolbarFrame toolbarFrame() const;
     std::function<void(class frmDida&)> m_captionDialogHook;
 };
 

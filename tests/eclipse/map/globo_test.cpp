@@ -296,3 +296,22 @@ TEST(MapPrint, CancelPrintsNothing)
     EXPECT_EQ(map->picture().image(), before);
     EXPECT_FALSE(map->Toolbar1->isHidden());
 }
+
+TEST(MapToolbarWindow, DraggedToTheTopEdgeItBecomesARowAndBackAtTheRight)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->Toolbar1->orientation(), Qt::Vertical);
+    map->startToolbarDrag(QPoint(5, 5));
+    EXPECT_FALSE(map->Picture1->isEnabled());
+    map->dropToolbar(QPoint(map->width() / 2, 3));
+    EXPECT_EQ(map->Toolbar1->orientation(), Qt::Horizontal);
+    EXPECT_TRUE(map->Picture1->isEnabled());
+    EXPECT_EQ(map->windowState().ToolbarDockState, 1);
+    map->startToolbarDrag(QPoint(5, 5));
+    map->dropToolbar(QPoint(map->width() - 5, map->height() / 2));
+    EXPECT_EQ(map->Toolbar1->orientation(), Qt::Vertical);
+    EXPECT_EQ(map->windowState().ToolbarDockState, 0);
+    EXPECT_GT(map->Toolbar1->x(), map->width() / 2);
+}
