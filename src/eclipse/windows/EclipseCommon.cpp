@@ -22,6 +22,7 @@
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
+#include "eclipse/map/map_canvas.hpp"
 #include "eclipse/windows/InputAnno.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "frame/Icons.hpp"
@@ -33,14 +34,8 @@ namespace orvo {
 
 QColor paletteColour(int index)
 {
-    static constexpr QRgb kPalette[] = {
-        qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(0, 128, 0),     qRgb(0, 128, 128),
-        qRgb(128, 0, 0),     qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(0, 0, 255),     qRgb(0, 255, 0),     qRgb(0, 255, 255),
-        qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),   qRgb(255, 255, 255),
-    };
-    constexpr int count = static_cast<int>(std::size(kPalette));
-    return QColor(index >= 0 && index < count ? kPalette[index] : kPalette[0]);
+    const int clamped = index >= 0 && index < static_cast<int>(kMapPalette.size()) ? index : 0;
+    return QColor(QRgb(0xFF000000u | PaletteColour(clamped)));
 }
 
 namespace {

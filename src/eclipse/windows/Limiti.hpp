@@ -35,6 +35,9 @@ public:
     void showChartEntry(bool visible);
     // The "&Grafico" entry and the "Grafico" button.
     void setChartEnabled(bool enabled);
+    // The map commands ("Op&zioni Mappa", "&Mappa" and their buttons), which
+    // wait while the map window is open.
+    void setMapCommands(bool enabled);
 
     QListWidget* list() const { return List1; }
     QToolBar* toolbar() const { return Toolbar1; }
@@ -73,6 +76,7 @@ public slots:
     void set_opz_lim_Click();
     // The ecliptic chart of the rows listed (a lunar eclipse only).
     void eclitticale_Click();
+    void disp_mappa_Click();
     void Toolbar1_ButtonClick(const QString& key);
     void ObserveSelectedEntry();
 
