@@ -29,7 +29,7 @@ void DrawPercentBar(QImage& box, float fraction)
     if (fraction > 0.0f) {
         // Not-xor of navy: white turns navy and the navy text white.
         painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-        const int filled = static_cast<int>(std::lround(std::fmin(fraction, 1.0f) * box.width()));
+        const int filled = static_cast<int>(std::lround(std::fmin(fraction, 1.0f) * static_cast<float>(box.width())));
         painter.fillRect(QRect(0, 0, filled, box.height()), kNavy);
     }
 }

@@ -90,18 +90,25 @@ Curve ComputeShadowOutline(const SolarEclipseElements& eclipse, const BesselianE
     return outline;
 }
 
-std::string FormatOutlineRow(double jdUt)
+OutlineInstant SplitOutlineInstant(double jdUt)
 {
+    OutlineInstant t;
     double day = 0.0;
-    int month = 0, year = 0, hour = 0;
-    float minutes = 0.0f;
-    JulianDayToDateAndTime(jdUt, day, month, year, hour, minutes);
+    int month = 0, year = 0;
+    JulianDayToDateAndTime(jdUt, day, month, year, t.Hour, t.Minutes);
     int historical = 0;
     std::string era;
     FormatEraYear(year, historical, era);
     char date[32];
     std::snprintf(date, sizeof date, "%02d/%02d/%04d", static_cast<int>(day), month, std::abs(historical));
-    return std::string(date) + era + " " + TwoDigits(hour) + ":" + formatPattern(minutes, "00.00");
+    t.DateText = std::string(date) + era;
+    return t;
+}
+
+std::string FormatOutlineRow(double jdUt)
+{
+    const OutlineInstant t = SplitOutlineInstant(jdUt);
+    return t.DateText + " " + TwoDigits(t.Hour) + ":" + formatPattern(t.Minutes, "00.00");
 }
 
 std::string OutlineRowTime(const std::string& row) { return row.size() > 13 ? row.substr(13, 8) : std::string(); }

@@ -48,6 +48,16 @@ inline Curve ComputeUmbraOutline(const SolarEclipseElements& eclipse, const Bess
     return ComputeShadowOutline(eclipse, e, ShadowCone::Umbra);
 }
 
+// An instant (UT) as the time curves show it: "dd/mm/yyyyEE", the
+// historical year's absolute value and its era text ("AC" or blanks), and the
+// whole hour and minutes.
+struct OutlineInstant {
+    std::string DateText;
+    int Hour = 0;
+    float Minutes = 0.0f;
+};
+OutlineInstant SplitOutlineInstant(double jdUt);
+
 // The list row of an instant (UT): "dd/mm/yyyyEE hh:mm.mm", 21 characters,
 // the historical year's absolute value and its era text ("AC" or blanks),
 // minutes with the user's decimal comma.
