@@ -123,7 +123,8 @@ Outline::Outline(WindowHost& host, TimeCurveMap& map, std::filesystem::path curv
     named(optDiOmbra, "optDiOmbra");
     place(optDiOmbra, 3600, 360, 2800, kFieldHeight);
 
-    Label3 = label(this, "Label3", QString(), 120, 720, kDesignWidth - 240);
+    Label3 = label(this, "Label3", QString(), 120, 690, kDesignWidth - 240);
+    Label3->setFixedHeight(static_cast<int>(500 / tpp));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setStyleSheet(QStringLiteral("QLabel { background: #FFFFC0; border: 1px solid black; font-weight: bold; }"));

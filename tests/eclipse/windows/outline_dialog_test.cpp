@@ -24,6 +24,7 @@
 #include "eclipse/engine/eclipse_finders.hpp"
 #include "eclipse/map/Outline.hpp"
 #include "eclipse/map/curve_files.hpp"
+#include "eclipse/map/percent_bar.hpp"
 #include "ui_fakes.hpp"
 
 using namespace orvo;
@@ -337,6 +338,28 @@ TEST(OutlineDialog, ClosingRemovesTheFiles)
     EXPECT_EQ(f.map.statusCleared, 1);
     EXPECT_EQ(f.map.commands[TimeCurveCommand::PenumbraMenu].Checked, false);
     EXPECT_FALSE(d.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PercentBar, FilledPartIsNavyAndTheRestWhite)
+{
+    QImage box(200, 20, QImage::Format_RGB32);
+    const QRgb navy = qRgb(0, 0, 0x80), white = qRgb(255, 255, 255);
+    DrawPercentBar(box, 0.5f);
+    EXPECT_EQ(box.pixel(2, 2), navy);
+    EXPECT_EQ(box.pixel(197, 2), white);
+    DrawPercentBar(box, 0.0f);
+    EXPECT_EQ(box.pixel(2, 2), white);
+    DrawPercentBar(box, 1.0f);
+    EXPECT_EQ(box.pixel(197, 17), navy);
+    // The text inside the filled part is white.
+    bool whiteInside = false;
+    for (int x = 80; x < 120; ++x)
+        for (int y = 0; y < 20; ++y) whiteInside = whiteInside || box.pixel(x, y) == white;
+    EXPECT_TRUE(whiteInside);
 }
 
 }  // namespace
