@@ -318,6 +318,29 @@ TEST(OutlineDialog, EnterInTheFieldsMovesOnAndResetsTheCount)
     EXPECT_EQ(d.cmbData->currentIndex(), item);  // nothing can be typed
 }
 
+TEST(OutlineDialog, EnterOrDoubleClickShowsTheRow)
+{
+    OutlineFixture f;
+    Outline& d = f.open();
+    // No current row yet: the map is restored without an outline.
+    d.lstConfini->setCurrentRow(-1);
+    QTest::keyClick(d.lstConfini, Qt::Key_Return);
+    ASSERT_EQ(f.map.shownRows, std::vector<int>{-1});
+    EXPECT_TRUE(f.state().OutlineShown);
+    d.lstConfini->setCurrentRow(3);
+    QTest::keyClick(d.lstConfini, Qt::Key_Enter);
+    EXPECT_EQ(f.map.shownRows.back(), 3);
+    const QPoint at = d.lstConfini->visualItemRect(d.lstConfini->item(4)).center();
+    QTest::mouseClick(d.lstConfini->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(d.lstConfini->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(f.map.shownRows.back(), 4);
+    // Ignored while a run goes on.
+    f.state().PresentationRunning = true;
+    QTest::keyClick(d.lstConfini, Qt::Key_Return);
+    EXPECT_EQ(f.map.shownRows.size(), 3u);
+    f.state().PresentationRunning = false;
+}
+
 TEST(OutlineDialog, ClosingRemovesTheFiles)
 {
     OutlineFixture f;
