@@ -1,5 +1,7 @@
 #include "eclipse/map/Outline.hpp"
 
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -509,6 +511,7 @@ void Outline::cmdPresentaSucc_Click()
     cmdOK->setEnabled(false);
     cmdEsce->setEnabled(false);
     s.OutlineShown = true;
+    setCursor(Qt::WaitCursor);
     OrderRange(m_range);
     s.OutlineFirst = m_range.First;
     s.OutlineLast = m_range.Last;
@@ -549,6 +552,7 @@ void Outline::EndPresentation()
     cmdOK->setEnabled(true);
     cmdEsce->setEnabled(true);
     m_map.SetOtherToolbarsEnabled(true);
+    unsetCursor();
 }
 
 void Outline::ShowListRow()
