@@ -270,8 +270,8 @@ TEST(OutlineSeries, UnwritableFolderStopsWithTheError)
 {
     EclipseState s = totalOf1999();
     orvo::test::TempDir dir;
-    const auto result = orvo::ComputeOutlineSeries(s, dir / "missing", everyTwelveMinutes(s, orvo::ShadowCone::Penumbra),
-                                                   nullptr);
+    const auto request = everyTwelveMinutes(s, orvo::ShadowCone::Penumbra);
+    const auto result = orvo::ComputeOutlineSeries(s, dir / "missing", request, nullptr);
     EXPECT_FALSE(result.Written);
     EXPECT_TRUE(result.Rows.empty());
     EXPECT_EQ(s.OutlineSeriesCount, 0);
@@ -335,7 +335,8 @@ TEST(EqualMagnitude, FilesOfEachLevel)
         }
         // The last level's branches stay in the session, as written.
         if (!s.EqualMagNorth.empty()) {
-            const auto file = orvo::ReadCurveFile(dir / orvo::EqualMagnitudeFileName(c.maxLevel, orvo::MagnitudeBranch::North));
+            const auto name = orvo::EqualMagnitudeFileName(c.maxLevel, orvo::MagnitudeBranch::North);
+            const auto file = orvo::ReadCurveFile(dir / name);
             ASSERT_TRUE(file);
             EXPECT_EQ(file->count(), s.EqualMagNorth.count());
         }

@@ -44,8 +44,9 @@ QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 void SetColours(QLabel* label, const char* fore, const char* back)
 {
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid black; font-weight: bold; }")
-                             .arg(QLatin1String(fore), QLatin1String(back)));
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid black; font-weight: bold; }")
+            .arg(QLatin1String(fore), QLatin1String(back)));
 }
 
 // Runs the series' rows into the list and its progress into the bar.
@@ -129,7 +130,8 @@ Outline::Outline(WindowHost& host, TimeCurveMap& map, std::filesystem::path curv
     Label3->setFixedHeight(static_cast<int>(500 / tpp));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setStyleSheet(QStringLiteral("QLabel { background: #FFFFC0; border: 1px solid black; font-weight: bold; }"));
+    Label3->setStyleSheet(
+        QStringLiteral("QLabel { background: #FFFFC0; border: 1px solid black; font-weight: bold; }"));
 
     label(this, "Label2", QStringLiteral("Con inizio dall'istante di T.U."), 120, 1260, 4000);
     label(this, "Label4", QStringLiteral("Ore"), 120, 1590, 420);

@@ -21,7 +21,8 @@ void AppendFloat(std::string& out, float value)
 float FloatAt(const std::string& bytes, std::size_t at)
 {
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    for (std::size_t i = 0; i < 4; ++i)
+        bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
     return std::bit_cast<float>(bits);
 }
 

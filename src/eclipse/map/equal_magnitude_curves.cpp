@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/map/curve_files.hpp"
@@ -34,10 +35,11 @@ Status ComputeEqualMagnitudeCurves(EclipseState& s, const std::filesystem::path&
             hooks->ShowWaitMessage(EqualMagnitudeWaitText(s.InfoMessage, level));
             hooks->YieldToEvents();
         }
-        Status written = WriteCurveFile(folder / EqualMagnitudeFileName(level, MagnitudeBranch::North), s.EqualMagNorth);
-        if (!written) return written;
-        written = WriteCurveFile(folder / EqualMagnitudeFileName(level, MagnitudeBranch::South), s.EqualMagSouth);
-        if (!written) return written;
+        for (const auto& [branch, curve] : {std::pair{MagnitudeBranch::North, &s.EqualMagNorth},
+                                            std::pair{MagnitudeBranch::South, &s.EqualMagSouth}}) {
+            Status written = WriteCurveFile(folder / EqualMagnitudeFileName(level, branch), *curve);
+            if (!written) return written;
+        }
     }
     return {};
 }

@@ -68,9 +68,9 @@ std::string OutlineMinutesText(float minutes) { return formatPattern(minutes, "0
 
 std::string PhaseWindowText(const OutlinePhaseWindow& w)
 {
-    return " Dal giorno " + w.StartText + " " + OutlineHourText(w.StartHour) + ":" + OutlineMinutesText(w.StartMinutes) +
-           " T.U.   al giorno " + w.EndText + " " + OutlineHourText(w.EndHour) + ":" +
-           OutlineMinutesText(w.EndMinutes) + " T.U.";
+    const std::string start = OutlineHourText(w.StartHour) + ":" + OutlineMinutesText(w.StartMinutes);
+    const std::string end = OutlineHourText(w.EndHour) + ":" + OutlineMinutesText(w.EndMinutes);
+    return " Dal giorno " + w.StartText + " " + start + " T.U.   al giorno " + w.EndText + " " + end + " T.U.";
 }
 
 std::vector<std::string> TooManyInstantsMessage(int count)
