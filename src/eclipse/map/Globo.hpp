@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <array>
@@ -17,6 +18,7 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/map/Info.hpp"
 #include "eclipse/map/MapPicture.hpp"
+#include "eclipse/map/TimeCurveMap.hpp"
 #include "eclipse/map/map_labels.hpp"
 #include "frame/ChildWindow.hpp"
 
@@ -67,7 +69,9 @@ private:
     MapPicture& m_picture;
 };
 
-class Globo final : public ChildWindow, public ObserverMarkHooks {
+class Outline;
+
+class Globo final : public ChildWindow, public ObserverMarkHooks, public TimeCurveMap {
     Q_OBJECT
 
 public:
@@ -106,11 +110,11 @@ public:
     void restoreLevel();
 
     // Overlays.
-    void DrawMapLabels();
+    void DrawMapLabels() override;
     void DrawSelectedPlaces();
     // Time curves and curves of equal magnitude over the restored image.
     void ValutaConi();
-    void RedrawEqualMagnitudeCurvesIfChecked();
+    void RedrawEqualMagnitudeCurvesIfChecked() override;
     // The region entries and buttons enabled as their lists are not empty.
     void UpdatePlaceMenuState();
     void DeleteEqualMagnitudeFiles();
@@ -120,9 +124,24 @@ public:
     std::filesystem::path curveFolder() const;
     void RimuoviInsertesto();
 
-    // ObserverMarkHooks.
+    // ObserverMarkHooks (ToggleObserverMark serves the time-curve dialog too).
     bool ToggleObserverMarkOnOpenMap() override;
     void ToggleObserverMark() override;
+
+    // TimeCurveMap: what the time-curve dialog asks of the map.
+    void SetTimeCurveCommand(TimeCurveCommand command, const CommandState& state) override;
+    void RestoreMapImage() override;
+    void ShowSelectedOutline(int row, const std::string& rowText, bool synchronised) override;
+    void SetMapToolbarEnabled(bool enabled) override;
+    void ShowStopCommands(bool running) override;
+    void ClearTimeStatus() override;
+    void ActivateMap() override;
+    void SetOtherToolbarsEnabled(bool enabled) override;
+
+    // The time-curve dialog while it is loaded (null otherwise).
+    Outline* outlineDialog() const;
+    // Every button of the toolbar but "Stop" shown or hidden.
+    void ShowMapToolbarButtons(bool show);
 
 public slots:
     void Toolbar1_ButtonClick(const QString& key);
@@ -168,6 +187,12 @@ private:
     void restoreWithoutTimeCurves();
     void setLimitsMapCommands(bool enabled);
     void deleteTemporaryCurveFiles(const char* extension);
+    // The time-curve dialog loaded anew for the modes of the session.
+    Outline* LoadOutline();
+    void UnloadOutline();
+    // The outlines of the dialog's range drawn together, "&Stop" live.
+    void PresentOutlineRange();
+    void ApplyUmbraCommandsWhilePenumbraShown();
 
     MapPicture m_picture;
     InfoWaitBox m_wait;
@@ -178,6 +203,7 @@ private:
     QHash<QString, QAction*> m_buttons;
     QHash<QString, QLabel*> m_panels;
     bool m_maximised = false;
+    QPointer<Outline> m_outline;
 };
 
 // The map commands of the limits window: open the map window on the selected
