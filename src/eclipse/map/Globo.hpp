@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "eclipse/map/MapPicture.hpp"
 #include "eclipse/map/TimeCurveMap.hpp"
 #include "eclipse/map/map_labels.hpp"
+#include "eclipse/map/map_layout.hpp"
 #include "frame/ChildWindow.hpp"
 
 class QAction;
@@ -62,8 +64,26 @@ class MapPictureView : public QWidget {
 public:
     MapPictureView(MapPicture& picture, QWidget* parent);
 
+    // Mouse buttons and shift bits as the map's mouse protocol takes them.
+    static constexpr int kLeftButton = 1;
+    static constexpr int kRightButton = 2;
+    static constexpr int kShiftBit = 1;
+    static constexpr int kCtrlBit = 2;
+    static constexpr int kAltBit = 4;
+
+signals:
+    // button 1 left, 2 right; shift bits 1 Shift, 2 Ctrl, 4 Alt; x, y in map units.
+    // The middle button counts as the left one with Alt, for desktops whose
+    // window manager takes Alt and the left button for itself.
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int button, int shift, float x, float y);
+    void mouseUp(int button, int shift, float x, float y);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     MapPicture& m_picture;
@@ -124,6 +144,18 @@ public:
     std::filesystem::path curveFolder() const;
     void RimuoviInsertesto();
 
+    // The mouse protocol of the map picture (x, y in map units).
+    void Picture1_MouseDown(int button, int shift, float x, float y);
+    void Picture1_MouseMove(int button, int shift, float x, float y);
+    void Picture1_MouseUp(int button, int shift, float x, float y);
+    // Shows an existing level (0..DeepestLevel) and brings the zoom menu up to date.
+    void GoToZoomLevel(int level);
+    void RefreshZoomMenu();
+    void numero_zoom_Click(int n);
+
+    // Runs on the caption dialog before it is shown (tests fill and press it).
+    void setCaptionDialogHook(std::function<void(class frmDida&)> hook) { m_captionDialogHook = std::move(hook); }
+
     // ObserverMarkHooks (ToggleObserverMark serves the time-curve dialog too).
     bool ToggleObserverMarkOnOpenMap() override;
     void ToggleObserverMark() override;
@@ -159,8 +191,16 @@ public slots:
     void stampazona_Click();
     void finezona_Click();
 
+    // The toolbar's drag: started by a left press on it, followed over the
+    // window, ended by the release (x, y in the window's pixels).
+    void startToolbarDrag(QPoint grab);
+    void dragToolbarOver(QPoint at);
+    void dropToolbar(QPoint at);
+    bool toolbarDragging() const { return m_toolbarDragging; }
+
 protected:
     bool queryClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void unloaded() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -187,6 +227,13 @@ private:
     void restoreWithoutTimeCurves();
     void setLimitsMapCommands(bool enabled);
     void deleteTemporaryCurveFiles(const char* extension);
+    void moveSiteTo(float lon, float lat);
+    void drawZoomCircle(float radius);
+    void eraseZoomCircle();
+    void zoom();
+    void resetTimeCurveCommands();
+    void setPlaceCommands(bool enabled);
+    void openCaptionDialog();
     // The time-curve dialog loaded anew for the modes of the session.
     Outline* LoadOutline();
     void UnloadOutline();
@@ -203,6 +250,10 @@ private:
     QHash<QString, QAction*> m_buttons;
     QHash<QString, QLabel*> m_panels;
     bool m_maximised = false;
+    bool m_toolbarDragging = false;
+    bool m_toolbarPlaced = false;
+    ToolbarFrame toolbarFrame() const;
+    std::function<void(class frmDida&)> m_captionDialogHook;
     QPointer<Outline> m_outline;
 };
 
