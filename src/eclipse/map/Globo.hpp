@@ -236,6 +236,9 @@ private:
     void openCaptionDialog();
     // The time-curve dialog loaded anew for the modes of the session.
     Outline* LoadOutline();
+    // The dialog loaded for cone, its command checked, unless it is loaded
+    // for cone already; true when loaded here.
+    bool LoadOutlineFor(ShadowCone cone);
     void UnloadOutline();
     // The outlines of the dialog's range drawn together, "&Stop" live.
     void PresentOutlineRange();

@@ -178,6 +178,23 @@ Outline* Globo::LoadOutline()
     return m_outline;
 }
 
+bool Globo::LoadOutlineFor(ShadowCone cone)
+{
+    EclipseState& state = host().eclipse();
+    const bool umbra = cone == ShadowCone::Umbra;
+    if ((umbra ? state.OutlineUmbraMode : state.OutlinePenumbraMode) && m_outline) return false;
+    UnloadOutline();
+    state.OutlineUmbraMode = umbra;
+    state.OutlinePenumbraMode = !umbra;
+    LoadOutline();
+    if (umbra) {
+        setChecked("mnuOutlineOmbra", "CurTemOmb", true);
+    } else {
+        setChecked("mnuOutlinePenombra", "CurvTempPen", true);
+    }
+    return true;
+}
+
 void Globo::UnloadOutline()
 {
     if (!m_outline) return;
@@ -237,12 +254,7 @@ void Globo::mnuOutlinePenombra_Click()
         yieldToEvents();
         ApplyUmbraCommandsWhilePenumbraShown();
         SetOtherToolbarsEnabled(false);
-        if (!state.OutlinePenumbraMode || !m_outline) {
-            UnloadOutline();
-            state.OutlinePenumbraMode = true;
-            state.OutlineUmbraMode = false;
-            LoadOutline();
-            setChecked("mnuOutlinePenombra", "CurvTempPen", true);
+        if (LoadOutlineFor(ShadowCone::Penumbra)) {
             yieldToEvents();
             ApplyUmbraCommandsWhilePenumbraShown();
         }
@@ -283,12 +295,7 @@ void Globo::mnuOutlineOmbra_Click()
         yieldToEvents();
         entry(QStringLiteral("mnuOutlinePenombra"))->setEnabled(false);
         SetOtherToolbarsEnabled(false);
-        if (!state.OutlineUmbraMode || !m_outline) {
-            UnloadOutline();
-            state.OutlineUmbraMode = true;
-            state.OutlinePenumbraMode = false;
-            LoadOutline();
-            setChecked("mnuOutlineOmbra", "CurTemOmb", true);
+        if (LoadOutlineFor(ShadowCone::Umbra)) {
             entry(QStringLiteral("mnuOutlinePenombra"))->setEnabled(false);
             button(QStringLiteral("CurvTempPen"))->setEnabled(false);
             yieldToEvents();
