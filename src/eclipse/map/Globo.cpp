@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
@@ -186,6 +187,11 @@ Globo::Globo(WindowHost& host)
         StatusBar1->addWidget(l, p.stretch);
         m_panels.insert(l->objectName(), l);
     }
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setPageStep(10);
+    VScroll1->hide();
+    connect(VScroll1, &QScrollBar::valueChanged, this, &Globo::MovePicSuGiu);
     auto* popup = new WindowListPopup(this, QStringLiteral("Fi&nestre"));
     popup->watch(StatusBar1);
     popup->watch(Toolbar1);
@@ -413,6 +419,66 @@ void Globo::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
     layoutControls();
+    Form_Resize();
+}
+
+void Globo::MovePicSuGiu()
+{
+    const double tpp = host().screenTwipsPerPixel();
+    Picture1->move(0, menus->sizeHint().height() - static_cast<int>(VScroll1->value() / tpp));
+}
+
+void Globo::Form_Resize()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const double tpp = host().screenTwipsPerPixel();
+    if (!frame || !m_maximised || frame->isMinimized()) {
+        StatusBar1->raise();
+        return;
+    }
+    if (frame->isMaximized()) {
+        m_window.SavedScrollValue = VScroll1->value();
+        VScroll1->hide();
+        VScroll1->setValue(0);
+        MovePicSuGiu();
+        StatusBar1->raise();
+        return;
+    }
+    if (m_sizing) {
+        m_window.ResizeCount += 1;
+        return;
+    }
+    const int barHeight = StatusBar1->sizeHint().height();
+    if (m_window.ResizeCount == 0) {
+        // The first restoring: half the picture's height, the frame's whole width.
+        m_sizing = true;
+        QWidget* area = frame->parentWidget();
+        const int areaWidth = area ? area->width() : width();
+        const int areaHeight = area ? area->height() : height();
+        const int h = Picture1->height() / 2;
+        frame->setGeometry(static_cast<int>(-80 / tpp), std::max(0, areaHeight - h - 2 * barHeight), areaWidth, h);
+        m_sizing = false;
+    }
+    m_window.ResizeCount += 1;
+    const MapScrollBar bar = LayoutMapScrollBar(Picture1->height() * tpp, height() * tpp, barHeight * tpp,
+                                                VScroll1->maximum(), m_window.ResizeCount, m_window.SavedScrollValue);
+    if (bar.Needed) {
+        const int barWidth = VScroll1->sizeHint().width();
+        VScroll1->setGeometry(width() - barWidth - static_cast<int>(100 / tpp), menus->sizeHint().height(), barWidth,
+                              static_cast<int>(bar.Height / tpp));
+        VScroll1->setRange(0, bar.Maximum);
+        VScroll1->setPageStep(bar.LargeStep);
+        VScroll1->setSingleStep(bar.SmallStep);
+        VScroll1->setValue(bar.Value);
+        VScroll1->show();
+        VScroll1->raise();
+        Toolbar1->move(VScroll1->x() - Toolbar1->width(), Toolbar1->y());
+    } else {
+        VScroll1->hide();
+        VScroll1->setValue(0);
+    }
+    MovePicSuGiu();
+    StatusBar1->raise();
 }
 
 void Globo::layoutControls()

@@ -30,6 +30,7 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QToolBar;
+class QScrollBar;
 
 namespace orvo {
 
@@ -109,6 +110,7 @@ public:
     QMenuBar* menus;
     QToolBar* Toolbar1;
     QStatusBar* StatusBar1;
+    QScrollBar* VScroll1;
 
     QAction* entry(const QString& name) const;
     QAction* button(const QString& key) const;
@@ -210,6 +212,8 @@ private:
     void buildMenus();
     void buildToolbar();
     void layoutControls();
+    void Form_Resize();
+    void MovePicSuGiu();
     bool solar() const;
     bool refused() const;
     MapLabelChoice labelChoice() const;
@@ -254,6 +258,7 @@ private:
     QHash<QString, QLabel*> m_panels;
     bool m_maximised = false;
     bool m_toolbarDragging = false;
+    bool m_sizing = false;
     bool m_toolbarPlaced = false;
     ToolbarFrame toolbarFrame() const;
     std::function<void(class frmDida&)> m_captionDialogHook;

@@ -54,4 +54,40 @@ ToolbarPlace ToolbarDrop(ToolbarDock& dock, const ToolbarFrame& f, double x, dou
     return p;
 }
 
+void SetMapScrollSteps(MapScrollBar& bar)
+{
+    const int magnitude = bar.Maximum < 0 ? -bar.Maximum : bar.Maximum;
+    if (magnitude <= 100) {
+        bar.LargeStep = 1;
+    } else {
+        bar.LargeStep = magnitude / 10;
+        bar.SmallStep = bar.LargeStep / 10;
+    }
+}
+
+MapScrollBar LayoutMapScrollBar(double pictureHeight, double windowHeight, double statusBarHeight,
+                                int previousMaximum, double resizeCount, int savedValue)
+{
+    constexpr double kMinExcess = 100;
+    constexpr double kBarMargin = 400;
+    constexpr double kMinBarHeight = 500;
+    constexpr double kSixteenBits = 32768;
+    constexpr double kFirstValueShare = 0.65;
+    constexpr int kFirstSizingEvents = 3;
+    MapScrollBar bar;
+    bar.Maximum = previousMaximum;
+    bar.Height = windowHeight - kBarMargin - statusBarHeight;
+    bar.Needed = pictureHeight - windowHeight >= kMinExcess && bar.Height >= kMinBarHeight;
+    if (!bar.Needed) return bar;
+    const double m = pictureHeight - windowHeight + statusBarHeight + kBarMargin;
+    if (m < kSixteenBits) bar.Maximum = static_cast<int>(m);
+    SetMapScrollSteps(bar);
+    if (resizeCount == kFirstSizingEvents) {
+        bar.Value = static_cast<int>(kFirstValueShare * bar.Maximum);
+    } else if (resizeCount > kFirstSizingEvents) {
+        bar.Value = savedValue >= 0 && savedValue <= bar.Maximum ? savedValue : 0;
+    }
+    return bar;
+}
+
 }  // namespace orvo

@@ -41,4 +41,26 @@ struct ToolbarPlace {
 // grab point (grabX, grabY, in the toolbar) lies under the pointer.
 ToolbarPlace ToolbarDrop(ToolbarDock& dock, const ToolbarFrame& frame, double x, double y, double grabX, double grabY);
 
+// The vertical scroll bar of a window lower than its map picture (twips):
+// needed when the picture is at least 100 taller than the window and the
+// window leaves at least 500 for the bar; its range, steps and value.
+struct MapScrollBar {
+    bool Needed = false;
+    double Height = 0;    // H - 400 - SB
+    int Maximum = 0;
+    int LargeStep = 10;
+    int SmallStep = 1;
+    int Value = 0;
+};
+
+// The large step of a bar of maximum: 1 up to 100, else a tenth of it, and
+// the small step a tenth of the large one.
+void SetMapScrollSteps(MapScrollBar& bar);
+
+// previousMaximum: the bar's maximum before (kept when the new one would not
+// fit 16 bits); resizeCount: the resize events of the normal state so far,
+// this one included; savedValue: the value when the window was last maximised.
+MapScrollBar LayoutMapScrollBar(double pictureHeight, double windowHeight, double statusBarHeight,
+                                int previousMaximum, double resizeCount, int savedValue);
+
 }  // namespace orvo

@@ -17,6 +17,7 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/map/Globo.hpp"
+#include "eclipse/map/map_canvas.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "eclipse/windows/general_circumstances.hpp"
@@ -37,14 +38,6 @@ constexpr double kBottomGapTwips = 600;
 constexpr double kWindowFontPoints = 8.25;
 constexpr int kTipIntervalMs = 500;
 const char* const kListTag = "Per osservare: Doppio clic o Invio";
-
-// The 16-colour palette.
-constexpr QRgb kPalette[kPaletteColourCount] = {
-    qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(0, 128, 0),     qRgb(0, 128, 128),
-    qRgb(128, 0, 0),     qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(0, 0, 255),     qRgb(0, 255, 0),     qRgb(0, 255, 255),
-    qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),   qRgb(255, 255, 255),
-};
 
 struct Button {
     const char* key;
@@ -626,7 +619,7 @@ void Limiti::print(const std::string& text, LineEnd end)
     {
         QPainter p(&m_image);
         p.setFont(reportFont());
-        p.setPen(QColor(kPalette[m_colour]));
+        p.setPen(QColor(QRgb(0xFF000000u | PaletteColour(m_colour))));
         const QFontMetricsF fm(reportFont(), &m_image);
         const double tpp = host().screenTwipsPerPixel();
         p.drawText(QPointF(m_x / tpp, m_y / tpp + fm.ascent()), t);

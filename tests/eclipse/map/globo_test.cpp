@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -314,4 +316,28 @@ TEST(MapToolbarWindow, DraggedToTheTopEdgeItBecomesARowAndBackAtTheRight)
     EXPECT_EQ(map->Toolbar1->orientation(), Qt::Vertical);
     EXPECT_EQ(map->windowState().ToolbarDockState, 0);
     EXPECT_GT(map->Toolbar1->x(), map->width() / 2);
+}
+
+TEST(MapLayoutWindow, RestoredWindowScrollsThePicture)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(map->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_TRUE(map->VScroll1->isHidden());
+    frame->showNormal();
+    QApplication::processEvents();
+    EXPECT_LT(map->height(), map->Picture1->height());
+    ASSERT_FALSE(map->VScroll1->isHidden());
+    EXPECT_GT(map->VScroll1->maximum(), 0);
+    map->VScroll1->setValue(150);
+    const int top = map->Picture1->y();
+    map->VScroll1->setValue(300);
+    EXPECT_LT(map->Picture1->y(), top);
+    frame->showMaximized();
+    QApplication::processEvents();
+    EXPECT_TRUE(map->VScroll1->isHidden());
+    EXPECT_EQ(map->windowState().SavedScrollValue, 300);
 }

@@ -75,3 +75,41 @@ TEST(MapToolbarDock, ElsewhereItMovesByTheGrabPoint)
     EXPECT_EQ(p.Top, 3910);
     EXPECT_FALSE(p.Horizontal);
 }
+
+TEST(MapScrollBar, NeededOnlyWhenThePictureIsTallerAndTheWindowHighEnough)
+{
+    const struct {
+        double picture, window;
+        bool needed;
+    } cases[] = {{10499, 10400, false}, {10500, 10400, true}, {20000, 1199, false}, {20000, 1200, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        EXPECT_EQ(orvo::LayoutMapScrollBar(c.picture, c.window, 300, 10, 1, 0).Needed, c.needed);
+    }
+}
+
+TEST(MapScrollBar, StepsRangeAndValue)
+{
+    orvo::MapScrollBar b;
+    b.Maximum = 100;
+    orvo::SetMapScrollSteps(b);
+    EXPECT_EQ(b.LargeStep, 1);
+    b.Maximum = 150;
+    orvo::SetMapScrollSteps(b);
+    EXPECT_EQ(b.LargeStep, 15);
+    EXPECT_EQ(b.SmallStep, 1);
+    // Maximum = picture - window + SB + 400; counts 1 and 2 leave the value at 0.
+    b = orvo::LayoutMapScrollBar(6000, 5000, 300, 10, 2, 0);
+    EXPECT_EQ(b.Maximum, 1700);
+    EXPECT_EQ(b.LargeStep, 170);
+    EXPECT_EQ(b.Value, 0);
+    // The first sizing's third event: 65 % of the maximum.
+    b = orvo::LayoutMapScrollBar(12000, 5000, 300, 10, 3, 0);
+    EXPECT_EQ(b.Maximum, 7700);
+    EXPECT_EQ(b.Value, 5005);
+    // Later: the value saved when maximised, when it lies in range.
+    EXPECT_EQ(orvo::LayoutMapScrollBar(12000, 5000, 300, 10, 4, 200).Value, 200);
+    EXPECT_EQ(orvo::LayoutMapScrollBar(12000, 5000, 300, 10, 4, 9000).Value, 0);
+    // A range beyond 16 bits keeps the previous maximum.
+    EXPECT_EQ(orvo::LayoutMapScrollBar(40000, 5000, 300, 1234, 1, 0).Maximum, 1234);
+}
