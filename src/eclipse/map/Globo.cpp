@@ -997,6 +997,10 @@ void Globo::Toolbar1_ButtonClick(const QString& key)
         Picture1->setEnabled(true);
         return;
     }
+    if (key == QLatin1String("EsciGlobo")) {
+        finezona_Click();
+        return;
+    }
     if (key == QLatin1String("LimCol") || key == QLatin1String("Printa")) yieldToEvents();
     for (const KeyEntry& k : kKeyEntries) {
         if (key != QLatin1String(k.key)) continue;
