@@ -694,13 +694,6 @@ void Globo::DrawSelectedPlaces()
     Picture1->update();
 }
 
-// The time curves are drawn by the time-curve drawing when one of their
-// entries is checked.
-void Globo::ValutaConi() {}
-
-// The curves of equal magnitude are drawn from their files when checked.
-void Globo::RedrawEqualMagnitudeCurvesIfChecked() {}
-
 void Globo::UpdatePlaceMenuState()
 {
     MapView& view = host().eclipse().MapView;
@@ -1078,52 +1071,6 @@ void Globo::mnuOceNaz_Click()
     unsetCursor();
 }
 
-void Globo::mnuEqualMagnitudo_Click()
-{
-    if (!acceptToggle("mnuEqualMagnitudo", "Magnitudine")) return;
-    EclipseState& state = host().eclipse();
-    state.PresentationRunning = true;
-    ToggleObserverMark();
-    if (entry(QStringLiteral("mnuEqualMagnitudo"))->isChecked()) {
-        RedrawEqualMagnitudeCurvesIfChecked();
-    } else {
-        restoreLevel();
-        ValutaConi();
-        DrawMapLabels();
-    }
-    state.PresentationRunning = false;
-    ToggleObserverMark();
-}
-
-void Globo::mnuOutlinePenombra_Click()
-{
-    if (!acceptToggle("mnuOutlinePenombra", "CurvTempPen")) return;
-    if (entry(QStringLiteral("mnuOutlinePenombra"))->isChecked()) {
-        ValutaConi();
-        RedrawEqualMagnitudeCurvesIfChecked();
-        return;
-    }
-    restoreWithoutTimeCurves();
-}
-
-void Globo::mnuOutlineOmbra_Click()
-{
-    if (!acceptToggle("mnuOutlineOmbra", "CurTemOmb")) return;
-    ToggleObserverMark();
-    if (entry(QStringLiteral("mnuOutlineOmbra"))->isChecked()) {
-        ValutaConi();
-        RedrawEqualMagnitudeCurvesIfChecked();
-        ToggleObserverMark();
-        return;
-    }
-    restoreWithoutTimeCurves();
-}
-
-void Globo::mnuImpostaOut_Click()
-{
-    if (refused()) return;
-}
-
 void Globo::totacolor_Click()
 {
     if (refused()) return;
@@ -1223,6 +1170,7 @@ void Globo::setLimitsMapCommands(bool enabled)
 void Globo::unloaded()
 {
     EclipseState& state = host().eclipse();
+    UnloadOutline();
     deleteTemporaryCurveFiles(".scz");
     deleteTemporaryCurveFiles(".out");
     state.OutlineSeriesCount = 0;

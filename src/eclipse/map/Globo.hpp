@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <array>
@@ -18,6 +19,7 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/map/Info.hpp"
 #include "eclipse/map/MapPicture.hpp"
+#include "eclipse/map/TimeCurveMap.hpp"
 #include "eclipse/map/map_labels.hpp"
 #include "eclipse/map/map_layout.hpp"
 #include "frame/ChildWindow.hpp"
@@ -88,7 +90,9 @@ private:
     MapPicture& m_picture;
 };
 
-class Globo final : public ChildWindow, public ObserverMarkHooks {
+class Outline;
+
+class Globo final : public ChildWindow, public ObserverMarkHooks, public TimeCurveMap {
     Q_OBJECT
 
 public:
@@ -128,11 +132,11 @@ public:
     void restoreLevel();
 
     // Overlays.
-    void DrawMapLabels();
+    void DrawMapLabels() override;
     void DrawSelectedPlaces();
     // Time curves and curves of equal magnitude over the restored image.
     void ValutaConi();
-    void RedrawEqualMagnitudeCurvesIfChecked();
+    void RedrawEqualMagnitudeCurvesIfChecked() override;
     // The region entries and buttons enabled as their lists are not empty.
     void UpdatePlaceMenuState();
     void DeleteEqualMagnitudeFiles();
@@ -154,9 +158,24 @@ public:
     // Runs on the caption dialog before it is shown (tests fill and press it).
     void setCaptionDialogHook(std::function<void(class frmDida&)> hook) { m_captionDialogHook = std::move(hook); }
 
-    // ObserverMarkHooks.
+    // ObserverMarkHooks (ToggleObserverMark serves the time-curve dialog too).
     bool ToggleObserverMarkOnOpenMap() override;
     void ToggleObserverMark() override;
+
+    // TimeCurveMap: what the time-curve dialog asks of the map.
+    void SetTimeCurveCommand(TimeCurveCommand command, const CommandState& state) override;
+    void RestoreMapImage() override;
+    void ShowSelectedOutline(int row, const std::string& rowText, bool synchronised) override;
+    void SetMapToolbarEnabled(bool enabled) override;
+    void ShowStopCommands(bool running) override;
+    void ClearTimeStatus() override;
+    void ActivateMap() override;
+    void SetOtherToolbarsEnabled(bool enabled) override;
+
+    // The time-curve dialog while it is loaded (null otherwise).
+    Outline* outlineDialog() const;
+    // Every button of the toolbar but "Stop" shown or hidden.
+    void ShowMapToolbarButtons(bool show);
 
 public slots:
     void Toolbar1_ButtonClick(const QString& key);
@@ -219,6 +238,15 @@ private:
     void resetTimeCurveCommands();
     void setPlaceCommands(bool enabled);
     void openCaptionDialog();
+    // The time-curve dialog loaded anew for the modes of the session.
+    Outline* LoadOutline();
+    // The dialog loaded for cone, its command checked, unless it is loaded
+    // for cone already; true when loaded here.
+    bool LoadOutlineFor(ShadowCone cone);
+    void UnloadOutline();
+    // The outlines of the dialog's range drawn together, "&Stop" live.
+    void PresentOutlineRange();
+    void ApplyUmbraCommandsWhilePenumbraShown();
 
     MapPicture m_picture;
     InfoWaitBox m_wait;
@@ -234,6 +262,7 @@ private:
     bool m_toolbarPlaced = false;
     ToolbarFrame toolbarFrame() const;
     std::function<void(class frmDida&)> m_captionDialogHook;
+    QPointer<Outline> m_outline;
 };
 
 // The map commands of the limits window: open the map window on the selected

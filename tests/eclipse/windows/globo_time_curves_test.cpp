@@ -1,0 +1,140 @@
+// The map window's time curves and curves of equal magnitude, headless:
+// opened from the limits window of an event, their commands pressed, the
+// picture, the status panel, the dialog and the curve files read back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+
+#include "eclipse/map/Globo.hpp"
+#include "eclipse/map/Outline.hpp"
+#include "eclipse/map/curve_files.hpp"
+#include "eclipse/map/shadow_outlines.hpp"
+#include "eclipse_window_fixture.hpp"
+
+using namespace orvo;
+using orvo::test::EclipseFixture;
+
+namespace {
+
+Globo* openMap(EclipseFixture& f, const char* year, int row)
+{
+    Limiti* limits = test::openLimits(f, year, false, row);
+    if (!limits) return nullptr;
+    limits->findChild<QAction*>(QStringLiteral("disp_mappa"))->trigger();
+    QApplication::processEvents();
+    return qobject_cast<Globo*>(f.frame().openWindow(QStringLiteral("Globo")));
+}
+
+QString timePanel(Globo* map) { return map->panel(QStringLiteral("lblGloboTU"))->text(); }
+
+}  // namespace
+
+TEST(MapTimeCurves, EqualMagnitudeComputedOnceAndDrawnFromFiles)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", 1);
+    ASSERT_NE(map, nullptr);
+    const QImage before = map->picture().image().copy();
+    QAction* magnitude = map->entry(QStringLiteral("mnuEqualMagnitudo"));
+    ASSERT_TRUE(magnitude->isEnabled());
+    magnitude->trigger();
+    EXPECT_TRUE(map->windowState().EqualMagnitudeReady);
+    EXPECT_EQ(f.state().EqualMagMaxLevel, 90);
+    EXPECT_TRUE(std::filesystem::exists(map->curveFolder() / "50n.mgt"));
+    EXPECT_NE(map->picture().image(), before);
+    EXPECT_FALSE(f.state().PresentationRunning);
+    const QImage with = map->picture().image().copy();
+    // Off: the level as it was; on again: the same dots, from the files.
+    magnitude->trigger();
+    EXPECT_EQ(map->picture().image(), before);
+    std::filesystem::remove(map->curveFolder() / "90n.mgt");
+    magnitude->trigger();
+    EXPECT_FALSE(std::filesystem::exists(map->curveFolder() / "90n.mgt"));
+}
+
+TEST(MapTimeCurves, PenumbraCurvesLoadTheDialogAndDrawTheRange)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", 1);
+    ASSERT_NE(map, nullptr);
+    const QImage before = map->picture().image().copy();
+    QAction* penumbra = map->entry(QStringLiteral("mnuOutlinePenombra"));
+    penumbra->trigger();
+    Outline* dialog = map->outlineDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isVisible());  // loaded for its default series
+    const int rows = dialog->lstConfini->count();
+    ASSERT_GT(rows, 0);
+    EXPECT_TRUE(penumbra->isChecked());
+    EXPECT_TRUE(map->button(QStringLiteral("CurvTempPen"))->isChecked());
+    EXPECT_FALSE(map->button(QStringLiteral("CurTemOmb"))->isEnabled());
+    EXPECT_FALSE(map->entry(QStringLiteral("mnuOutlineOmbra"))->isEnabled());
+    // The whole range is on the map; the panel has the last row's time.
+    EXPECT_NE(map->picture().image(), before);
+    const std::string last = dialog->lstConfini->item(rows - 1)->text().toStdString();
+    EXPECT_EQ(timePanel(map).toStdString(), OutlineStatusText(last));
+    EXPECT_FALSE(f.state().PresentationRunning);
+    EXPECT_TRUE(map->button(QStringLiteral("Magnitudine"))->isVisible());
+
+    // One row shown from the dialog.
+    dialog->lstConfini->setCurrentRow(3);
+    dialog->ShowListRow();
+    EXPECT_EQ(timePanel(map).toStdString(),
+              OutlineStatusText(dialog->lstConfini->item(3)->text().toStdString()));
+
+    penumbra->trigger();
+    EXPECT_TRUE(timePanel(map).isEmpty());
+    EXPECT_EQ(map->picture().image(), before);
+    EXPECT_TRUE(map->entry(QStringLiteral("mnuOutlineOmbra"))->isEnabled());
+    EXPECT_TRUE(map->button(QStringLiteral("CurTemOmb"))->isEnabled());
+
+    // Closing the map takes the dialog and every curve file with it.
+    const auto folder = map->curveFolder();
+    map->entry(QStringLiteral("finezona"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(f.state().OutlinePenumbraMode);
+}
+
+TEST(MapTimeCurves, UmbraCurvesAndTheSettingsEntry)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", 1);
+    ASSERT_NE(map, nullptr);
+    map->entry(QStringLiteral("mnuOutlineOmbra"))->trigger();
+    Outline* dialog = map->outlineDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Curve temporali di ombra");
+    EXPECT_FALSE(map->entry(QStringLiteral("mnuOutlinePenombra"))->isEnabled());
+    EXPECT_FALSE(timePanel(map).isEmpty());
+    map->entry(QStringLiteral("mnuOutlineOmbra"))->trigger();
+    EXPECT_TRUE(map->entry(QStringLiteral("mnuOutlinePenombra"))->isEnabled());
+
+    // "&Imposta curve temporali" shows the dialog beside the map.
+    map->entry(QStringLiteral("mnuImpostaOut"))->trigger();
+    ASSERT_NE(map->outlineDialog(), nullptr);
+    EXPECT_TRUE(map->outlineDialog()->isVisible());
+    map->outlineDialog()->cmdEsce_Click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(map->outlineDialog(), nullptr);
+    EXPECT_FALSE(HasCurveFiles(map->curveFolder(), kOutlineFileExtension));
+}
+
+TEST(MapTimeCurves, PartialEclipseHidesTheUmbraWhilePenumbraCurvesShow)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "2000", 0);
+    ASSERT_NE(map, nullptr);
+    map->entry(QStringLiteral("mnuOutlinePenombra"))->trigger();
+    ASSERT_NE(map->outlineDialog(), nullptr);
+    EXPECT_FALSE(map->outlineDialog()->optDiOmbra->isEnabled());
+    EXPECT_FALSE(map->entry(QStringLiteral("mnuOutlineOmbra"))->isVisible());
+    EXPECT_FALSE(map->button(QStringLiteral("CurTemOmb"))->isEnabled());
+}
