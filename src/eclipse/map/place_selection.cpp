@@ -1,0 +1,235 @@
+#include "eclipse/map/place_selection.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/map_records.hpp"
+#include "platform/code_page.hpp"
+#include "platform/files.hpp"
+#include "platform/text_length.hpp"
+
+namespace orvo {
+
+namespace {
+
+constexpr std::size_t kLongitudeWidth = 9;
+constexpr std::size_t kLatitudeWidth = 8;
+constexpr std::size_t kNumberDigits = 5;
+constexpr int kBoundStep = 2;
+constexpr int kLongitudeBound = 180;
+constexpr int kLatitudeBound = 90;
+
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string upperAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// Characters from (0-based) first, count of them.
+std::string characters(const std::string& text, std::size_t first, std::size_t count)
+{
+    const std::string head = firstCharacters(text, first);
+    return firstCharacters(text.substr(head.size()), count);
+}
+
+// A coordinate text read as the map reads it: the sign of its last letter,
+// then the number before that letter.
+float signedDegrees(const std::string& text, char negativeLetter)
+{
+    const std::string t = trimmed(text);
+    if (t.empty()) return 0.0f;
+    const std::string letter(1, t.back());
+    const std::string sign = negativeLetter == 'W' ? SignFromWestLetter(letter) : SignFromSouthLetter(letter);
+    const double value = ParseDecimal(t.substr(0, t.size() - 1));
+    return static_cast<float>(sign == "-" ? -value : value);
+}
+
+}  // namespace
+
+std::string PlaceSelectionFile(PlaceArchive region)
+{
+    switch (region) {
+    case PlaceArchive::Italia: return "parametri/Italia.sel";
+    case PlaceArchive::Europa: return "parametri/Europa.sel";
+    case PlaceArchive::Usa: return "parametri/Usa.sel";
+    case PlaceArchive::Altre: return "parametri/Altre.sel";
+    }
+    return "parametri/Italia.sel";
+}
+
+bool& SelectionEmptyFlag(MapView& view, PlaceArchive region)
+{
+    switch (region) {
+    case PlaceArchive::Italia: return view.ItalySelectionEmpty;
+    case PlaceArchive::Europa: return view.EuropeSelectionEmpty;
+    case PlaceArchive::Usa: return view.UsaSelectionEmpty;
+    case PlaceArchive::Altre: return view.OtherSelectionEmpty;
+    }
+    return view.ItalySelectionEmpty;
+}
+
+std::string EncodeSelectedPlace(const SelectedPlaceRecord& r)
+{
+    return toWindows1252(FixedText(r.ListEntry, kListEntryLength)) +
+           toWindows1252(FixedText(r.Longitude, kLongitudeWidth)) +
+           toWindows1252(FixedText(r.Latitude, kLatitudeWidth));
+}
+
+std::vector<SelectedPlaceRecord> DecodeSelectedPlaces(const std::string& bytes)
+{
+    std::string data = bytes;
+    const std::size_t count = PlaceRecordCount(data.size());
+    data.resize(count * kSelectedPlaceRecordBytes, ' ');
+    std::vector<SelectedPlaceRecord> records;
+    records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = i * kSelectedPlaceRecordBytes;
+        SelectedPlaceRecord r;
+        r.ListEntry = fromWindows1252(data.substr(at, kListEntryLength));
+        r.Longitude = fromWindows1252(data.substr(at + kListEntryLength, kLongitudeWidth));
+        r.Latitude = fromWindows1252(data.substr(at + kListEntryLength + kLongitudeWidth, kLatitudeWidth));
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+Result<std::vector<SelectedPlaceRecord>> ReadSelectedPlaces(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::vector<SelectedPlaceRecord>{};
+    auto bytes = readFile(path);
+    if (!bytes) return bytes.error();
+    return DecodeSelectedPlaces(*bytes);
+}
+
+std::string PlaceListEntry(const PlaceRecord& record, std::size_t number)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%05zu", number % 100000);
+    return PlaceName(record) + digits;
+}
+
+std::size_t ListEntryNumber(const std::string& entry)
+{
+    if (entry.size() < kNumberDigits) return 0;
+    const std::string digits = entry.substr(entry.size() - kNumberDigits);
+    for (char c : digits)
+        if (c < '0' || c > '9') return 0;
+    return static_cast<std::size_t>(std::strtoul(digits.c_str(), nullptr, 10));
+}
+
+std::vector<std::string> ArchiveListEntries(const std::vector<PlaceRecord>& archive)
+{
+    std::vector<std::string> entries;
+    const std::size_t count = std::min(archive.size(), kMaxPlaceRecords);
+    entries.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) entries.push_back(PlaceListEntry(archive[i], i + 1));
+    return entries;
+}
+
+std::string SelectionFileContent(const std::vector<std::string>& chosen, const std::vector<PlaceRecord>& archive,
+                                 std::size_t* leftOut)
+{
+    std::string content;
+    std::size_t missing = 0;
+    for (const std::string& entry : chosen) {
+        const std::size_t number = ListEntryNumber(entry);
+        if (number < 1 || number > archive.size()) {
+            ++missing;
+            continue;
+        }
+        const PlaceRecord& place = archive[number - 1];
+        content += EncodeSelectedPlace({entry, place.Longitude, place.Latitude});
+    }
+    if (leftOut) *leftOut = missing;
+    return content;
+}
+
+Status SaveSelectedPlaces(const std::filesystem::path& path, const std::vector<std::string>& chosen,
+                          const std::vector<PlaceRecord>& archive, bool& emptyFlag, std::size_t* leftOut)
+{
+    const std::string content = SelectionFileContent(chosen, archive, leftOut);
+    const Status written = writeFileAtomic(path, content);
+    if (!written) return written;
+    emptyFlag = content.empty();
+    return {};
+}
+
+std::optional<std::size_t> FindLocality(const std::vector<std::string>& entries, const std::string& text)
+{
+    const std::string wanted = upperAscii(text);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (upperAscii(firstCharacters(entries[i], kEntryLocalityLength)).find(wanted) != std::string::npos)
+            return i;
+    return std::nullopt;
+}
+
+std::vector<std::size_t> SelectByText(const std::vector<std::string>& entries, const std::string& text)
+{
+    std::vector<std::size_t> out;
+    if (text.empty()) return out;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (characters(entries[i], kEntryLocalityLength, kEntryRegionLength).find(text) != std::string::npos)
+            out.push_back(i);
+    return out;
+}
+
+float PlaceLongitudeDegrees(const std::string& text) { return signedDegrees(text, 'W'); }
+
+float PlaceLatitudeDegrees(const std::string& text) { return signedDegrees(text, 'S'); }
+
+std::vector<std::size_t> SelectByCoordinates(const std::vector<std::string>& entries,
+                                             const std::vector<PlaceRecord>& archive,
+                                             const PlaceSelectionCriteria& c)
+{
+    std::vector<std::size_t> out;
+    const auto lonFrom = static_cast<float>(c.LonFrom);
+    const auto lonTo = static_cast<float>(c.LonTo);
+    const auto latFrom = static_cast<float>(c.LatFrom);
+    const auto latTo = static_cast<float>(c.LatTo);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::size_t number = ListEntryNumber(entries[i]);
+        if (number < 1 || number > archive.size()) continue;
+        const float lon = PlaceLongitudeDegrees(archive[number - 1].Longitude);
+        const float lat = PlaceLatitudeDegrees(archive[number - 1].Latitude);
+        if (lonFrom <= lon && lon <= lonTo && latTo <= lat && lat <= latFrom) out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<std::string> LongitudeBoundChoices()
+{
+    std::vector<std::string> out;
+    for (int d = -kLongitudeBound; d <= kLongitudeBound; d += kBoundStep)
+        out.push_back(" " + std::to_string(std::abs(d)) + EastWestSuffix(d));
+    return out;
+}
+
+std::vector<std::string> LatitudeBoundChoices()
+{
+    std::vector<std::string> out;
+    for (int d = kLatitudeBound; d >= -kLatitudeBound; d -= kBoundStep)
+        out.push_back(" " + std::to_string(std::abs(d)) + NorthSouthSuffix(d));
+    return out;
+}
+
+int BoundChoiceDegrees(const std::string& choice)
+{
+    const std::string t = trimmed(choice);
+    if (t.empty()) return 0;
+    const int degrees = std::atoi(t.c_str());
+    return (t.back() == 'W' || t.back() == 'S') ? -degrees : degrees;
+}
+
+}  // namespace orvo
