@@ -95,6 +95,8 @@ struct MapStyle {
     bool CaptionBold = false;
     bool CaptionItalic = false;
     unsigned CaptionColour = 0;  // 0xBBGGRR colour value, not a palette index
+
+    bool operator==(const MapStyle&) const = default;
 };
 
 }  // namespace orvo

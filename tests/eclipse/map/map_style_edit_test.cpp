@@ -32,26 +32,6 @@ MapStyle sampleStyle()
     return m;
 }
 
-bool sameStyle(const MapStyle& a, const MapStyle& b)
-{
-    return a.TotalityColour == b.TotalityColour && a.UmbraLimitColour == b.UmbraLimitColour &&
-           a.PenumbraLimitColour == b.PenumbraLimitColour && a.RiseSetColour == b.RiseSetColour &&
-           a.PlaceNameColour == b.PlaceNameColour && a.PlaceFontName == b.PlaceFontName &&
-           a.PlaceFontSize == b.PlaceFontSize && a.NationNameColour == b.NationNameColour &&
-           a.NationFontName == b.NationFontName && a.NationFontSize == b.NationFontSize &&
-           a.OutlineColour == b.OutlineColour && a.EqualMagnitudeColour == b.EqualMagnitudeColour &&
-           a.GraticuleColour == b.GraticuleColour && a.CoastlineColour == b.CoastlineColour &&
-           a.BackgroundColour == b.BackgroundColour && a.MaxZoneColour == b.MaxZoneColour &&
-           a.PartialBeginZoneColour == b.PartialBeginZoneColour && a.PartialEndZoneColour == b.PartialEndZoneColour &&
-           a.TotalBeginZoneColour == b.TotalBeginZoneColour && a.TotalEndZoneColour == b.TotalEndZoneColour &&
-           a.ShowTotalityLine == b.ShowTotalityLine && a.ShowUmbraLimits == b.ShowUmbraLimits &&
-           a.ShowPenumbraLimits == b.ShowPenumbraLimits && a.ShowRiseSetCurves == b.ShowRiseSetCurves &&
-           a.ShowGraticule == b.ShowGraticule && a.ShowCoastlines == b.ShowCoastlines &&
-           a.ShowMaxZone == b.ShowMaxZone && a.ShowPartialBeginZone == b.ShowPartialBeginZone &&
-           a.ShowPartialEndZone == b.ShowPartialEndZone && a.ShowTotalBeginZone == b.ShowTotalBeginZone &&
-           a.ShowTotalEndZone == b.ShowTotalEndZone;
-}
-
 }  // namespace
 
 TEST(MapStyleEdit, PaletteHoldsTheSixteenColours)
@@ -105,9 +85,9 @@ TEST(MapStyleEdit, TheCopyPutsBackEveryValueTheDialogCanChange)
     }
     m.PlaceFontName[3] = "Courier New";
     m.NationFontSize[3] = "10";
-    ASSERT_FALSE(sameStyle(m, before));
+    ASSERT_FALSE(m == before);
     RestoreMapStyleCopy(m, copy);
-    EXPECT_TRUE(sameStyle(m, before));
+    EXPECT_TRUE(m == before);
 }
 
 TEST(MapStyleEdit, TheEclipseDecidesWhichItemsCanBeChosen)
