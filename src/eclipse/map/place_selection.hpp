@@ -18,6 +18,7 @@
 namespace orvo {
 
 struct MapView;
+struct PlaceSelectionCriteria;
 
 inline constexpr std::size_t kSelectedPlaceRecordBytes = 64;
 inline constexpr std::size_t kListEntryLength = 47;
@@ -77,19 +78,9 @@ Status SaveSelectedPlaces(const std::filesystem::path& path, const std::vector<s
 // entry. Nothing when none does.
 std::optional<std::size_t> FindLocality(const std::vector<std::string>& entries, const std::string& text);
 
-// How the next selection of archive places is made; kept between uses.
-struct PlaceSelectionCriteria {
-    std::string Text;  // trimmed and upper-cased
-    int LonFrom = -200;  // western bound, degrees east
-    int LatFrom = 100;   // northern bound
-    int LonTo = 200;     // eastern bound
-    int LatTo = -100;    // southern bound
-    bool ByText = false;
-    bool ByCoordinates = false;
-};
 
 // The entries (indexes into entries) whose region or nation part
-// (characters 23..42) holds criteria.Text exactly; none for an empty text.
+// (characters 23..42) holds text exactly; none for an empty text.
 std::vector<std::size_t> SelectByText(const std::vector<std::string>& entries, const std::string& text);
 
 // The entries whose archive record lies in the window LonFrom..LonTo,
