@@ -96,6 +96,7 @@ struct EclipseSessionFields {
     float HistoricalYear = 0.0f;
     std::string EraText = "  ";           // "  " or "AC" ("DC" from the Moon calculators)
     double EventJd = 0.0;                 // TT
+    double JdAt0h = 0.0;                  // UT Julian Day of 0 h of the event's date
     double EventDay = 0.0;
     int EventMonth = 0;
     int EventYear = 0;

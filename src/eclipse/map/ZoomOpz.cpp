@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/map/map_canvas.hpp"
 #include "eclipse/windows/eclipse_fonts_qt.hpp"
 #include "frame/WindowHost.hpp"
 
@@ -37,7 +38,7 @@ constexpr double kPreviewCircleRadius = 3.0;
 
 QColor paletteColour(int index)
 {
-    const unsigned rgb = MapPaletteColour(index);
+    const MapColour rgb = PaletteColour(index);
     return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
                   static_cast<int>(rgb & 0xFF));
 }
@@ -252,7 +253,7 @@ void ZoomOpz::ShowColourOfSelectedItem()
 {
     Combo1->setEnabled(false);
     Combo2->setEnabled(false);
-    const int colour = MapStyleColour(m_state.MapStyle, m_item, m_level) & 15;
+    const int colour = StyleItemColour(m_state.MapStyle, m_item, m_level) & 15;
     QRadioButton* o = Option1[static_cast<std::size_t>(colour)];
     if (o->isChecked()) {
         DisegnaPicture();
@@ -267,7 +268,7 @@ void ZoomOpz::ShowColourOfSelectedItem()
 
 void ZoomOpz::ChooseColour(int index)
 {
-    MapStyleColour(m_state.MapStyle, m_item, m_level) = index;
+    StyleItemColour(m_state.MapStyle, m_item, m_level) = index;
     DisegnaPicture();
 }
 

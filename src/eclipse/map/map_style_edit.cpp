@@ -64,13 +64,11 @@ std::string trimmed(const std::string& s)
 
 }  // namespace
 
-unsigned MapPaletteColour(int index) { return kMapPalette[static_cast<std::size_t>(index & 15)]; }
-
 const std::array<MapStyleItemInfo, kMapStyleItemCount>& MapStyleItems() { return kItems; }
 
 const MapStyleItemInfo& MapStyleItemOf(MapStyleItem item) { return kItems[static_cast<std::size_t>(item)]; }
 
-int& MapStyleColour(MapStyle& s, MapStyleItem item, int level)
+int& StyleItemColour(MapStyle& s, MapStyleItem item, int level)
 {
     const auto l = static_cast<std::size_t>(levelOf(level));
     switch (item) {
@@ -94,9 +92,9 @@ int& MapStyleColour(MapStyle& s, MapStyleItem item, int level)
     return s.BackgroundColour[l];
 }
 
-int MapStyleColour(const MapStyle& style, MapStyleItem item, int level)
+int StyleItemColour(const MapStyle& style, MapStyleItem item, int level)
 {
-    return MapStyleColour(const_cast<MapStyle&>(style), item, level);
+    return StyleItemColour(const_cast<MapStyle&>(style), item, level);
 }
 
 bool* MapStyleShowFlag(MapStyle& s, MapStyleItem item, int level)

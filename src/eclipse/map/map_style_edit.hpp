@@ -15,14 +15,6 @@
 
 namespace orvo {
 
-// The 16-colour palette of the map: 0xRRGGBB of each index 0..15.
-inline constexpr std::array<unsigned, 16> kMapPalette = {
-    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-
-// The palette colour of index (an index outside 0..15 is taken modulo 16).
-unsigned MapPaletteColour(int index);
-
 // The items of the style dialog, in the order of its two columns.
 enum class MapStyleItem {
     Totality,
@@ -58,8 +50,8 @@ const MapStyleItemInfo& MapStyleItemOf(MapStyleItem item);
 
 // The colour index of item at level (the lunar zones have one value for
 // every level).
-int& MapStyleColour(MapStyle& style, MapStyleItem item, int level);
-int MapStyleColour(const MapStyle& style, MapStyleItem item, int level);
+int& StyleItemColour(MapStyle& style, MapStyleItem item, int level);
+int StyleItemColour(const MapStyle& style, MapStyleItem item, int level);
 
 // The show flag of item at level; null for the items without a check box.
 bool* MapStyleShowFlag(MapStyle& style, MapStyleItem item, int level);

@@ -34,16 +34,6 @@ MapStyle sampleStyle()
 
 }  // namespace
 
-TEST(MapStyleEdit, PaletteHoldsTheSixteenColours)
-{
-    EXPECT_EQ(MapPaletteColour(0), 0x000000u);
-    EXPECT_EQ(MapPaletteColour(1), 0x000080u);
-    EXPECT_EQ(MapPaletteColour(7), 0xC0C0C0u);
-    EXPECT_EQ(MapPaletteColour(8), 0x808080u);
-    EXPECT_EQ(MapPaletteColour(12), 0xFF0000u);
-    EXPECT_EQ(MapPaletteColour(15), 0xFFFFFFu);
-}
-
 TEST(MapStyleEdit, EveryItemHasItsOwnColourAndTheCheckBoxItemsAFlag)
 {
     MapStyle m;
@@ -51,7 +41,7 @@ TEST(MapStyleEdit, EveryItemHasItsOwnColourAndTheCheckBoxItemsAFlag)
     for (const MapStyleItemInfo& i : MapStyleItems()) {
         SCOPED_TRACE(i.Option);
         EXPECT_EQ(&MapStyleItemOf(i.Item), &i);
-        colours.insert(&MapStyleColour(m, i.Item, 3));
+        colours.insert(&StyleItemColour(m, i.Item, 3));
         EXPECT_EQ(MapStyleShowFlag(m, i.Item, 3) != nullptr, std::string(i.CheckBox) != "");
     }
     EXPECT_EQ(colours.size(), 16u);
@@ -61,7 +51,7 @@ TEST(MapStyleEdit, EveryItemHasItsOwnColourAndTheCheckBoxItemsAFlag)
 TEST(MapStyleEdit, AColourChangeOnLevelThreeLeavesTheLowerLevels)
 {
     MapStyle m = sampleStyle();
-    MapStyleColour(m, MapStyleItem::Totality, 3) = 4;
+    StyleItemColour(m, MapStyleItem::Totality, 3) = 4;
     *MapStyleShowFlag(m, MapStyleItem::Graticule, 3) = false;
     EXPECT_EQ(m.TotalityColour[3], 4);
     EXPECT_FALSE(m.ShowGraticule[3]);
@@ -70,8 +60,8 @@ TEST(MapStyleEdit, AColourChangeOnLevelThreeLeavesTheLowerLevels)
         EXPECT_TRUE(m.ShowGraticule[l]) << l;
     }
     // The lunar zones are one value for every level.
-    MapStyleColour(m, MapStyleItem::MaxZone, 3) = 2;
-    EXPECT_EQ(MapStyleColour(m, MapStyleItem::MaxZone, 0), 2);
+    StyleItemColour(m, MapStyleItem::MaxZone, 3) = 2;
+    EXPECT_EQ(StyleItemColour(m, MapStyleItem::MaxZone, 0), 2);
 }
 
 TEST(MapStyleEdit, TheCopyPutsBackEveryValueTheDialogCanChange)
@@ -80,7 +70,7 @@ TEST(MapStyleEdit, TheCopyPutsBackEveryValueTheDialogCanChange)
     MapStyle m = before;
     const MapStyleCopy copy = TakeMapStyleCopy(m, 3);
     for (const MapStyleItemInfo& i : MapStyleItems()) {
-        MapStyleColour(m, i.Item, 3) = 9;
+        StyleItemColour(m, i.Item, 3) = 9;
         if (bool* flag = MapStyleShowFlag(m, i.Item, 3)) *flag = !*flag;
     }
     m.PlaceFontName[3] = "Courier New";
