@@ -16,6 +16,7 @@
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
+#include "eclipse/map/ZoomOpz.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "eclipse/windows/general_circumstances.hpp"
@@ -174,6 +175,7 @@ Limiti::Limiti(WindowHost& host) : ChildWindow(host, QStringLiteral("Limiti"), k
     connect(entry("maxecl"), &QAction::triggered, this, [this] { ListMoonHorizon(LunarPhase::Maximum); });
     connect(entry("set_opz_lim"), &QAction::triggered, this, &Limiti::set_opz_lim_Click);
     connect(entry("mnuosserva"), &QAction::triggered, this, &Limiti::ObserveSelectedEntry);
+    connect(entry("opzcolor"), &QAction::triggered, this, &Limiti::opzcolor_Click);
     connect(entry("set_fine"), &QAction::triggered, this, [this] {
         if (!this->host().eclipse().PresentationRunning) unload();
     });
@@ -297,8 +299,9 @@ void Limiti::Form_Load()
         state.ListHeader = "Data       Istante(T.U.)   Long.°         Lat.°      Durata    Magnit.";
         button(QStringLiteral("Grafico"))->setEnabled(false);
     }
-    // The sky view, the map and its colours dialog are not part of the program yet.
-    for (const char* n : {"mnuosserva", "Osserva", "opzcolor", "LimCol", "disp_mappa", "Mappa"}) show(n, true, false);
+    // The sky view and the map are not part of the program yet.
+    for (const char* n : {"mnuosserva", "Osserva", "disp_mappa", "Mappa"}) show(n, true, false);
+    for (const char* n : {"opzcolor", "LimCol"}) show(n, true, true);
     StatusBar1->raise();
     refreshSitePanels();
     StatusBar1->setDeltaT(QString::fromStdString(DeltaTPanelText(state)));
@@ -478,6 +481,14 @@ void Limiti::Toolbar1_ButtonClick(const QString& key)
         if (QAction* a = entry(QString::fromLatin1(k.entry)); a && a->isEnabled()) a->trigger();
         return;
     }
+}
+
+void Limiti::opzcolor_Click()
+{
+    // The style is only stored here; the map draws with it when it opens.
+    if (busy()) return;
+    ZoomOpz dialog(host(), this);
+    dialog.exec();
 }
 
 void Limiti::ObserveSelectedEntry()

@@ -110,19 +110,7 @@ QStringList selectedLocalities(const QListWidget* list)
 // Runs action; when the criteria dialog opens, handle fills it.
 void withCriteriaDialog(const std::function<void()>& action, const std::function<void(Selezion&)>& handle)
 {
-    bool seen = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<Selezion*>(QApplication::activeModalWidget())) {
-            timer.stop();
-            seen = true;
-            handle(*dialog);
-        }
-    });
-    timer.start();
-    action();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(orvo::test::withModal<Selezion>(action, handle));
 }
 
 void chooseBound(QComboBox* c, const char* text)

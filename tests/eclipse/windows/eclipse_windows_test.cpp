@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QKeyEvent>
@@ -32,6 +33,7 @@
 #include "eclipse/windows/InputAnno.hpp"
 #include "eclipse/windows/Limiti.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
+#include "eclipse/map/ZoomOpz.hpp"
 #include "ui_fakes.hpp"
 
 using namespace orvo;
@@ -729,6 +731,27 @@ int visibleButtons(Limiti* w)
 }
 
 }  // namespace
+
+TEST(LimitsWindow, ItsColoursCommandEditsTheMapStyleOfTheLevel)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    QAction* button = toolbarButton(w, "LimCol");
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+    const bool seen = orvo::test::withModal<ZoomOpz>([&] { button->trigger(); }, [](ZoomOpz& d) {
+        // A total eclipse: the central line can be chosen, and is shown.
+        EXPECT_TRUE(d.option(MapStyleItem::Totality)->isEnabled());
+        EXPECT_TRUE(d.checkBox(MapStyleItem::Totality)->isChecked());
+        EXPECT_FALSE(d.option(MapStyleItem::MaxZone)->isEnabled());
+        d.option(MapStyleItem::UmbraLimits)->click();
+        d.Option1[13]->click();
+        d.Command1->click();
+    });
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(f.state().MapStyle.UmbraLimitColour[0], 13);
+    EXPECT_TRUE(f.state().MapStyle.EditAccepted);
+}
 
 TEST(LimitsWindow, TheSolarReportOf11August1999AgreesWithTheCatalogue)
 {
