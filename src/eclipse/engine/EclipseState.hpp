@@ -172,6 +172,7 @@ struct EclipseSessionFields {
 
     // World map.
     bool MapOpen = false;
+    std::string MapCurveFolder;           // the open map window's own folder of temporary curve files
     int MapIndex = 0;                     // map level 0..16
     bool InfoWaitMode = false;
     std::string InfoMessage;

@@ -44,13 +44,14 @@ QLabel* valueLabel(QWidget* parent, Qt::Alignment align)
 
 int Info::px(double twips) const { return static_cast<int>(twips / m_twipsPerPixel + 0.5); }
 
-QGroupBox* Info::bodyFrame(const QString& title, QLabel** values, double left)
+QGroupBox* Info::bodyFrame(const QString& title, QLabel** values, double left, const char* const* captionNames)
 {
     auto* frame = new QGroupBox(title, this);
     frame->setGeometry(px(left), px(kFrameTop), px(kFrameWidth), px(kFrameHeight));
     for (int i = 0; i < 5; ++i) {
         const double top = 300 + i * (kRowHeight + 30);
         auto* caption = new QLabel(QString::fromUtf8(kRowCaptions[i]), frame);
+        caption->setObjectName(QString::fromLatin1(captionNames[i]));
         caption->setGeometry(px(90), px(top), px(kValueLeft - 120), px(kRowHeight));
         values[i] = valueLabel(frame, Qt::AlignRight);
         values[i]->setGeometry(px(kValueLeft), px(top), px(kValueWidth), px(kRowHeight));
@@ -76,6 +77,7 @@ Info::Info(EclipseState& state, QWidget* anchor, double twipsPerPixel, std::func
     });
 
     Label1 = new QLabel(QStringLiteral("JD TDT"), this);
+    Label1->setObjectName("Label1");
     Label1->setGeometry(px(240), px(330), px(900), px(kRowHeight));
     lblJD = valueLabel(this, Qt::AlignHCenter);
     lblJD->setObjectName("lblJD");
@@ -89,8 +91,18 @@ Info::Info(EclipseState& state, QWidget* anchor, double twipsPerPixel, std::func
 
     QLabel* sun[5];
     QLabel* moon[5];
-    Frame1 = bodyFrame(QStringLiteral("Sole"), sun, 120);
-    Frame2 = bodyFrame(QStringLiteral("Luna"), moon, 3375);
+    static const char* const kSunCaptions[] = {"Label3", "Label2", "Label5", "Label4", "Label11"};
+    static const char* const kMoonCaptions[] = {"Label6", "Label7", "Label8", "Label9", "Label13"};
+    Frame1 = bodyFrame(QStringLiteral("Sole"), sun, 120, kSunCaptions);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame2 = bodyFrame(QStringLiteral("Luna"), moon, 3375, kMoonCaptions);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    const char* const sunNames[] = {"lblLongSole", "lblLatEclSole", "lblARappSole", "lblDEappSole", "lblSemidSole"};
+    const char* const moonNames[] = {"lblLongLuna", "lblLatEclLuna", "lblARappLuna", "lblDEappLuna", "lblSemidLuna"};
+    for (int i = 0; i < 5; ++i) {
+        sun[i]->setObjectName(QString::fromLatin1(sunNames[i]));
+        moon[i]->setObjectName(QString::fromLatin1(moonNames[i]));
+    }
     lblLongSole = sun[0], lblLatEclSole = sun[1], lblARappSole = sun[2], lblDEappSole = sun[3],
     lblSemidSole = sun[4];
     lblLongLuna = moon[0], lblLatEclLuna = moon[1], lblARappLuna = moon[2], lblDEappLuna = moon[3],

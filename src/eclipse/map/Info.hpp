@@ -63,7 +63,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QGroupBox* bodyFrame(const QString& title, QLabel** values, double left);
+    QGroupBox* bodyFrame(const QString& title, QLabel** values, double left, const char* const* captionNames);
     int px(double twips) const;
 
     double m_twipsPerPixel;

@@ -122,6 +122,17 @@ void MapPicture::Circle(float x, float y, float radius, MapColour colour)
     m_position = c;
 }
 
+void MapPicture::FilledCircle(float x, float y, float radius, MapColour colour, MapColour fill)
+{
+    const QPointF c = toPixels(x, y);
+    const double r = radius * m_sx;
+    QPainter& p = painter(colour);
+    p.setBrush(qColour(fill));
+    p.drawEllipse(c, r, r);
+    p.setBrush(Qt::NoBrush);
+    m_position = c;
+}
+
 void MapPicture::Print(float x, float y, const std::string& text)
 {
     const QPointF at = toPixels(x, y);

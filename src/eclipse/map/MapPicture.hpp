@@ -37,8 +37,11 @@ public:
     void LineTo(float x, float y, MapColour colour) override;
     void Line(float x1, float y1, float x2, float y2, MapColour colour) override;
     void Circle(float x, float y, float radius, MapColour colour) override;
+    void FilledCircle(float x, float y, float radius, MapColour colour, MapColour fill) override;
     void Print(float x, float y, const std::string& text) override;
     bool SetFont(const std::string& name, float points) override;
+    std::string FontName() const override { return m_font.family().toStdString(); }
+    float FontSize() const override { return static_cast<float>(m_font.pointSizeF()); }
     MapColour ForeColour() const override { return m_fore; }
     void SetForeColour(MapColour colour) override { m_fore = colour; }
     MapDrawMode DrawMode() const override { return m_mode; }

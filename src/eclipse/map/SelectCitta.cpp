@@ -23,6 +23,7 @@
 #include "eclipse/map/place_selection.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
+#include "platform/code_page.hpp"
 
 namespace orvo {
 
@@ -291,11 +292,12 @@ void SelectCitta::loadChosenList()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     List2->clear();
-    auto records = ReadSelectedPlaces(m_host.services().files.readPath(PlaceSelectionFile(m_region)));
+    // A missing file is created empty.
+    auto records = ReadSelectionFile(m_host.services().files, RegionOfArchive(m_region));
     if (!records) m_host.services().messages->error(this, qs(records.error().message()));
     const bool any = records && !records->empty();
     if (any)
-        for (const SelectedPlaceRecord& r : *records) List2->addItem(qs(r.ListEntry));
+        for (const SelectedPlaceRecord& r : *records) List2->addItem(qs(fromWindows1252(r.ListEntry)));
     m_selectionFileEmpty = !any;
     QApplication::restoreOverrideCursor();
 }
@@ -394,16 +396,18 @@ void SelectCitta::Text2_Change() { makeFoundCurrent(List2, entries(List2), Text2
 bool SelectCitta::SaveSelectedPlaces()
 {
     const std::vector<PlaceRecord> archive = readArchive();
-    bool& mapFlag = SelectionEmptyFlag(m_state.MapView, m_region);
-    const Status saved = orvo::SaveSelectedPlaces(m_host.services().files.writePath(PlaceSelectionFile(m_region)),
-                                                  entries(List2), archive, mapFlag);
+    const PlaceRegion region = RegionOfArchive(m_region);
+    bool& mapFlag = SelectionEmptyFlag(m_state.MapView, region);
+    const char* file = kPlaceRegionTable[static_cast<std::size_t>(region)].File;
+    const Status saved =
+        orvo::SaveSelectedPlaces(m_host.services().files.writePath(file), entries(List2), archive, mapFlag);
     if (!saved) {
         m_host.services().messages->error(this, qs(saved.error().message()));
         return false;
     }
     m_selectionFileEmpty = mapFlag;
     m_listChanged = false;
-    emit placesSaved(m_region, mapFlag);
+    emit placesSaved(region, mapFlag);
     return true;
 }
 

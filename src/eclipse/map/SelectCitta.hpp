@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include "eclipse/engine/eclipse_records.hpp"
+#include "eclipse/map/map_labels.hpp"
 #include "eclipse/windows/place_archive.hpp"
 
 class QAction;
@@ -72,7 +73,7 @@ public:
 signals:
     // A region's list was saved; empty when it holds no place. The map
     // brings its region commands up to date (and unchecks an empty region).
-    void placesSaved(orvo::PlaceArchive region, bool empty);
+    void placesSaved(orvo::PlaceRegion region, bool empty);
 
 public slots:
     void ChooseRegion(orvo::PlaceArchive region);

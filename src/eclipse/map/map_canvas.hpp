@@ -47,11 +47,15 @@ public:
     virtual void Line(float x1, float y1, float x2, float y2, MapColour colour) = 0;
     // The circle of radius (map units, measured along x) around (x, y).
     virtual void Circle(float x, float y, float radius, MapColour colour) = 0;
+    // The same circle filled with fill inside its outline.
+    virtual void FilledCircle(float x, float y, float radius, MapColour colour, MapColour fill) = 0;
     // Text (UTF-8) in the fore colour and the current font, its top left
     // corner at (x, y); the position moves to the start of the next line.
     virtual void Print(float x, float y, const std::string& text) = 0;
     // Font by name and size in points; false when the name or size is refused.
     virtual bool SetFont(const std::string& name, float points) = 0;
+    virtual std::string FontName() const = 0;
+    virtual float FontSize() const = 0;  // points
 
     virtual MapColour ForeColour() const = 0;
     virtual void SetForeColour(MapColour colour) = 0;

@@ -15,8 +15,8 @@ namespace orvo {
 
 namespace {
 
-constexpr std::size_t kLongitudeWidth = 9;
-constexpr std::size_t kLatitudeWidth = 8;
+// Characters of the region or nation after the locality in an entry.
+constexpr std::size_t kEntryRegionChars = 20;
 constexpr std::size_t kNumberDigits = 5;
 constexpr int kBoundStep = 2;
 constexpr int kLongitudeBound = 180;
@@ -43,74 +43,25 @@ std::string characters(const std::string& text, std::size_t first, std::size_t c
     return firstCharacters(text.substr(head.size()), count);
 }
 
-// A coordinate text read as the map reads it: the sign of its last letter,
-// then the number before that letter.
-float signedDegrees(const std::string& text, char negativeLetter)
+// One record: the entry, then the longitude and latitude texts of its place.
+std::string encodeRecord(const std::string& entry, const PlaceRecord& place)
 {
-    const std::string t = trimmed(text);
-    if (t.empty()) return 0.0f;
-    const std::string letter(1, t.back());
-    const std::string sign = negativeLetter == 'W' ? SignFromWestLetter(letter) : SignFromSouthLetter(letter);
-    const double value = ParseDecimal(t.substr(0, t.size() - 1));
-    return static_cast<float>(sign == "-" ? -value : value);
+    return toWindows1252(FixedText(entry, kSelectedPlaceEntryBytes)) +
+           toWindows1252(FixedText(place.Longitude, kSelectedPlaceLonBytes)) +
+           toWindows1252(FixedText(place.Latitude, kSelectedPlaceLatBytes));
 }
 
 }  // namespace
 
-std::string PlaceSelectionFile(PlaceArchive region)
+PlaceRegion RegionOfArchive(PlaceArchive archive)
 {
-    switch (region) {
-    case PlaceArchive::Italia: return "parametri/Italia.sel";
-    case PlaceArchive::Europa: return "parametri/Europa.sel";
-    case PlaceArchive::Usa: return "parametri/Usa.sel";
-    case PlaceArchive::Altre: return "parametri/Altre.sel";
+    switch (archive) {
+    case PlaceArchive::Italia: return PlaceRegion::Italy;
+    case PlaceArchive::Europa: return PlaceRegion::Europe;
+    case PlaceArchive::Usa: return PlaceRegion::Usa;
+    case PlaceArchive::Altre: break;
     }
-    return "parametri/Italia.sel";
-}
-
-bool& SelectionEmptyFlag(MapView& view, PlaceArchive region)
-{
-    switch (region) {
-    case PlaceArchive::Italia: return view.ItalySelectionEmpty;
-    case PlaceArchive::Europa: return view.EuropeSelectionEmpty;
-    case PlaceArchive::Usa: return view.UsaSelectionEmpty;
-    case PlaceArchive::Altre: return view.OtherSelectionEmpty;
-    }
-    return view.ItalySelectionEmpty;
-}
-
-std::string EncodeSelectedPlace(const SelectedPlaceRecord& r)
-{
-    return toWindows1252(FixedText(r.ListEntry, kListEntryLength)) +
-           toWindows1252(FixedText(r.Longitude, kLongitudeWidth)) +
-           toWindows1252(FixedText(r.Latitude, kLatitudeWidth));
-}
-
-std::vector<SelectedPlaceRecord> DecodeSelectedPlaces(const std::string& bytes)
-{
-    std::string data = bytes;
-    const std::size_t count = PlaceRecordCount(data.size());
-    data.resize(count * kSelectedPlaceRecordBytes, ' ');
-    std::vector<SelectedPlaceRecord> records;
-    records.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = i * kSelectedPlaceRecordBytes;
-        SelectedPlaceRecord r;
-        r.ListEntry = fromWindows1252(data.substr(at, kListEntryLength));
-        r.Longitude = fromWindows1252(data.substr(at + kListEntryLength, kLongitudeWidth));
-        r.Latitude = fromWindows1252(data.substr(at + kListEntryLength + kLongitudeWidth, kLatitudeWidth));
-        records.push_back(std::move(r));
-    }
-    return records;
-}
-
-Result<std::vector<SelectedPlaceRecord>> ReadSelectedPlaces(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return std::vector<SelectedPlaceRecord>{};
-    auto bytes = readFile(path);
-    if (!bytes) return bytes.error();
-    return DecodeSelectedPlaces(*bytes);
+    return PlaceRegion::Other;
 }
 
 std::string PlaceListEntry(const PlaceRecord& record, std::size_t number)
@@ -150,7 +101,7 @@ std::string SelectionFileContent(const std::vector<std::string>& chosen, const s
             continue;
         }
         const PlaceRecord& place = archive[number - 1];
-        content += EncodeSelectedPlace({entry, place.Longitude, place.Latitude});
+        content += encodeRecord(entry, place);
     }
     if (leftOut) *leftOut = missing;
     return content;
@@ -170,7 +121,7 @@ std::optional<std::size_t> FindLocality(const std::vector<std::string>& entries,
 {
     const std::string wanted = upperAscii(text);
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (upperAscii(firstCharacters(entries[i], kEntryLocalityLength)).find(wanted) != std::string::npos)
+        if (upperAscii(firstCharacters(entries[i], kPlaceNameChars)).find(wanted) != std::string::npos)
             return i;
     return std::nullopt;
 }
@@ -180,14 +131,10 @@ std::vector<std::size_t> SelectByText(const std::vector<std::string>& entries, c
     std::vector<std::size_t> out;
     if (text.empty()) return out;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (characters(entries[i], kEntryLocalityLength, kEntryRegionLength).find(text) != std::string::npos)
+        if (characters(entries[i], kPlaceNameChars, kEntryRegionChars).find(text) != std::string::npos)
             out.push_back(i);
     return out;
 }
-
-float PlaceLongitudeDegrees(const std::string& text) { return signedDegrees(text, 'W'); }
-
-float PlaceLatitudeDegrees(const std::string& text) { return signedDegrees(text, 'S'); }
 
 std::vector<std::size_t> SelectByCoordinates(const std::vector<std::string>& entries,
                                              const std::vector<PlaceRecord>& archive,
@@ -201,8 +148,8 @@ std::vector<std::size_t> SelectByCoordinates(const std::vector<std::string>& ent
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::size_t number = ListEntryNumber(entries[i]);
         if (number < 1 || number > archive.size()) continue;
-        const float lon = PlaceLongitudeDegrees(archive[number - 1].Longitude);
-        const float lat = PlaceLatitudeDegrees(archive[number - 1].Latitude);
+        const auto lon = static_cast<float>(ParsePlaceCoordinate(archive[number - 1].Longitude, 'W'));
+        const auto lat = static_cast<float>(ParsePlaceCoordinate(archive[number - 1].Latitude, 'S'));
         if (lonFrom <= lon && lon <= lonTo && latTo <= lat && lat <= latFrom) out.push_back(i);
     }
     return out;

@@ -105,6 +105,9 @@ TEST(Info, WaitBoxFollowsTheProtocolOfItsCaller)
         void LineTo(float, float, orvo::MapColour) override { note(); }
         void Line(float, float, float, float, orvo::MapColour) override {}
         void Circle(float, float, float, orvo::MapColour) override {}
+        void FilledCircle(float, float, float, orvo::MapColour, orvo::MapColour) override {}
+        std::string FontName() const override { return {}; }
+        float FontSize() const override { return 8; }
         void Print(float, float, const std::string&) override {}
         bool SetFont(const std::string&, float) override { return true; }
         orvo::MapColour ForeColour() const override { return 0; }

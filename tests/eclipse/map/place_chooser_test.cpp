@@ -76,9 +76,9 @@ struct ChooserFixture : FrameFixture {
     std::filesystem::path userFile(const char* name) const { return user.path() / "parametri" / name; }
     std::vector<SelectedPlaceRecord> saved(const char* name) const
     {
-        auto r = ReadSelectedPlaces(userFile(name));
-        EXPECT_TRUE(r.ok());
-        return r.ok() ? *r : std::vector<SelectedPlaceRecord>{};
+        auto bytes = readFile(userFile(name));
+        EXPECT_TRUE(bytes.ok());
+        return bytes.ok() ? DecodeSelectionFile(*bytes) : std::vector<SelectedPlaceRecord>{};
     }
     EclipseState& state() { return frame().eclipse(); }
 };
@@ -141,6 +141,8 @@ TEST(PlaceChooser, OpensOnItalyWithItsArchiveAndAnEmptyChoice)
     EXPECT_EQ(d->lblNlist1->text(), "0");
     EXPECT_EQ(d->lblNlist2->text(), "0");
     EXPECT_EQ(d->font().family(), "Courier New");
+    // The missing selection file is created empty, in the user's folder.
+    EXPECT_EQ(std::filesystem::file_size(f.userFile("Italia.sel")), 0u);
 }
 
 TEST(PlaceChooser, CopyingAPlaceTwiceSavesTwoRecords)
@@ -167,7 +169,7 @@ TEST(PlaceChooser, CopyingAPlaceTwiceSavesTwoRecords)
     EXPECT_EQ(records[0].Latitude, kItalia[1].Latitude);
     EXPECT_FALSE(f.state().MapView.ItalySelectionEmpty);
     ASSERT_EQ(saves.count(), 1);
-    EXPECT_EQ(saves[0][0].value<PlaceArchive>(), PlaceArchive::Italia);
+    EXPECT_EQ(saves[0][0].value<PlaceRegion>(), PlaceRegion::Italy);
     EXPECT_FALSE(saves[0][1].toBool());
     // Nothing is written beside the program.
     EXPECT_FALSE(std::filesystem::exists(f.program.path() / "parametri/Italia.sel"));
@@ -176,8 +178,7 @@ TEST(PlaceChooser, CopyingAPlaceTwiceSavesTwoRecords)
 TEST(PlaceChooser, SavingAnEmptyListLeavesAFileOfNoBytes)
 {
     ChooserFixture f;
-    f.user.write("parametri/Italia.sel",
-                 EncodeSelectedPlace({PlaceListEntry(kItalia[2], 3), kItalia[2].Longitude, kItalia[2].Latitude}));
+    f.user.write("parametri/Italia.sel", SelectionFileContent({PlaceListEntry(kItalia[2], 3)}, kItalia));
     auto d = f.open();
     QSignalSpy saves(d.get(), &SelectCitta::placesSaved);
     ASSERT_EQ(d->List2->count(), 1);
@@ -216,10 +217,7 @@ TEST(PlaceChooser, SwitchingRegionOffersToSaveTheChangedList)
         EXPECT_EQ(f.messages.messages[0].kind, "question");
         EXPECT_EQ(f.messages.messages[0].title, "SALVA LISTA");
         EXPECT_EQ(f.messages.messages[0].text, "Salvare l'elenco delle localita` scelte");
-        EXPECT_EQ(std::filesystem::exists(f.userFile("Italia.sel")), yes);
-        if (yes) {
-            EXPECT_EQ(f.saved("Italia.sel").size(), 1u);
-        }
+        EXPECT_EQ(f.saved("Italia.sel").size(), yes ? 1u : 0u);
         EXPECT_EQ(d->currentRegion(), PlaceArchive::Europa);
         EXPECT_EQ(d->selectnaz->text(), "Seleziona per Nazione");
         EXPECT_EQ(texts(d->List1).size(), 2);
@@ -256,10 +254,7 @@ TEST(PlaceChooser, ClosingWithChangesOffersToSave)
         EXPECT_FALSE(d->isVisible());
         ASSERT_EQ(f.messages.messages.size(), 1u);
         EXPECT_EQ(f.messages.messages[0].title, "SALVA LISTA");
-        EXPECT_EQ(std::filesystem::exists(f.userFile("Italia.sel")), yes);
-        if (yes) {
-            EXPECT_EQ(f.saved("Italia.sel").size(), 2u);
-        }
+        EXPECT_EQ(f.saved("Italia.sel").size(), yes ? 2u : 0u);
     }
 }
 

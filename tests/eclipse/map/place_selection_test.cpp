@@ -6,6 +6,7 @@
 
 #include "eclipse/engine/map_records.hpp"
 #include "eclipse/map/place_selection.hpp"
+#include "platform/code_page.hpp"
 #include "platform/files.hpp"
 #include "temp_dir.hpp"
 
@@ -39,29 +40,38 @@ TEST(PlaceSelection, ListEntriesAreTheNameAndTheRecordNumber)
     const auto entries = ArchiveListEntries(kArchive);
     ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(entries[0], FixedText("ROMA", 22) + FixedText("LAZIO", 20) + "00001");
-    EXPECT_EQ(entries[0].size(), kListEntryLength);
+    EXPECT_EQ(entries[0].size(), kSelectedPlaceEntryBytes);
     EXPECT_EQ(ListEntryNumber(entries[4]), 5u);
     EXPECT_EQ(ListEntryNumber(PlaceListEntry(kArchive[0], 32767)), 32767u);
     EXPECT_EQ(ListEntryNumber("ROMA"), 0u);
-    EXPECT_EQ(PlaceSelectionFile(PlaceArchive::Altre), "parametri/Altre.sel");
+    EXPECT_EQ(RegionOfArchive(PlaceArchive::Italia), PlaceRegion::Italy);
+    EXPECT_EQ(RegionOfArchive(PlaceArchive::Altre), PlaceRegion::Other);
 }
 
 TEST(PlaceSelection, RecordsAreSixtyFourCodePageBytes)
 {
-    const SelectedPlaceRecord r{PlaceListEntry(place("FORLÌ", "EMILIA", "12.04E", "44.22N"), 7), "12.04E", "44.22N"};
-    const std::string bytes = EncodeSelectedPlace(r);
+    const std::vector<PlaceRecord> archive = {place("FORLÌ", "EMILIA", "12.04E", "44.22N")};
+    const std::string bytes = SelectionFileContent(ArchiveListEntries(archive), archive);
     ASSERT_EQ(bytes.size(), kSelectedPlaceRecordBytes);
     EXPECT_EQ(static_cast<unsigned char>(bytes[4]), 0xCCu);  // Ì in the code page
-    EXPECT_EQ(bytes.substr(42, 5), "00007");
+    EXPECT_EQ(bytes.substr(42, 5), "00001");
     EXPECT_EQ(bytes.substr(47, 9), "12.04E   ");
     EXPECT_EQ(bytes.substr(56, 8), "44.22N  ");
-    const auto back = DecodeSelectedPlaces(bytes + bytes.substr(0, 40));  // a short last record counts
-    ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(back[0].ListEntry, r.ListEntry);
-    EXPECT_EQ(back[0].Longitude, "12.04E   ");
-    EXPECT_EQ(back[1].ListEntry.substr(0, 6), "FORLÌ");
-    EXPECT_TRUE(DecodeSelectedPlaces(std::string(20, 'x')).empty());
+    const auto back = DecodeSelectionFile(bytes);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(fromWindows1252(back[0].ListEntry), ArchiveListEntries(archive)[0]);
 }
+
+namespace {
+
+std::vector<SelectedPlaceRecord> savedRecords(const std::filesystem::path& path)
+{
+    auto bytes = readFile(path);
+    EXPECT_TRUE(bytes.ok());
+    return bytes.ok() ? DecodeSelectionFile(*bytes) : std::vector<SelectedPlaceRecord>{};
+}
+
+}  // namespace
 
 TEST(PlaceSelection, CopyingAPlaceTwiceSavesTwoRecords)
 {
@@ -72,12 +82,11 @@ TEST(PlaceSelection, CopyingAPlaceTwiceSavesTwoRecords)
     ASSERT_TRUE(SaveSelectedPlaces(path, {entries[1], entries[1], entries[3]}, kArchive, empty).ok());
     EXPECT_FALSE(empty);
     EXPECT_EQ(std::filesystem::file_size(path), 3 * kSelectedPlaceRecordBytes);
-    const auto saved = ReadSelectedPlaces(path);
-    ASSERT_TRUE(saved.ok());
-    ASSERT_EQ(saved->size(), 3u);
-    EXPECT_EQ((*saved)[0].ListEntry, (*saved)[1].ListEntry);
-    EXPECT_EQ((*saved)[1].Longitude, kArchive[1].Longitude);
-    EXPECT_EQ((*saved)[2].Latitude, kArchive[3].Latitude);
+    const auto saved = savedRecords(path);
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[0].ListEntry, saved[1].ListEntry);
+    EXPECT_EQ(saved[1].Longitude, kArchive[1].Longitude);
+    EXPECT_EQ(saved[2].Latitude, kArchive[3].Latitude);
 }
 
 TEST(PlaceSelection, AnEmptyListSavesAnEmptyFileAndSetsTheFlag)
@@ -85,7 +94,7 @@ TEST(PlaceSelection, AnEmptyListSavesAnEmptyFileAndSetsTheFlag)
     test::TempDir dir;
     const auto path = dir.write("parametri/Usa.sel", std::string(128, 'A'));
     MapView view;
-    bool& flag = SelectionEmptyFlag(view, PlaceArchive::Usa);
+    bool& flag = SelectionEmptyFlag(view, PlaceRegion::Usa);
     ASSERT_TRUE(SaveSelectedPlaces(path, {}, kArchive, flag).ok());
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
     EXPECT_TRUE(view.UsaSelectionEmpty);
@@ -110,14 +119,6 @@ TEST(PlaceSelection, AnEntryBeyondTheArchiveIsLeftOut)
         SelectionFileContent({entries[0], PlaceListEntry(kArchive[0], 9), entries[2]}, kArchive, &leftOut);
     EXPECT_EQ(content.size(), 2 * kSelectedPlaceRecordBytes);
     EXPECT_EQ(leftOut, 1u);
-}
-
-TEST(PlaceSelection, AMissingFileHoldsNoRecord)
-{
-    test::TempDir dir;
-    const auto r = ReadSelectedPlaces(dir / "parametri/Altre.sel");
-    ASSERT_TRUE(r.ok());
-    EXPECT_TRUE(r->empty());
 }
 
 TEST(PlaceSelection, SearchFindsTheFirstLocalityHoldingTheText)
@@ -174,16 +175,6 @@ TEST(PlaceSelection, CoordinateWindowSelectsThePlacesInsideIt)
     }
     // An entry whose record is gone is never selected.
     EXPECT_TRUE(SelectByCoordinates({PlaceListEntry(kArchive[0], 6)}, kArchive, {}).empty());
-}
-
-TEST(PlaceSelection, CoordinateTextsReadAsTheMapReadsThem)
-{
-    EXPECT_FLOAT_EQ(PlaceLongitudeDegrees("12,5W    "), -12.5f);
-    EXPECT_FLOAT_EQ(PlaceLongitudeDegrees(" 12.5W"), -12.5f);
-    EXPECT_FLOAT_EQ(PlaceLongitudeDegrees("12.5E"), 12.5f);
-    EXPECT_FLOAT_EQ(PlaceLatitudeDegrees("45.1N"), 45.1f);
-    EXPECT_FLOAT_EQ(PlaceLatitudeDegrees("0.5S"), -0.5f);
-    EXPECT_FLOAT_EQ(PlaceLatitudeDegrees("        "), 0.0f);
 }
 
 TEST(PlaceSelection, BoundListsRunInStepsOfTwo)

@@ -10,7 +10,7 @@ namespace orvo::test {
 
 class RecordingMapCanvas final : public MapCanvas {
 public:
-    enum class Op { Clear, Pixel, LineTo, Line, Circle, Print };
+    enum class Op { Clear, Pixel, LineTo, Line, Circle, FilledCircle, Print };
     struct Call {
         Op op;
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -43,9 +43,16 @@ public:
     {
         calls.push_back({Op::Circle, x, y, r, 0, c, mode, style, {}});
     }
+    void FilledCircle(float x, float y, float r, MapColour c, MapColour f) override
+    {
+        calls.push_back({Op::FilledCircle, x, y, r, 0, c, mode, style, {}});
+        lastFill = f;
+    }
+    std::string FontName() const override { return fontName; }
+    float FontSize() const override { return fontPoints; }
     void Print(float x, float y, const std::string& t) override
     {
-        calls.push_back({Op::Print, x, y, 0, 0, fore, mode, style, t});
+        calls.push_back({Op::Print, x, y, fontPoints, 0, fore, mode, style, t});
     }
     bool SetFont(const std::string& name, float points) override
     {
@@ -75,6 +82,7 @@ public:
     std::string fontName;
     float fontPoints = 0;
     float px = 0, py = 0;
+    MapColour lastFill = 0;
 };
 
 }  // namespace orvo::test
