@@ -20,10 +20,12 @@
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/map/Selezion.hpp"
+#include "eclipse/map/dialog_layout.hpp"
 #include "eclipse/map/place_selection.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
 #include "platform/code_page.hpp"
+#include "platform/twips.hpp"
 
 namespace orvo {
 
@@ -45,7 +47,6 @@ constexpr double kCountTop = 3570;
 constexpr double kButtonTop = 3960;
 constexpr double kCercaWidth = 780;
 constexpr int kListColumns = 43;
-constexpr double kTwipsPerInch = 1440.0;
 const char* const kSaveQuestion = "Salvare l'elenco delle localita` scelte";
 const char* const kSaveTitle = "SALVA LISTA";
 
@@ -66,10 +67,7 @@ const RegionOption kRegions[] = {{PlaceArchive::Italia, "OptItalia", "&ITALIA"},
 template <class W>
 W* SelectCitta::place(W* control, double left, double top, double width, double height)
 {
-    const double tpp = m_twipsPerPixel;
-    control->setGeometry(static_cast<int>(left / tpp), static_cast<int>(top / tpp), static_cast<int>(width / tpp),
-                         static_cast<int>(height / tpp));
-    return control;
+    return placeTwips(control, m_twipsPerPixel, left, top, width, height);
 }
 
 SelectCitta::SelectCitta(WindowHost& host, QWidget* parent)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "eclipse/engine/map_records.hpp"
+#include "eclipse/map/dialog_layout.hpp"
 #include "eclipse/map/place_selection.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
@@ -29,10 +30,7 @@ QString trimmedUpper(const QString& text) { return text.trimmed().toUpper(); }
 template <class W>
 W* Selezion::place(W* control, double left, double top, double width, double height)
 {
-    const double tpp = m_twipsPerPixel;
-    control->setGeometry(static_cast<int>(left / tpp), static_cast<int>(top / tpp), static_cast<int>(width / tpp),
-                         static_cast<int>(height / tpp));
-    return control;
+    return placeTwips(control, m_twipsPerPixel, left, top, width, height);
 }
 
 Selezion::Selezion(WindowHost& host, PlaceSelectionCriteria& criteria, bool byRegion, QWidget* parent)

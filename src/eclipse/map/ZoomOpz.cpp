@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/map/dialog_layout.hpp"
 #include "eclipse/map/map_canvas.hpp"
 #include "eclipse/windows/eclipse_fonts_qt.hpp"
 #include "frame/WindowHost.hpp"
@@ -60,10 +61,7 @@ const MapStyleItem kLunarColumn[] = {MapStyleItem::MaxZone,        MapStyleItem:
 template <class W>
 W* ZoomOpz::place(W* control, double left, double top, double width, double height)
 {
-    const double tpp = m_twipsPerPixel;
-    control->setGeometry(static_cast<int>(left / tpp), static_cast<int>(top / tpp), static_cast<int>(width / tpp),
-                         static_cast<int>(height / tpp));
-    return control;
+    return placeTwips(control, m_twipsPerPixel, left, top, width, height);
 }
 
 ZoomOpz::ZoomOpz(WindowHost& host, QWidget* parent)

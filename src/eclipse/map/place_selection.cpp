@@ -22,13 +22,6 @@ constexpr int kBoundStep = 2;
 constexpr int kLongitudeBound = 180;
 constexpr int kLatitudeBound = 90;
 
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 std::string upperAscii(std::string s)
 {
     for (char& c : s)
@@ -173,10 +166,10 @@ std::vector<std::string> LatitudeBoundChoices()
 
 int BoundChoiceDegrees(const std::string& choice)
 {
-    const std::string t = trimmed(choice);
-    if (t.empty()) return 0;
-    const int degrees = std::atoi(t.c_str());
-    return (t.back() == 'W' || t.back() == 'S') ? -degrees : degrees;
+    const auto last = choice.find_last_not_of(' ');
+    if (last == std::string::npos) return 0;
+    const int degrees = std::atoi(choice.c_str());
+    return (choice[last] == 'W' || choice[last] == 'S') ? -degrees : degrees;
 }
 
 }  // namespace orvo

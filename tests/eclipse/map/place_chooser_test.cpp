@@ -27,30 +27,14 @@
 #include "eclipse/map/place_selection.hpp"
 #include "layout_checks.hpp"
 #include "ui_fakes.hpp"
+#include "../place_test_records.hpp"
 
 using namespace orvo;
+using orvo::test::archiveOf;
+using orvo::test::place;
 using orvo::test::FrameFixture;
 
 namespace {
-
-PlaceRecord place(const std::string& locality, const std::string& region, const std::string& lon,
-                  const std::string& lat)
-{
-    PlaceRecord r;
-    r.Locality = FixedText(locality, 22);
-    r.Region = FixedText(region, 20);
-    r.Longitude = FixedText(lon, 9);
-    r.Latitude = FixedText(lat, 8);
-    r.Height = FixedText("10", 5);
-    return r;
-}
-
-std::string archiveOf(const std::vector<PlaceRecord>& records)
-{
-    std::string s;
-    for (const PlaceRecord& r : records) s += EncodePlaceRecord(r);
-    return s;
-}
 
 // Record order ROMA, FIRENZE, PALERMO, ANZIO; the list sorts them.
 const std::vector<PlaceRecord> kItalia = {

@@ -9,22 +9,12 @@
 #include "platform/code_page.hpp"
 #include "platform/files.hpp"
 #include "temp_dir.hpp"
+#include "../place_test_records.hpp"
 
 using namespace orvo;
+using orvo::test::place;
 
 namespace {
-
-PlaceRecord place(const std::string& locality, const std::string& region, const std::string& lon,
-                  const std::string& lat)
-{
-    PlaceRecord r;
-    r.Locality = FixedText(locality, 22);
-    r.Region = FixedText(region, 20);
-    r.Longitude = FixedText(lon, 9);
-    r.Latitude = FixedText(lat, 8);
-    r.Height = FixedText("10", 5);
-    return r;
-}
 
 // Record order: ROMA, FIRENZE, LAMPEDUSA, PALERMO, a place on two bounds.
 const std::vector<PlaceRecord> kArchive = {
