@@ -134,6 +134,7 @@ SelectCitta::SelectCitta(WindowHost& host, QWidget* parent)
         l->setSortingEnabled(true);
         l->setSelectionMode(QAbstractItemView::ExtendedSelection);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setTextElideMode(Qt::ElideNone);
         l->installEventFilter(this);
         return l;
     };
