@@ -2,24 +2,33 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDialog>
+#include <QPrinter>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/map/SelectCitta.hpp"
 #include "eclipse/map/ZoomOpz.hpp"
+#include "eclipse/map/frmDida.hpp"
 #include "eclipse/map/map_composition.hpp"
+#include "eclipse/map/map_zoom.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/Limiti.hpp"
 #include "frame/Icons.hpp"
 #include "frame/WindowHost.hpp"
+#include "platform/angle_format.hpp"
 #include "platform/files.hpp"
 
 namespace orvo {
@@ -87,6 +96,52 @@ void MapPictureView::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, m_picture.image());
 }
 
+namespace {
+
+int shiftBits(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? MapPictureView::kShiftBit : 0) |
+           (m & Qt::ControlModifier ? MapPictureView::kCtrlBit : 0) |
+           (m & Qt::AltModifier ? MapPictureView::kAltBit : 0);
+}
+
+// Button and shift bits of an event; the middle button stands for Alt and the left one.
+std::pair<int, int> protocolOf(const QMouseEvent* e, Qt::MouseButtons buttons)
+{
+    int shift = shiftBits(e->modifiers());
+    int button = 0;
+    if (buttons & Qt::LeftButton) button = MapPictureView::kLeftButton;
+    if (buttons & Qt::RightButton) button = MapPictureView::kRightButton;
+    if (buttons & Qt::MiddleButton) {
+        button = MapPictureView::kLeftButton;
+        shift |= MapPictureView::kAltBit;
+    }
+    return {button, shift};
+}
+
+}  // namespace
+
+void MapPictureView::mousePressEvent(QMouseEvent* e)
+{
+    const auto [button, shift] = protocolOf(e, e->button());
+    const QPointF at = m_picture.toMapUnits(e->position());
+    if (button) emit mouseDown(button, shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void MapPictureView::mouseMoveEvent(QMouseEvent* e)
+{
+    const auto [button, shift] = protocolOf(e, e->buttons());
+    const QPointF at = m_picture.toMapUnits(e->position());
+    emit mouseMove(button, shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void MapPictureView::mouseReleaseEvent(QMouseEvent* e)
+{
+    const auto [button, shift] = protocolOf(e, e->button());
+    const QPointF at = m_picture.toMapUnits(e->position());
+    if (button) emit mouseUp(button, shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
 Globo::Globo(WindowHost& host)
     : ChildWindow(host, QStringLiteral("Globo"), kSolarHelpContext),
       m_wait(host.eclipse(), this, host.screenTwipsPerPixel()),
@@ -110,6 +165,10 @@ Globo::Globo(WindowHost& host)
         Label1->setPalette(p);
     }
     Label1->hide();
+    Picture1->setMouseTracking(true);
+    connect(Picture1, &MapPictureView::mouseDown, this, &Globo::Picture1_MouseDown);
+    connect(Picture1, &MapPictureView::mouseMove, this, &Globo::Picture1_MouseMove);
+    connect(Picture1, &MapPictureView::mouseUp, this, &Globo::Picture1_MouseUp);
     buildToolbar();
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -130,6 +189,11 @@ Globo::Globo(WindowHost& host)
         StatusBar1->addWidget(l, p.stretch);
         m_panels.insert(l->objectName(), l);
     }
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setPageStep(10);
+    VScroll1->hide();
+    connect(VScroll1, &QScrollBar::valueChanged, this, &Globo::MovePicSuGiu);
     auto* popup = new WindowListPopup(this, QStringLiteral("Fi&nestre"));
     popup->watch(StatusBar1);
     popup->watch(Toolbar1);
@@ -197,7 +261,9 @@ void Globo::buildMenus()
         const QString caption = QStringLiteral("Zoom &") + QString::number(n);
         QAction* a = zoom->addAction(caption);
         a->setObjectName(QStringLiteral("numero_zoom_") + QString::number(n));
+        a->setCheckable(true);
         m_entries.insert(a->objectName(), a);
+        connect(a, &QAction::triggered, this, [this, n] { numero_zoom_Click(n); });
     }
     QMenu* windows = sub(nullptr, "finlista", "Fi&nestre");
     windows->menuAction()->setVisible(false);
@@ -245,6 +311,7 @@ void Globo::buildToolbar()
     for (const char* key : {"CurvTempPen", "CurTemOmb", "Magnitudine", "OceNaz", "Ita", "Eur", "Usa", "Atr",
                             "InserTesto"})
         button(QString::fromLatin1(key))->setCheckable(true);
+    Toolbar1->installEventFilter(this);
 }
 
 QAction* Globo::entry(const QString& name) const { return m_entries.value(name, nullptr); }
@@ -354,6 +421,66 @@ void Globo::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
     layoutControls();
+    Form_Resize();
+}
+
+void Globo::MovePicSuGiu()
+{
+    const double tpp = host().screenTwipsPerPixel();
+    Picture1->move(0, menus->sizeHint().height() - static_cast<int>(VScroll1->value() / tpp));
+}
+
+void Globo::Form_Resize()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const double tpp = host().screenTwipsPerPixel();
+    if (!frame || !m_maximised || frame->isMinimized()) {
+        StatusBar1->raise();
+        return;
+    }
+    if (frame->isMaximized()) {
+        m_window.SavedScrollValue = VScroll1->value();
+        VScroll1->hide();
+        VScroll1->setValue(0);
+        MovePicSuGiu();
+        StatusBar1->raise();
+        return;
+    }
+    if (m_sizing) {
+        m_window.ResizeCount += 1;
+        return;
+    }
+    const int barHeight = StatusBar1->sizeHint().height();
+    if (m_window.ResizeCount == 0) {
+        // The first restoring: half the picture's height, the frame's whole width.
+        m_sizing = true;
+        QWidget* area = frame->parentWidget();
+        const int areaWidth = area ? area->width() : width();
+        const int areaHeight = area ? area->height() : height();
+        const int h = Picture1->height() / 2;
+        frame->setGeometry(static_cast<int>(-80 / tpp), std::max(0, areaHeight - h - 2 * barHeight), areaWidth, h);
+        m_sizing = false;
+    }
+    m_window.ResizeCount += 1;
+    const MapScrollBar bar = LayoutMapScrollBar(Picture1->height() * tpp, height() * tpp, barHeight * tpp,
+                                                VScroll1->maximum(), m_window.ResizeCount, m_window.SavedScrollValue);
+    if (bar.Needed) {
+        const int barWidth = VScroll1->sizeHint().width();
+        VScroll1->setGeometry(width() - barWidth - static_cast<int>(100 / tpp), menus->sizeHint().height(), barWidth,
+                              static_cast<int>(bar.Height / tpp));
+        VScroll1->setRange(0, bar.Maximum);
+        VScroll1->setPageStep(bar.LargeStep);
+        VScroll1->setSingleStep(bar.SmallStep);
+        VScroll1->setValue(bar.Value);
+        VScroll1->show();
+        VScroll1->raise();
+        Toolbar1->move(VScroll1->x() - Toolbar1->width(), Toolbar1->y());
+    } else {
+        VScroll1->hide();
+        VScroll1->setValue(0);
+    }
+    MovePicSuGiu();
+    StatusBar1->raise();
 }
 
 void Globo::layoutControls()
@@ -362,11 +489,107 @@ void Globo::layoutControls()
     menus->setGeometry(0, 0, width(), menuHeight);
     const int barHeight = StatusBar1->sizeHint().height();
     StatusBar1->setGeometry(0, height() - barHeight, width(), barHeight);
-    const QSize bar = Toolbar1->sizeHint();
-    Toolbar1->setGeometry(width() - bar.width() - 4, menuHeight, bar.width(), std::min(bar.height(), height()));
     Picture1->move(0, menuHeight);
+    // The toolbar at the right edge, at the top (centred on a lunar map),
+    // keeping the orientation the last drag gave it.
+    const QSize bar = Toolbar1->sizeHint();
+    const double tpp = host().screenTwipsPerPixel();
+    int top = menuHeight;
+    if (!solar() && m_window.ToolbarDockState == 0)
+        top = std::max(menuHeight, (height() - bar.height()) / 2 - static_cast<int>(500 / tpp));
+    const int right = static_cast<int>(200 / tpp);
+    Toolbar1->setGeometry(std::max(0, width() - bar.width() - right), top, bar.width(), bar.height());
     Toolbar1->raise();
     StatusBar1->raise();
+}
+
+ToolbarFrame Globo::toolbarFrame() const
+{
+    const double tpp = host().screenTwipsPerPixel();
+    ToolbarFrame f;
+    f.Width = width() * tpp;
+    f.Height = height() * tpp;
+    f.StatusBarHeight = StatusBar1->height() * tpp;
+    QAction* first = m_buttons.value(QStringLiteral("EsciGlobo"));
+    const QWidget* w = first ? Toolbar1->widgetForAction(first) : nullptr;
+    const QSize button = w ? w->size() : QSize(24, 24);
+    f.ButtonWidth = button.width() * tpp;
+    f.ButtonHeight = button.height() * tpp;
+    f.Lunar = !solar();
+    return f;
+}
+
+void Globo::startToolbarDrag(QPoint grab)
+{
+    m_toolbarDragging = true;
+    m_window.ToolbarGrabX = static_cast<float>(grab.x());
+    m_window.ToolbarGrabY = static_cast<float>(grab.y());
+    Picture1->setEnabled(false);
+}
+
+void Globo::dragToolbarOver(QPoint at)
+{
+    if (!m_toolbarDragging) return;
+    const double tpp = host().screenTwipsPerPixel();
+    ToolbarDock dock{m_window.ToolbarDockState, m_window.ToolbarTurnedHorizontal, m_window.ToolbarTurnedVertical};
+    ToolbarDragOver(dock, toolbarFrame(), at.x() * tpp, at.y() * tpp);
+    m_window.ToolbarDockState = dock.DockState;
+    m_window.ToolbarTurnedHorizontal = dock.TurnedHorizontal;
+    m_window.ToolbarTurnedVertical = dock.TurnedVertical;
+}
+
+void Globo::dropToolbar(QPoint at)
+{
+    if (!m_toolbarDragging) return;
+    dragToolbarOver(at);
+    m_toolbarDragging = false;
+    const double tpp = host().screenTwipsPerPixel();
+    ToolbarDock dock{m_window.ToolbarDockState, m_window.ToolbarTurnedHorizontal, m_window.ToolbarTurnedVertical};
+    const ToolbarPlace place = ToolbarDrop(dock, toolbarFrame(), at.x() * tpp, at.y() * tpp,
+                                           m_window.ToolbarGrabX * tpp, m_window.ToolbarGrabY * tpp);
+    m_window.ToolbarTurnedHorizontal = dock.TurnedHorizontal;
+    m_window.ToolbarTurnedVertical = dock.TurnedVertical;
+    Toolbar1->setOrientation(place.Horizontal ? Qt::Horizontal : Qt::Vertical);
+    const QSize bar = Toolbar1->sizeHint();
+    const int top = std::max(menus->height(), static_cast<int>(place.Top / tpp));
+    Toolbar1->setGeometry(static_cast<int>(place.Left / tpp), std::min(top, height() - bar.height()), bar.width(),
+                          bar.height());
+    Toolbar1->raise();
+    Picture1->setEnabled(true);
+}
+
+bool Globo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Toolbar1) {
+        const auto* m = static_cast<QMouseEvent*>(event);
+        const QPoint inWindow = m_toolbarDragging || event->type() == QEvent::MouseButtonPress
+                                    ? mapFromGlobal(m->globalPosition().toPoint())
+                                    : QPoint();
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (m->button() == Qt::LeftButton) {
+                startToolbarDrag(m->position().toPoint());
+                Toolbar1->grabMouse(Qt::ClosedHandCursor);
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (m_toolbarDragging) {
+                dragToolbarOver(inWindow);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (m_toolbarDragging) {
+                Toolbar1->releaseMouse();
+                dropToolbar(inWindow);
+                return true;
+            }
+            break;
+        default: break;
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void Globo::OpenMapWindow()
@@ -380,10 +603,10 @@ void Globo::OpenMapWindow()
     const int availableHeight = std::max(1, height() - menuHeight - StatusBar1->sizeHint().height() -
                                                 static_cast<int>(kPictureBottomGapTwips / tpp));
     int w = availableWidth;
-    int h = static_cast<int>(w * kMapFrameHeight / kMapFrameWidth);
+    int h = static_cast<int>(w * static_cast<double>(kMapFrameHeight) / kMapFrameWidth);
     if (h > availableHeight) {
         h = availableHeight;
-        w = static_cast<int>(h * kMapFrameWidth / kMapFrameHeight);
+        w = static_cast<int>(h * static_cast<double>(kMapFrameWidth) / kMapFrameHeight);
     }
     Picture1->resize(w, h);
     m_picture.resize(QSize(w, h));
@@ -528,8 +751,261 @@ void Globo::ToggleObserverMark()
     Picture1->update();
 }
 
+void Globo::moveSiteTo(float lon, float lat)
+{
+    EclipseState& state = host().eclipse();
+    ToggleObserverMark();
+    state.SiteLongitude = lon;
+    state.SiteLatitude = lat;
+    ToggleObserverMark();
+}
+
+void Globo::Picture1_MouseDown(int button, int shift, float x, float y)
+{
+    EclipseState& state = host().eclipse();
+    if (button == MapPictureView::kRightButton) RimuoviInsertesto();
+    if (state.Busy || state.PresentationRunning) return;
+    if (button != MapPictureView::kLeftButton) return;
+    bool observed = false;
+    if (shift & MapPictureView::kCtrlBit) {
+        moveSiteTo(m_window.MouseLon, m_window.MouseLat);
+        if (const Status saved = CompleteOccasionalMapSite(state, host().services().files); !saved)
+            host().services().messages->error(this, QString::fromStdString(saved.error().message()));
+        observed = true;
+    } else if ((shift & MapPictureView::kAltBit) && solar()) {
+        moveSiteTo(m_window.MouseLon, m_window.MouseLat);
+        const MapPointObservation seen = ObserveLocalMaximumAtMapPoint(state, host().services().files);
+        if (!seen.Found && !seen.Message.empty())
+            host().services().messages->titled(this, QString::fromStdString(seen.MessageTitle),
+                                               QString::fromStdString(seen.Message));
+        observed = true;
+    } else if ((shift & MapPictureView::kShiftBit) && solar()) {
+        m_window.ZoomDragActive = true;
+        m_window.ZoomCentreX = x;
+        m_window.ZoomCentreY = y;
+        m_window.ZoomRadius = 0.0f;
+    }
+    if (observed) {
+        // What follows uses the site's exact place on the map.
+        ProjectDegrees(state.MapView, state.SiteLongitude, state.SiteLatitude, x, y);
+    }
+    if (m_window.InsertTextMode) {
+        state.MapView.CaptionX = x;
+        state.MapView.CaptionY = y;
+        m_window.InsertTextMode = false;
+        openCaptionDialog();
+        return;
+    }
+    const QPointF at = m_picture.toPixels(x, y);
+    const QPointF gap = m_picture.toPixels(m_window.LabelGapX, m_window.LabelGapY);
+    const double top = y >= static_cast<float>(state.MapView.CentreY) ? at.y() - gap.y() - Label1->height() : at.y() + gap.y();
+    const double left = x < static_cast<float>(state.MapView.CentreX) ? at.x() + gap.x() : at.x() - gap.x() - Label1->width();
+    Label1->move(static_cast<int>(left), static_cast<int>(top));
+    Label1->show();
+    Label1->raise();
+}
+
+void Globo::drawZoomCircle(float radius)
+{
+    const MapColour fore = m_picture.ForeColour();
+    const MapDrawMode mode = m_picture.DrawMode();
+    m_picture.SetForeColour(PaletteColour(15));
+    m_picture.SetDrawMode(MapDrawMode::Xor);
+    m_picture.Circle(m_window.ZoomCentreX, m_window.ZoomCentreY, radius, PaletteColour(15));
+    m_picture.SetForeColour(fore);
+    m_picture.SetDrawMode(mode);
+    Picture1->update();
+}
+
+void Globo::eraseZoomCircle()
+{
+    if (m_window.ZoomRadius > 0.0f) drawZoomCircle(m_window.ZoomRadius);
+}
+
+void Globo::Picture1_MouseMove(int, int shift, float x, float y)
+{
+    EclipseState& state = host().eclipse();
+    Label1->hide();
+    if (state.Busy || state.PresentationRunning) return;
+    if (m_window.ZoomDragActive && (shift & MapPictureView::kShiftBit) && m_window.ZoomCentreX != 0.0f) {
+        eraseZoomCircle();
+        const float r = static_cast<float>(std::hypot(x - m_window.ZoomCentreX, y - m_window.ZoomCentreY));
+        if (r > 0.0f) drawZoomCircle(r);
+        m_window.ZoomRadius = r;
+    }
+    double lon = 0.0;
+    double lat = 0.0;
+    MapPixelToGeographic(state.MapView, x, y, lon, lat);
+    m_window.MouseLon = static_cast<float>(lon);
+    m_window.MouseLat = static_cast<float>(lat);
+    panel(QStringLiteral("CoordiLongi"))
+        ->setText(QString::fromStdString(PointerLongitudeText(lon, kUserDecimalSeparator)));
+    panel(QStringLiteral("CoordiLati"))->setText(QString::fromStdString(PointerLatitudeText(lat, kUserDecimalSeparator)));
+}
+
+void Globo::Picture1_MouseUp(int button, int shift, float, float)
+{
+    EclipseState& state = host().eclipse();
+    if (state.Busy || state.PresentationRunning) return;
+    Label1->hide();
+    if (button == MapPictureView::kRightButton) {
+        if ((shift & MapPictureView::kShiftBit) && solar()) {
+            const int level = NextCycledLevel(state.MapIndex, state.MapView.DeepestLevel, m_window.CycleUpward);
+            if (level >= 0) GoToZoomLevel(level);
+        } else {
+            showWindowListPopup(this, QStringLiteral("Fi&nestre"), QCursor::pos());
+        }
+        return;
+    }
+    if (button != MapPictureView::kLeftButton || !m_window.ZoomDragActive) return;
+    if (shift & MapPictureView::kShiftBit) {
+        zoom();
+        return;
+    }
+    eraseZoomCircle();
+    m_window.ZoomDragActive = false;
+    m_window.ZoomCentreX = m_window.ZoomCentreY = m_window.ZoomRadius = 0.0f;
+}
+
+void Globo::resetTimeCurveCommands()
+{
+    EclipseState& state = host().eclipse();
+    showEntry("mnuOutlinePenombra", true, true);
+    setChecked("mnuOutlinePenombra", "CurvTempPen", false);
+    button(QStringLiteral("CurvTempPen"))->setEnabled(true);
+    if (state.Solar.EclipseType > 1) {
+        entry(QStringLiteral("mnuOutlineOmbra"))->setEnabled(true);
+        setChecked("mnuOutlineOmbra", "CurTemOmb", false);
+        button(QStringLiteral("CurTemOmb"))->setEnabled(true);
+    }
+}
+
+void Globo::setPlaceCommands(bool enabled)
+{
+    entry(QStringLiteral("mnuCitta"))->setEnabled(enabled);
+    if (enabled) {
+        UpdatePlaceMenuState();
+    } else {
+        for (const char* key : {"Ita", "Eur", "Usa", "Atr"}) button(QString::fromLatin1(key))->setEnabled(false);
+    }
+}
+
+void Globo::zoom()
+{
+    EclipseState& state = host().eclipse();
+    Picture1->setCursor(Qt::WaitCursor);
+    m_window.ZoomDragActive = false;
+    eraseZoomCircle();
+    const ZoomCheck check = CheckZoom(state.MapView, state.MapIndex, m_window.ZoomRadius);
+    m_window.ZoomRadius = 0.0f;
+    if (check.Refusal != ZoomRefusal::None) {
+        host().services().messages->beep();
+        Picture1->unsetCursor();
+        return;
+    }
+    ApplyZoom(state, m_window.ZoomCentreX, m_window.ZoomCentreY, check.Factor);
+    m_window.CycleUpward = false;
+    Picture1->setProperty("helpContext", kZoomHelpContext);
+    RefreshZoomMenu();
+    setWindowTitle(QStringLiteral("Zoom"));
+    DrawSolarLevel(state, m_picture, &m_wait);
+    cacheLevel();
+    RedrawEqualMagnitudeCurvesIfChecked();
+    DrawSelectedPlaces();
+    ToggleObserverMark();
+    entry(QStringLiteral("mnu_zoom"))->setEnabled(true);
+    resetTimeCurveCommands();
+    setPlaceCommands(true);
+    Picture1->unsetCursor();
+    Picture1->update();
+}
+
+void Globo::GoToZoomLevel(int level)
+{
+    EclipseState& state = host().eclipse();
+    if (level < 0 || level > state.MapView.DeepestLevel) return;
+    setCursor(Qt::WaitCursor);
+    state.MapIndex = level;
+    RefreshZoomMenu();
+    resetTimeCurveCommands();
+    ToggleObserverMark();
+    RestoreMapLevel(state.MapView, level);
+    restoreLevel();
+    if (level > 0) {
+        setWindowTitle(QStringLiteral("Zoom"));
+        DrawSelectedPlaces();
+        Picture1->setProperty("helpContext", kZoomHelpContext);
+        setPlaceCommands(true);
+    } else {
+        setWindowTitle(QStringLiteral("Mappa"));
+        Picture1->setProperty("helpContext", kSolarHelpContext);
+        setPlaceCommands(false);
+        if (entry(QStringLiteral("mnuOceNaz"))->isChecked()) {
+            orvo::DrawNationNames(state, m_picture, nationRecords());
+            Picture1->update();
+        }
+    }
+    RedrawEqualMagnitudeCurvesIfChecked();
+    ToggleObserverMark();
+    unsetCursor();
+}
+
+void Globo::RefreshZoomMenu()
+{
+    const EclipseState& state = host().eclipse();
+    const int level = state.MapIndex;
+    const int deepest = state.MapView.DeepestLevel;
+    entry(QStringLiteral("numero_zoom_") + QString::number(level))->setText(QStringLiteral("Zoom &") +
+                                                                             QString::number(level));
+    for (int n = 0; n < kZoomEntries; ++n) {
+        QAction* a = entry(QStringLiteral("numero_zoom_") + QString::number(n));
+        a->setVisible(n <= deepest);
+        a->setChecked(n == level);
+    }
+    button(QStringLiteral("ZoomPiu"))->setEnabled(level < deepest);
+    button(QStringLiteral("ZoomMeno"))->setEnabled(level > 0);
+}
+
+void Globo::numero_zoom_Click(int n)
+{
+    EclipseState& state = host().eclipse();
+    if (n == state.MapIndex || state.PresentationRunning) {
+        RefreshZoomMenu();
+        return;
+    }
+    GoToZoomLevel(n);
+}
+
+void Globo::openCaptionDialog()
+{
+    HelpService* help = host().services().help;
+    frmDida dialog(
+        host().eclipse(), m_picture, this,
+        [this](QFont& font, QColor&) {
+            bool ok = false;
+            const QFont chosen = QFontDialog::getFont(&ok, font, this, QStringLiteral("Fonts"));
+            if (ok) font = chosen;
+            return ok;
+        },
+        [help](int topic) {
+            if (help) help->showTopic(topic);
+        });
+    if (m_captionDialogHook) m_captionDialogHook(dialog);
+    dialog.exec();
+    RimuoviInsertesto();
+    entry(QStringLiteral("mnuDida"))->setEnabled(true);
+    button(QStringLiteral("InserTesto"))->setEnabled(true);
+    Picture1->update();
+}
+
 void Globo::Toolbar1_ButtonClick(const QString& key)
 {
+    if (key == QLatin1String("ZoomPiu") || key == QLatin1String("ZoomMeno")) {
+        const int level = host().eclipse().MapIndex + (key == QLatin1String("ZoomPiu") ? 1 : -1);
+        if (level >= 0 && level <= host().eclipse().MapView.DeepestLevel) GoToZoomLevel(level);
+        Picture1->setEnabled(true);
+        return;
+    }
     if (key == QLatin1String("LimCol") || key == QLatin1String("Printa")) yieldToEvents();
     for (const KeyEntry& k : kKeyEntries) {
         if (key != QLatin1String(k.key)) continue;
@@ -542,18 +1018,41 @@ void Globo::Toolbar1_ButtonClick(const QString& key)
     Picture1->setEnabled(true);
 }
 
-void Globo::scegli_Click(PlaceRegion region)
+bool Globo::acceptToggle(const char* entryName, const char* buttonKey)
 {
-    if (refused()) return;
-    const PlaceRegionInfo& r = kPlaceRegionTable[static_cast<std::size_t>(region)];
-    QAction* e = entry(QString::fromLatin1(r.MenuEntry));
-    button(QString::fromLatin1(r.ButtonKey))->setChecked(e->isChecked());
+    QAction* e = entry(QString::fromLatin1(entryName));
+    if (refused()) {
+        e->setChecked(!e->isChecked());
+        return false;
+    }
+    button(QString::fromLatin1(buttonKey))->setChecked(e->isChecked());
     yieldToEvents();
-    ToggleObserverMark();
-    restoreLevel();
+    return true;
+}
+
+void Globo::drawOverlays()
+{
     DrawSelectedPlaces();
     ValutaConi();
     RedrawEqualMagnitudeCurvesIfChecked();
+}
+
+void Globo::restoreWithoutTimeCurves()
+{
+    panel(QStringLiteral("lblGloboTU"))->clear();
+    restoreLevel();
+    RedrawEqualMagnitudeCurvesIfChecked();
+    DrawMapLabels();
+    ToggleObserverMark();
+}
+
+void Globo::scegli_Click(PlaceRegion region)
+{
+    const PlaceRegionInfo& r = kPlaceRegionTable[static_cast<std::size_t>(region)];
+    if (!acceptToggle(r.MenuEntry, r.ButtonKey)) return;
+    ToggleObserverMark();
+    restoreLevel();
+    drawOverlays();
     ToggleObserverMark();
 }
 
@@ -573,43 +1072,27 @@ void Globo::selezloca_Click()
     ToggleObserverMark();
     restoreLevel();
     setCursor(Qt::WaitCursor);
-    DrawSelectedPlaces();
-    ValutaConi();
-    RedrawEqualMagnitudeCurvesIfChecked();
+    drawOverlays();
     ToggleObserverMark();
     unsetCursor();
 }
 
 void Globo::mnuOceNaz_Click()
 {
-    QAction* e = entry(QStringLiteral("mnuOceNaz"));
-    if (refused()) {
-        e->setChecked(!e->isChecked());
-        return;
-    }
-    button(QStringLiteral("OceNaz"))->setChecked(e->isChecked());
-    yieldToEvents();
+    if (!acceptToggle("mnuOceNaz", "OceNaz")) return;
     restoreLevel();
-    DrawSelectedPlaces();
-    ValutaConi();
-    RedrawEqualMagnitudeCurvesIfChecked();
+    drawOverlays();
     ToggleObserverMark();
     unsetCursor();
 }
 
 void Globo::mnuEqualMagnitudo_Click()
 {
-    QAction* e = entry(QStringLiteral("mnuEqualMagnitudo"));
-    if (refused()) {
-        e->setChecked(!e->isChecked());
-        return;
-    }
+    if (!acceptToggle("mnuEqualMagnitudo", "Magnitudine")) return;
     EclipseState& state = host().eclipse();
-    button(QStringLiteral("Magnitudine"))->setChecked(e->isChecked());
-    yieldToEvents();
     state.PresentationRunning = true;
     ToggleObserverMark();
-    if (e->isChecked()) {
+    if (entry(QStringLiteral("mnuEqualMagnitudo"))->isChecked()) {
         RedrawEqualMagnitudeCurvesIfChecked();
     } else {
         restoreLevel();
@@ -622,46 +1105,26 @@ void Globo::mnuEqualMagnitudo_Click()
 
 void Globo::mnuOutlinePenombra_Click()
 {
-    QAction* e = entry(QStringLiteral("mnuOutlinePenombra"));
-    if (refused()) {
-        e->setChecked(!e->isChecked());
-        return;
-    }
-    button(QStringLiteral("CurvTempPen"))->setChecked(e->isChecked());
-    yieldToEvents();
-    if (e->isChecked()) {
+    if (!acceptToggle("mnuOutlinePenombra", "CurvTempPen")) return;
+    if (entry(QStringLiteral("mnuOutlinePenombra"))->isChecked()) {
         ValutaConi();
         RedrawEqualMagnitudeCurvesIfChecked();
         return;
     }
-    panel(QStringLiteral("lblGloboTU"))->clear();
-    restoreLevel();
-    RedrawEqualMagnitudeCurvesIfChecked();
-    DrawMapLabels();
-    ToggleObserverMark();
+    restoreWithoutTimeCurves();
 }
 
 void Globo::mnuOutlineOmbra_Click()
 {
-    QAction* e = entry(QStringLiteral("mnuOutlineOmbra"));
-    if (refused()) {
-        e->setChecked(!e->isChecked());
-        return;
-    }
-    button(QStringLiteral("CurTemOmb"))->setChecked(e->isChecked());
-    yieldToEvents();
+    if (!acceptToggle("mnuOutlineOmbra", "CurTemOmb")) return;
     ToggleObserverMark();
-    if (e->isChecked()) {
+    if (entry(QStringLiteral("mnuOutlineOmbra"))->isChecked()) {
         ValutaConi();
         RedrawEqualMagnitudeCurvesIfChecked();
         ToggleObserverMark();
         return;
     }
-    panel(QStringLiteral("lblGloboTU"))->clear();
-    restoreLevel();
-    RedrawEqualMagnitudeCurvesIfChecked();
-    DrawMapLabels();
-    ToggleObserverMark();
+    restoreWithoutTimeCurves();
 }
 
 void Globo::mnuImpostaOut_Click()
@@ -729,6 +1192,34 @@ void Globo::mnuInfo_Click()
 void Globo::stampazona_Click()
 {
     if (refused()) return;
+    PrinterService* service = host().services().printer;
+    if (!service || !service->setUp(this)) return;
+    QPrinter& printer = service->printer();
+    const QImage image = m_picture.image().copy();
+    // Landscape when the map is wider than the page is; the map scaled to the
+    // printable area and centred, the eclipse title under it.
+    const QRectF portrait = printer.pageLayout().paintRectPixels(printer.resolution());
+    if (image.width() * portrait.height() > image.height() * portrait.width())
+        printer.setPageOrientation(QPageLayout::Landscape);
+    Toolbar1->hide();
+    QPainter p;
+    if (p.begin(&printer)) {
+        const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+        QFont title(QStringLiteral("Arial"));
+        title.setPointSizeF(8.25);
+        title.setBold(true);
+        p.setFont(title);
+        const double titleHeight = QFontMetricsF(title, &printer).height() * 1.5;
+        const QRectF area(0, 0, page.width(), std::max(1.0, page.height() - titleHeight));
+        QSizeF fitted = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatio);
+        const QRectF target((area.width() - fitted.width()) / 2, (area.height() - fitted.height()) / 2,
+                            fitted.width(), fitted.height());
+        p.drawImage(target, image);
+        p.drawText(QPointF(target.left(), target.bottom() + titleHeight * 0.8),
+                   panel(QStringLiteral("lblGloboCaption"))->text());
+        p.end();
+    }
+    Toolbar1->show();
 }
 
 void Globo::finezona_Click() { unload(); }

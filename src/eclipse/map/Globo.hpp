@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "eclipse/map/Info.hpp"
 #include "eclipse/map/MapPicture.hpp"
 #include "eclipse/map/map_labels.hpp"
+#include "eclipse/map/map_layout.hpp"
 #include "frame/ChildWindow.hpp"
 
 class QAction;
@@ -26,6 +28,7 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QToolBar;
+class QScrollBar;
 
 namespace orvo {
 
@@ -60,8 +63,26 @@ class MapPictureView : public QWidget {
 public:
     MapPictureView(MapPicture& picture, QWidget* parent);
 
+    // Mouse buttons and shift bits as the map's mouse protocol takes them.
+    static constexpr int kLeftButton = 1;
+    static constexpr int kRightButton = 2;
+    static constexpr int kShiftBit = 1;
+    static constexpr int kCtrlBit = 2;
+    static constexpr int kAltBit = 4;
+
+signals:
+    // button 1 left, 2 right; shift bits 1 Shift, 2 Ctrl, 4 Alt; x, y in map units.
+    // The middle button counts as the left one with Alt, for desktops whose
+    // window manager takes Alt and the left button for itself.
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int button, int shift, float x, float y);
+    void mouseUp(int button, int shift, float x, float y);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     MapPicture& m_picture;
@@ -85,6 +106,7 @@ public:
     QMenuBar* menus;
     QToolBar* Toolbar1;
     QStatusBar* StatusBar1;
+    QScrollBar* VScroll1;
 
     QAction* entry(const QString& name) const;
     QAction* button(const QString& key) const;
@@ -120,6 +142,18 @@ public:
     std::filesystem::path curveFolder() const;
     void RimuoviInsertesto();
 
+    // The mouse protocol of the map picture (x, y in map units).
+    void Picture1_MouseDown(int button, int shift, float x, float y);
+    void Picture1_MouseMove(int button, int shift, float x, float y);
+    void Picture1_MouseUp(int button, int shift, float x, float y);
+    // Shows an existing level (0..DeepestLevel) and brings the zoom menu up to date.
+    void GoToZoomLevel(int level);
+    void RefreshZoomMenu();
+    void numero_zoom_Click(int n);
+
+    // Runs on the caption dialog before it is shown (tests fill and press it).
+    void setCaptionDialogHook(std::function<void(class frmDida&)> hook) { m_captionDialogHook = std::move(hook); }
+
     // ObserverMarkHooks.
     bool ToggleObserverMarkOnOpenMap() override;
     void ToggleObserverMark() override;
@@ -140,8 +174,16 @@ public slots:
     void stampazona_Click();
     void finezona_Click();
 
+    // The toolbar's drag: started by a left press on it, followed over the
+    // window, ended by the release (x, y in the window's pixels).
+    void startToolbarDrag(QPoint grab);
+    void dragToolbarOver(QPoint at);
+    void dropToolbar(QPoint at);
+    bool toolbarDragging() const { return m_toolbarDragging; }
+
 protected:
     bool queryClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void unloaded() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -151,6 +193,8 @@ private:
     void buildMenus();
     void buildToolbar();
     void layoutControls();
+    void Form_Resize();
+    void MovePicSuGiu();
     bool solar() const;
     bool refused() const;
     MapLabelChoice labelChoice() const;
@@ -159,8 +203,22 @@ private:
     bool toggle(const char* entryName, const char* buttonKey);
     void showEntry(const char* name, bool visible, bool enabled);
     void redrawLevelAfterStyleEdit();
+    // A toggled entry's refusal while a presentation runs (its check undone),
+    // or its button set to the check and the pending events let through.
+    bool acceptToggle(const char* entryName, const char* buttonKey);
+    // The overlays over the restored level: places, time curves, magnitude curves.
+    void drawOverlays();
+    // The level without time curves: restore, magnitude curves, labels, mark.
+    void restoreWithoutTimeCurves();
     void setLimitsMapCommands(bool enabled);
     void deleteTemporaryCurveFiles(const char* extension);
+    void moveSiteTo(float lon, float lat);
+    void drawZoomCircle(float radius);
+    void eraseZoomCircle();
+    void zoom();
+    void resetTimeCurveCommands();
+    void setPlaceCommands(bool enabled);
+    void openCaptionDialog();
 
     MapPicture m_picture;
     InfoWaitBox m_wait;
@@ -171,6 +229,11 @@ private:
     QHash<QString, QAction*> m_buttons;
     QHash<QString, QLabel*> m_panels;
     bool m_maximised = false;
+    bool m_toolbarDragging = false;
+    bool m_sizing = false;
+    bool m_toolbarPlaced = false;
+    ToolbarFrame toolbarFrame() const;
+    std::function<void(class frmDida&)> m_captionDialogHook;
 };
 
 // The map commands of the limits window: open the map window on the selected

@@ -50,6 +50,8 @@ public:
     void SetLineStyle(MapLineStyle style) override;
 
     const QFont& font() const { return m_font; }
+    // The font with its effects (bold, italic, underline, strikethrough).
+    void setFont(const QFont& font) { m_font = font; }
 
 private:
     QPainter& painter(MapColour colour, bool raster = true);

@@ -198,15 +198,20 @@ void ToggleObserverMark(const EclipseState& state, MapCanvas& canvas)
     canvas.SetDrawMode(mode);
 }
 
-MapPointObservation ObserveLocalMaximumAtMapPoint(EclipseState& state, const ProgramFiles& files)
+Status CompleteOccasionalMapSite(EclipseState& state, const ProgramFiles& files)
 {
-    MapPointObservation out;
     state.SiteHeight = 0.0f;
     UpdateObserverGeocentric(state);
     state.SiteKind = SiteKind::Occasional;
     state.SiteName = FixedText(kOccasionalSiteName, kSiteNameLength);
     if (state.TimeZoneAuto) state.TimeZone = static_cast<int>(TimeZoneFromLongitude(state.SiteLongitude));
-    if (const Status saved = SaveEclipseSettings(state, files); !saved) {
+    return SaveEclipseSettings(state, files);
+}
+
+MapPointObservation ObserveLocalMaximumAtMapPoint(EclipseState& state, const ProgramFiles& files)
+{
+    MapPointObservation out;
+    if (const Status saved = CompleteOccasionalMapSite(state, files); !saved) {
         out.MessageTitle = "Errore";
         out.Message = saved.error().message();
         return out;

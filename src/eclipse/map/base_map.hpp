@@ -100,6 +100,12 @@ void FindCurveTopOnMap(MapView& view, std::span<const CurvePoint> points);
 // are restored.
 void ToggleObserverMark(const EclipseState& state, MapCanvas& canvas);
 
+// A site picked on the map (SiteLongitude and SiteLatitude already set)
+// becomes the occasional site at height 0 with its geocentric terms, its
+// time zone follows the longitude when automatic, and the settings are
+// saved; the error when they cannot be.
+Status CompleteOccasionalMapSite(EclipseState& state, const ProgramFiles& files);
+
 // Site and instant of a local maximum picked on the map: the site (already at
 // the picked longitude and latitude) becomes the occasional site at height 0,
 // its time zone follows the longitude when automatic, the settings are saved;

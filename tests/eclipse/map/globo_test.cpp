@@ -8,10 +8,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "../windows/eclipse_window_fixture.hpp"
 #include "eclipse/map/Globo.hpp"
+#include "eclipse/map/frmDida.hpp"
 
 using namespace orvo;
 using orvo::test::EclipseFixture;
@@ -33,12 +38,7 @@ QAction* limitsAction(EclipseFixture& f, const char* name)
     return n.startsWith(QLatin1String("Toolbar1_")) ? f.limits()->button(n.mid(9)) : f.limits()->entry(n);
 }
 
-int visibleButtons(Globo* map)
-{
-    int n = 0;
-    for (QAction* a : map->Toolbar1->actions()) n += a->isVisible();
-    return n;
-}
+int visibleButtons(Globo* map) { return test::visibleActions(map->Toolbar1); }
 
 }  // namespace
 
@@ -177,4 +177,167 @@ TEST(MapWindow, HelpTopicsByMap)
     ASSERT_NE(map, nullptr);
     map->entry(QStringLiteral("mnuInfo"))->trigger();
     EXPECT_EQ(f.help.topics.back(), 290);
+}
+
+TEST(MapZoomWindow, ShiftDragMakesALevelAndShiftRightWalksBack)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    EclipseState& s = f.state();
+    constexpr int left = MapPictureView::kLeftButton;
+    constexpr int right = MapPictureView::kRightButton;
+    constexpr int shift = MapPictureView::kShiftBit;
+    const QImage world = map->picture().image().copy();
+
+    // A Shift click without moving beeps and makes no level.
+    map->Picture1_MouseDown(left, shift, 506, 350);
+    map->Picture1_MouseUp(left, shift, 506, 350);
+    EXPECT_EQ(f.messages.beeps, 1);
+    EXPECT_EQ(s.MapIndex, 0);
+    EXPECT_EQ(map->picture().image(), world);
+
+    // Dragging draws the circle with XOR; a release without Shift cancels it.
+    map->Picture1_MouseDown(left, shift, 506, 350);
+    map->Picture1_MouseMove(left, shift, 606, 350);
+    EXPECT_NE(map->picture().image(), world);
+    map->Picture1_MouseUp(left, 0, 606, 350);
+    EXPECT_EQ(map->picture().image(), world);
+    EXPECT_EQ(s.MapIndex, 0);
+
+    // A circle of radius 200 gives factor 1: a new level centred on the circle.
+    map->Picture1_MouseDown(left, shift, 600, 300);
+    map->Picture1_MouseMove(left, shift, 800, 300);
+    map->Picture1_MouseUp(left, shift, 800, 300);
+    EXPECT_EQ(s.MapIndex, 1);
+    EXPECT_EQ(s.MapView.DeepestLevel, 1);
+    EXPECT_EQ(s.MapView.Scale, 120.0f);
+    EXPECT_EQ(map->windowTitle(), "Zoom");
+    EXPECT_FALSE(map->cachedLevel(1).isNull());
+    EXPECT_TRUE(map->button(QStringLiteral("ZoomMeno"))->isEnabled());
+    EXPECT_FALSE(map->button(QStringLiteral("ZoomPiu"))->isEnabled());
+    EXPECT_TRUE(map->entry(QStringLiteral("numero_zoom_1"))->isVisible());
+    EXPECT_TRUE(map->entry(QStringLiteral("numero_zoom_1"))->isChecked());
+    EXPECT_EQ(map->entry(QStringLiteral("numero_zoom_1"))->text(), "Zoom &1");
+
+    // Shift and the right button: back to the world map, then to the zoom again.
+    map->Picture1_MouseUp(right, shift, 10, 10);
+    EXPECT_EQ(s.MapIndex, 0);
+    EXPECT_EQ(map->windowTitle(), "Mappa");
+    EXPECT_EQ(map->picture().image(), world);
+    EXPECT_EQ(s.MapView.CentreLon, s.MapView.ZoomStackCentreLon[0]);
+    map->Picture1_MouseUp(right, shift, 10, 10);
+    EXPECT_EQ(s.MapIndex, 1);
+    map->Toolbar1_ButtonClick(QStringLiteral("ZoomMeno"));
+    EXPECT_EQ(s.MapIndex, 0);
+}
+
+TEST(MapZoomWindow, PointerPanelsShowTheLongitudeAndLatitude)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    SetMapCentre(f.state().MapView, -12.34f, 45.67f, 12000.0f);
+    map->Picture1_MouseMove(0, 0, 506, 350);
+    EXPECT_EQ(map->panel(QStringLiteral("CoordiLongi"))->text(), " Long.= 012,3 W");
+    EXPECT_EQ(map->panel(QStringLiteral("CoordiLati"))->text(), " Lat.= 45,7N ");
+    EXPECT_FLOAT_EQ(map->windowState().MouseLon, -12.34f);
+}
+
+TEST(MapZoomWindow, CtrlClickMakesTheOccasionalSiteAndMovesTheMark)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    EclipseState& s = f.state();
+    map->Picture1_MouseMove(0, 0, 520, 340);
+    map->Picture1_MouseDown(MapPictureView::kLeftButton, MapPictureView::kCtrlBit, 520, 340);
+    EXPECT_EQ(s.SiteKind, SiteKind::Occasional);
+    EXPECT_FLOAT_EQ(static_cast<float>(s.SiteLongitude), map->windowState().MouseLon);
+    EXPECT_EQ(f.settings().SiteKind, static_cast<std::int16_t>(SiteKind::Occasional));
+    // The mark stands at the new site only.
+    map->ToggleObserverMark();
+    EXPECT_EQ(map->picture().image(), map->cachedLevel(0));
+}
+
+TEST(MapCaption, TextIsCutAt256CharactersAndDrawnAtTheClickedPoint)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    const QImage before = map->picture().image().copy();
+    map->entry(QStringLiteral("mnuDida"))->trigger();
+    EXPECT_TRUE(map->windowState().InsertTextMode);
+    bool seen = false;
+    map->setCaptionDialogHook([&](frmDida& dialog) {
+        seen = true;
+        dialog.txtDida->setPlainText(QString(256, QLatin1Char('a')));
+        EXPECT_EQ(dialog.txtDida->toPlainText().size(), 256);
+        dialog.txtDida->moveCursor(QTextCursor::End);
+        dialog.txtDida->insertPlainText(QStringLiteral("b"));
+        EXPECT_EQ(dialog.txtDida->toPlainText(), QString(256, QLatin1Char('a')));
+        dialog.txtDida->setPlainText(QStringLiteral("Totalità\nqui"));
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.cmdOK->click(); });
+    });
+    map->Picture1_MouseDown(MapPictureView::kLeftButton, 0, 300, 200);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(f.state().MapView.CaptionX, 300.0f);
+    EXPECT_FALSE(map->windowState().InsertTextMode);
+    EXPECT_FALSE(map->entry(QStringLiteral("mnuDida"))->isChecked());
+    EXPECT_NE(map->picture().image(), before);
+}
+
+TEST(MapPrint, CancelPrintsNothing)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    const QImage before = map->picture().image().copy();
+    map->entry(QStringLiteral("stampazona"))->trigger();
+    EXPECT_EQ(f.printer.setUps.size(), 1u);
+    EXPECT_EQ(map->picture().image(), before);
+    EXPECT_FALSE(map->Toolbar1->isHidden());
+}
+
+TEST(MapToolbarWindow, DraggedToTheTopEdgeItBecomesARowAndBackAtTheRight)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->Toolbar1->orientation(), Qt::Vertical);
+    map->startToolbarDrag(QPoint(5, 5));
+    EXPECT_FALSE(map->Picture1->isEnabled());
+    map->dropToolbar(QPoint(map->width() / 2, 3));
+    EXPECT_EQ(map->Toolbar1->orientation(), Qt::Horizontal);
+    EXPECT_TRUE(map->Picture1->isEnabled());
+    EXPECT_EQ(map->windowState().ToolbarDockState, 1);
+    map->startToolbarDrag(QPoint(5, 5));
+    map->dropToolbar(QPoint(map->width() - 5, map->height() / 2));
+    EXPECT_EQ(map->Toolbar1->orientation(), Qt::Vertical);
+    EXPECT_EQ(map->windowState().ToolbarDockState, 0);
+    EXPECT_GT(map->Toolbar1->x(), map->width() / 2);
+}
+
+TEST(MapLayoutWindow, RestoredWindowScrollsThePicture)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(map->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_TRUE(map->VScroll1->isHidden());
+    frame->showNormal();
+    QApplication::processEvents();
+    EXPECT_LT(map->height(), map->Picture1->height());
+    ASSERT_FALSE(map->VScroll1->isHidden());
+    EXPECT_GT(map->VScroll1->maximum(), 0);
+    map->VScroll1->setValue(150);
+    const int top = map->Picture1->y();
+    map->VScroll1->setValue(300);
+    EXPECT_LT(map->Picture1->y(), top);
+    frame->showMaximized();
+    QApplication::processEvents();
+    EXPECT_TRUE(map->VScroll1->isHidden());
+    EXPECT_EQ(map->windowState().SavedScrollValue, 300);
 }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_records.hpp"
@@ -91,6 +92,14 @@ inline Limiti* openLimits(EclipseFixture& f, const char* year, bool lunar, int r
     list->start_limiti_Click();
     QApplication::processEvents();
     return f.limits();
+}
+
+// The buttons of a toolbar that are visible.
+inline int visibleActions(const QToolBar* bar)
+{
+    int n = 0;
+    for (QAction* a : bar->actions()) n += a->isVisible() ? 1 : 0;
+    return n;
 }
 
 }  // namespace orvo::test

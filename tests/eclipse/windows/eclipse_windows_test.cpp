@@ -657,12 +657,7 @@ double rowMinutes(const QString& row, int hourAt)
     return row.mid(hourAt, 2).toInt() * 60.0 + row.mid(hourAt + 4, 5).toDouble();
 }
 
-int visibleButtons(Limiti* w)
-{
-    int n = 0;
-    for (QAction* a : w->toolbar()->actions()) n += a->isVisible() ? 1 : 0;
-    return n;
-}
+int visibleButtons(Limiti* w) { return orvo::test::visibleActions(w->toolbar()); }
 
 }  // namespace
 
