@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "frame/F_Menu.hpp"
 #include "platform/Services.hpp"
@@ -200,5 +201,25 @@ public:
 private:
     std::unique_ptr<F_Menu> m_frame;
 };
+
+// Runs action; when a modal dialog of type D opens meanwhile, handle gets it
+// (and must close it). True when the dialog opened.
+template <class D, class Action, class Handle>
+bool withModal(Action action, Handle handle)
+{
+    bool seen = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            timer.stop();
+            seen = true;
+            handle(*dialog);
+        }
+    });
+    timer.start();
+    action();
+    return seen;
+}
 
 }  // namespace orvo::test

@@ -60,3 +60,17 @@ TEST(EclipseFonts, NoMessageWhenNothingIsMissing)
 {
     EXPECT_EQ(orvo::MissingFontsMessage({}), "");
 }
+
+TEST(EclipseFonts, FamilyAvailableByNameOrMetricReplacement)
+{
+    const std::vector<FontFamilyInfo> store = {
+        {"Liberation Sans", true, true}, {"DejaVu Serif", false, true}, {"Empty Family", false, false}};
+    struct Case {
+        const char* family;
+        bool available;
+    };
+    const Case cases[] = {{"Arial", true},        {"liberation sans", true}, {"DejaVu Serif", true},
+                          {"Courier New", false}, {"Empty Family", false},   {"", false},
+                          {"Nessuno", false}};
+    for (const Case& c : cases) EXPECT_EQ(orvo::FontFamilyAvailable(c.family, store), c.available) << c.family;
+}

@@ -187,6 +187,7 @@ struct EclipseSessionFields {
     int EqualMagMaxLevel = 0;
     orvo::MapView MapView;
     orvo::MapStyle MapStyle;
+    orvo::PlaceSelectionCriteria PlaceCriteria;
     ObserverMarkHooks* Map = nullptr;     // not owned; null while no map window exists
 
     // Local sky view.

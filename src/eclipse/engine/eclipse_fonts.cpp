@@ -31,15 +31,25 @@ std::vector<FontSubstitute> MetricCompatibleFonts()
     };
 }
 
+namespace {
+
+// The family and its metric-compatible replacements.
+std::vector<std::string> candidatesFor(const std::string& family)
+{
+    std::vector<std::string> candidates = {family};
+    for (const auto& s : MetricCompatibleFonts()) {
+        if (sameFamily(s.Family, family)) candidates.push_back(s.Substitute);
+    }
+    return candidates;
+}
+
+}  // namespace
+
 std::vector<std::string> MissingEclipseFonts(const std::vector<FontFamilyInfo>& installed)
 {
-    const std::vector<FontSubstitute> substitutes = MetricCompatibleFonts();
     std::vector<std::string> missing;
     for (const EclipseFont& font : kEclipseFonts) {
-        std::vector<std::string> candidates = {font.Family};
-        for (const auto& s : substitutes) {
-            if (sameFamily(s.Family, font.Family)) candidates.push_back(s.Substitute);
-        }
+        const std::vector<std::string> candidates = candidatesFor(font.Family);
         const bool found = std::any_of(installed.begin(), installed.end(), [&](const FontFamilyInfo& info) {
             return std::any_of(candidates.begin(), candidates.end(),
                                [&](const std::string& family) { return provides(info, family, font.Bold); });
@@ -47,6 +57,17 @@ std::vector<std::string> MissingEclipseFonts(const std::vector<FontFamilyInfo>& 
         if (!found) missing.emplace_back(font.MessageName);
     }
     return missing;
+}
+
+bool FontFamilyAvailable(const std::string& family, const std::vector<FontFamilyInfo>& installed)
+{
+    if (family.empty()) return false;
+    const std::vector<std::string> candidates = candidatesFor(family);
+    return std::any_of(installed.begin(), installed.end(), [&](const FontFamilyInfo& info) {
+        return (info.HasRegular || info.HasBold) &&
+               std::any_of(candidates.begin(), candidates.end(),
+                           [&](const std::string& f) { return sameFamily(info.Family, f); });
+    });
 }
 
 std::string MissingFontsMessage(const std::vector<std::string>& missingNames)

@@ -47,6 +47,10 @@ std::vector<FontSubstitute> MetricCompatibleFonts();
 // else the font system would draw in their place does not count.
 std::vector<std::string> MissingEclipseFonts(const std::vector<FontFamilyInfo>& installed);
 
+// Whether the store has family (any face), or a metric-compatible
+// replacement of it, family names compared without regard to case.
+bool FontFamilyAvailable(const std::string& family, const std::vector<FontFamilyInfo>& installed);
+
 // The warning text for missing fonts; empty when none is missing.
 std::string MissingFontsMessage(const std::vector<std::string>& missingNames);
 

@@ -95,6 +95,20 @@ struct MapStyle {
     bool CaptionBold = false;
     bool CaptionItalic = false;
     unsigned CaptionColour = 0;  // 0xBBGGRR colour value, not a palette index
+
+    bool operator==(const MapStyle&) const = default;
+};
+
+// How the place chooser selects archive places next: by a region or nation
+// text or by a window of longitude and latitude. Kept between uses.
+struct PlaceSelectionCriteria {
+    std::string Text;    // trimmed and upper-cased
+    int LonFrom = -200;  // western bound, degrees east
+    int LatFrom = 100;   // northern bound, degrees north
+    int LonTo = 200;     // eastern bound
+    int LatTo = -100;    // southern bound
+    bool ByText = false;
+    bool ByCoordinates = false;
 };
 
 }  // namespace orvo

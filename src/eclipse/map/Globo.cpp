@@ -19,6 +19,8 @@
 #include <filesystem>
 
 #include "eclipse/engine/eclipse_session.hpp"
+#include "eclipse/map/SelectCitta.hpp"
+#include "eclipse/map/ZoomOpz.hpp"
 #include "eclipse/map/frmDida.hpp"
 #include "eclipse/map/map_composition.hpp"
 #include "eclipse/map/map_zoom.hpp"
@@ -1054,6 +1056,16 @@ void Globo::scegli_Click(PlaceRegion region)
 void Globo::selezloca_Click()
 {
     if (refused()) return;
+    {
+        SelectCitta chooser(host(), this);
+        connect(&chooser, &SelectCitta::placesSaved, this, [this](PlaceRegion region, bool empty) {
+            // An emptied region is no longer drawn.
+            const PlaceRegionInfo& r = kPlaceRegionTable[static_cast<std::size_t>(region)];
+            if (empty) setChecked(r.MenuEntry, r.ButtonKey, false);
+            UpdatePlaceMenuState();
+        });
+        chooser.exec();
+    }
     ToggleObserverMark();
     restoreLevel();
     setCursor(Qt::WaitCursor);
@@ -1075,6 +1087,10 @@ void Globo::totacolor_Click()
 {
     if (refused()) return;
     yieldToEvents();
+    {
+        ZoomOpz dialog(host(), this);
+        dialog.exec();
+    }
     if (host().eclipse().MapStyle.EditAccepted) redrawLevelAfterStyleEdit();
 }
 

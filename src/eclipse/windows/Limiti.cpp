@@ -17,7 +17,7 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/map/Globo.hpp"
-#include "eclipse/map/map_canvas.hpp"
+#include "eclipse/map/ZoomOpz.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/Eclittica.hpp"
 #include "eclipse/windows/ecliptic_chart.hpp"
@@ -169,6 +169,7 @@ Limiti::Limiti(WindowHost& host) : ChildWindow(host, QStringLiteral("Limiti"), k
     connect(entry("set_opz_lim"), &QAction::triggered, this, &Limiti::set_opz_lim_Click);
     connect(entry("disp_mappa"), &QAction::triggered, this, &Limiti::disp_mappa_Click);
     connect(entry("mnuosserva"), &QAction::triggered, this, &Limiti::ObserveSelectedEntry);
+    connect(entry("opzcolor"), &QAction::triggered, this, &Limiti::opzcolor_Click);
     connect(entry("set_fine"), &QAction::triggered, this, [this] {
         if (!this->host().eclipse().PresentationRunning) unload();
     });
@@ -292,8 +293,9 @@ void Limiti::Form_Load()
         state.ListHeader = "Data       Istante(T.U.)   Long.°         Lat.°      Durata    Magnit.";
         button(QStringLiteral("Grafico"))->setEnabled(false);
     }
-    // The sky view and the map's colours dialog are not part of the program yet.
-    for (const char* n : {"mnuosserva", "Osserva", "opzcolor", "LimCol"}) show(n, true, false);
+    // The sky view is not part of the program yet.
+    for (const char* n : {"mnuosserva", "Osserva"}) show(n, true, false);
+    for (const char* n : {"opzcolor", "LimCol"}) show(n, true, true);
     for (const char* n : {"disp_mappa", "Mappa"}) show(n, true, !state.MapOpen);
     StatusBar1->raise();
     refreshSitePanels();
@@ -512,6 +514,14 @@ void Limiti::Toolbar1_ButtonClick(const QString& key)
         if (QAction* a = entry(QString::fromLatin1(k.entry)); a && a->isEnabled()) a->trigger();
         return;
     }
+}
+
+void Limiti::opzcolor_Click()
+{
+    // The style is only stored here; the map draws with it when it opens.
+    if (busy()) return;
+    ZoomOpz dialog(host(), this);
+    dialog.exec();
 }
 
 void Limiti::ObserveSelectedEntry()

@@ -79,6 +79,8 @@ public slots:
     void disp_mappa_Click();
     void Toolbar1_ButtonClick(const QString& key);
     void ObserveSelectedEntry();
+    // "Limiti e &Colori": the map style of the current map level.
+    void opzcolor_Click();
 
 protected:
     bool queryClose() override;

@@ -30,6 +30,7 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_records.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
+#include "eclipse/map/ZoomOpz.hpp"
 #include "eclipse/windows/Attesa.hpp"
 #include "eclipse/windows/Dati1.hpp"
 #include "eclipse/windows/Eclipse.hpp"
@@ -667,6 +668,27 @@ double rowMinutes(const QString& row, int hourAt)
 int visibleButtons(Limiti* w) { return orvo::test::visibleActions(w->toolbar()); }
 
 }  // namespace
+
+TEST(LimitsWindow, ItsColoursCommandEditsTheMapStyleOfTheLevel)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    QAction* button = toolbarButton(w, "LimCol");
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+    const bool seen = orvo::test::withModal<ZoomOpz>([&] { button->trigger(); }, [](ZoomOpz& d) {
+        // A total eclipse: the central line can be chosen, and is shown.
+        EXPECT_TRUE(d.option(MapStyleItem::Totality)->isEnabled());
+        EXPECT_TRUE(d.checkBox(MapStyleItem::Totality)->isChecked());
+        EXPECT_FALSE(d.option(MapStyleItem::MaxZone)->isEnabled());
+        d.option(MapStyleItem::UmbraLimits)->click();
+        d.Option1[13]->click();
+        d.Command1->click();
+    });
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(f.state().MapStyle.UmbraLimitColour[0], 13);
+    EXPECT_TRUE(f.state().MapStyle.EditAccepted);
+}
 
 TEST(LimitsWindow, TheSolarReportOf11August1999AgreesWithTheCatalogue)
 {

@@ -11,6 +11,7 @@
 #include "eclipse/windows/place_archive.hpp"
 #include "platform/files.hpp"
 #include "../../temp_dir.hpp"
+#include "../place_test_records.hpp"
 
 namespace orvo {
 namespace {
@@ -20,21 +21,10 @@ using test::TempDir;
 PlaceRecord place(const std::string& locality, const std::string& lon, const std::string& lat,
                   const std::string& height, const std::string& region = "LAZIO")
 {
-    PlaceRecord r;
-    r.Locality = FixedText(locality, 22);
-    r.Region = FixedText(region, 20);
-    r.Longitude = FixedText(lon, 9);
-    r.Latitude = FixedText(lat, 8);
-    r.Height = FixedText(height, 5);
-    return r;
+    return test::place(locality, region, lon, lat, height);
 }
 
-std::string archiveOf(std::initializer_list<PlaceRecord> records)
-{
-    std::string s;
-    for (const PlaceRecord& r : records) s += EncodePlaceRecord(r);
-    return s;
-}
+std::string archiveOf(std::initializer_list<PlaceRecord> records) { return test::archiveOf(records); }
 
 TEST(PlaceArchive, EntriesBecomeRecordFields)
 {

@@ -26,30 +26,14 @@
 #include "eclipse/windows/ElencoPostazioni.hpp"
 #include "eclipse/windows/place_archive.hpp"
 #include "ui_fakes.hpp"
+#include "../place_test_records.hpp"
 
 using namespace orvo;
+using orvo::test::archiveOf;
+using orvo::test::place;
 using orvo::test::FrameFixture;
 
 namespace {
-
-PlaceRecord place(const std::string& locality, const std::string& region, const std::string& lon,
-                  const std::string& lat, const std::string& height)
-{
-    PlaceRecord r;
-    r.Locality = FixedText(locality, 22);
-    r.Region = FixedText(region, 20);
-    r.Longitude = FixedText(lon, 9);
-    r.Latitude = FixedText(lat, 8);
-    r.Height = FixedText(height, 5);
-    return r;
-}
-
-std::string archiveOf(const std::vector<PlaceRecord>& records)
-{
-    std::string s;
-    for (const PlaceRecord& r : records) s += EncodePlaceRecord(r);
-    return s;
-}
 
 // Three places of the Italy archive, in record order ROMA, ANZIO, CAROMA;
 // one of the Europe archive; the site file names Roma.
