@@ -1,4 +1,5 @@
 #include "eclipse/map/Globo.hpp"
+#include "eclipse/map/curve_files.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -715,10 +716,7 @@ std::filesystem::path Globo::curveFolder() const
 void Globo::deleteTemporaryCurveFiles(const char* extension)
 {
     const std::filesystem::path folder = curveFolder();
-    std::error_code ec;
-    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return;
-    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
-        if (e.is_regular_file(ec) && e.path().extension() == extension) std::filesystem::remove(e.path(), ec);
+    if (!folder.empty()) RemoveCurveFiles(folder, extension);
 }
 
 void Globo::DeleteEqualMagnitudeFiles() { deleteTemporaryCurveFiles(".mgt"); }
