@@ -1,5 +1,6 @@
 #include "eclipse/sky/sky_instant.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "eclipse/engine/eclipse_helpers.hpp"
@@ -23,8 +24,12 @@ void SetSkyViewInstant(EclipseState& s, bool fromSelection)
 
     // Universal-time hour of the event's day.
     double hours = (day - std::floor(day) - s.DeltaT) * kHoursPerDay;
-    s.EventPrevDay = hours < 0.0;
-    s.EventNextDay = hours >= kHoursPerDay;
+    // Whole days between the TT date and the UT date: more than one when
+    // delta T reaches a day (the earliest years).
+    const double days = std::floor(hours / kHoursPerDay);
+    s.EventDayOffset = std::isfinite(days) ? static_cast<int>(std::clamp(days, -1e6, 1e6)) : 0;
+    s.EventPrevDay = s.EventDayOffset < 0;
+    s.EventNextDay = s.EventDayOffset > 0;
     hours -= kHoursPerDay * std::floor(hours / kHoursPerDay);
     if (!(hours >= 0.0 && hours < kHoursPerDay)) hours = 0.0;
     s.UtHour = static_cast<int>(std::floor(hours));

@@ -12,7 +12,9 @@ namespace orvo {
 // calendar date of EventJd; the universal-time hour of its day, (day
 // fraction - DeltaT) x 24, sets EventPrevDay when below 0 or EventNextDay
 // when 24 or more, is brought into 0..24 and gives UtHour (whole hours) and
-// UtMinute.
+// UtMinute. EventDayOffset keeps the whole days from the TT date to the UT
+// date (-1, 0 or +1 unless delta T reaches a day), which the drawing
+// applies to the date.
 void SetSkyViewInstant(EclipseState& state, bool fromSelection);
 
 }  // namespace orvo
