@@ -16,9 +16,9 @@ const PLACE = { name: 'Bucuresti', lat: 44.4333, lon: 26.1 };
 const DELTA_T_S = 64.0;
 const JD_J2000 = 2451545.0;
 // Universal times of the rows, hours of 1999-08-11: before the eclipse, the
-// partial phase, the greatest eclipse (11h03m04s TD, 11h02m00s UT), the
+// partial phase, the greatest eclipse (11h04m09s TD, 11h03m05s UT), the
 // greatest eclipse at Bucharest, after it.
-const HOURS = [9.5, 10.5, 11.0, 11.0 + 2 / 60, 11.0 + 7 / 60, 11.25, 12.5];
+const HOURS = [9.5, 10.5, 11.0, 11.0 + 3 / 60 + 5 / 3600, 11.0 + 7 / 60, 11.25, 12.5];
 
 A.SetDeltaTFunction(() => DELTA_T_S / 86400.0);
 const observer = new A.Observer(PLACE.lat, PLACE.lon, 0);

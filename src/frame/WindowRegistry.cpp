@@ -5,6 +5,7 @@
 #include "eclipse/windows/Dati1.hpp"
 #include "eclipse/windows/Eclipse.hpp"
 #include "eclipse/windows/Limiti.hpp"
+#include "eclipse/sky/Azimutale.hpp"
 #include "atlas/F_Zoom.hpp"
 #include "ephemeris/F_Fasi.hpp"
 #include "ephemeris/F_Maxdecl.hpp"
@@ -65,6 +66,7 @@ const std::vector<WindowEntry>& windowFactories()
         entry<Eclipse>("Eclipse", "eclissi"),
         entry<Dati1>("Dati1", "eclissi"),
         entry<Limiti>("Limiti", "eclissi"),
+        entry<Azimutale>("Azimutale", "eclissi"),
         entry<F_Zoom>("F_Zoom", "zoom"),
     };
     return entries;

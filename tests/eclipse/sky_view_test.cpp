@@ -260,7 +260,7 @@ TEST(SkyViewReference, GreatestEclipseOfTheYearTable)
     SetSkyViewInstant(s, true);
     const SkyViewFrame f = ComputeSkyView(s, {1, false, false});
     // The table's instant lies between the reference's greatest eclipse
-    // (11h02m UT) and the greatest eclipse at Bucharest (11h07m UT).
+    // (11h03m05s UT) and the greatest eclipse at Bucharest (11h07m UT).
     const std::vector<ReferenceRow> rows = readReference();
     const ReferenceRow& a = rows.at(3);
     const ReferenceRow& b = rows.at(4);

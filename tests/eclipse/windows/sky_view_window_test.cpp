@@ -1,0 +1,280 @@
+// The sky view window, headless: opened from the event list on the eclipse of
+// 1999 August 11 seen from Bucharest, its status bars, zoom, the atmosphere
+// boxes, the refusal to close while busy and printing.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+
+#include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/sky/Azimutale.hpp"
+#include "eclipse/windows/Dati1.hpp"
+#include "eclipse/windows/Eclipse.hpp"
+#include "ui_fakes.hpp"
+
+using namespace orvo;
+
+namespace {
+
+const char* kBucharest = "26.1,44.4333,\"Bucuresti\",\"\",2,\"S\",\"\"\r\n";
+
+// Prints to a PDF file; the set-up dialog confirms with the copies given.
+struct PdfPrinter final : PrinterService {
+    explicit PdfPrinter(const std::filesystem::path& file) : pdf(QPrinter::HighResolution)
+    {
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(QString::fromStdString(file.string()));
+    }
+    bool setUp(QWidget*) override
+    {
+        ++setUps;
+        pdf.setCopyCount(copies);
+        return confirm;
+    }
+    QPrinter& printer() override { return pdf; }
+    QPrinter pdf;
+    int copies = 1;
+    bool confirm = true;
+    int setUps = 0;
+};
+
+struct SkyFixture : test::FrameFixture {
+    SkyFixture() : pdf(program.path() / "print.pdf")
+    {
+        namespace fs = std::filesystem;
+        fs::copy(fs::path(ORVO_PROGRAM_DATA_DIR) / "parametri", program.path() / "parametri",
+                 fs::copy_options::recursive);
+        program.write("coorDINA.GEO", kBucharest);
+        services.printer = &pdf;
+    }
+    // The event list of 1999's solar eclipses with the August eclipse selected.
+    Dati1* eventList()
+    {
+        auto* main = qobject_cast<Eclipse*>(frame().showWindow(QStringLiteral("Eclipse")));
+        if (!main) return nullptr;
+        main->findChild<QLineEdit*>(QStringLiteral("Anno401"))->setText(QStringLiteral("1999"));
+        main->findChild<QRadioButton*>(QStringLiteral("Annooption_1"))->setChecked(true);
+        main->findChild<QRadioButton*>(QStringLiteral("SoleLuna_0"))->setChecked(true);
+        main->findChild<QPushButton*>(QStringLiteral("Calcolacmd"))->click();
+        QApplication::processEvents();
+        auto* list = frame().findChild<Dati1*>();
+        if (!list) return nullptr;
+        list->list()->setCurrentRow(1);
+        return list;
+    }
+    Azimutale* observe()
+    {
+        Dati1* list = eventList();
+        if (!list) return nullptr;
+        list->Toolbar1_ButtonClick(QStringLiteral("Osserva"));
+        QApplication::processEvents();
+        return frame().findChild<Azimutale*>();
+    }
+    EclipseState& state() { return frame().eclipse(); }
+    PdfPrinter pdf;
+};
+
+QString panel(SkyPanelBar* bar, const char* key) { return bar->panel(QString::fromLatin1(key))->text(); }
+
+QAction* button(Azimutale* w, const char* key)
+{
+    return w->toolbar()->findChild<QAction*>(QStringLiteral("Toolbar1_") + QLatin1String(key));
+}
+
+// Answers the text boxes from a list; an empty optional cancels.
+void answerWith(Azimutale* w, std::deque<std::optional<QString>>& answers, std::vector<QString>& titles)
+{
+    w->setAskText([&answers, &titles](QWidget*, const QString&, const QString& title,
+                                      const QString&) -> std::optional<QString> {
+        titles.push_back(title);
+        if (answers.empty()) return std::nullopt;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    });
+}
+
+TEST(SkyViewWindow, ObserveFromTheEventListAtTheEclipse)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Rappresentazione Altazimutale");
+    EXPECT_TRUE(f.state().SkyViewOpen);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(w->label("lblDescrEclisse")->text(), " Eclisse Totale Centrale ");
+    EXPECT_EQ(panel(w->statusBar1(), "lblData"), "Data 11/08/1999   ");
+    EXPECT_TRUE(panel(w->statusBar1(), "lblUniversal").startsWith("T.U. 11h03,"));
+    EXPECT_TRUE(panel(w->statusBar1(), "lblLocal").startsWith("T.L.  13h03,"));
+    EXPECT_EQ(panel(w->statusBar1(), "lblOraLegale"), "Ora Loc.");
+    EXPECT_TRUE(panel(w->statusBar1(), "lblDelta").startsWith(" TU = TDT - 00h01,"));
+    EXPECT_TRUE(w->label("lblAzSole")->text().startsWith("Sole:   Az. 200,"));
+    EXPECT_TRUE(w->label("lblAzLuna")->text().startsWith("Luna:   Az. 200,"));
+    EXPECT_EQ(panel(w->statusBar2(), "lblLocalita"), "Bucuresti");
+    EXPECT_EQ(panel(w->statusBar2(), "lblLongit"), "Long. 026,100\xC2\xB0" "E");
+    EXPECT_EQ(panel(w->statusBar2(), "lblLatit"), "Latit. 44,433\xC2\xB0N");
+    EXPECT_EQ(panel(w->statusBar2(), "lblFuso"), " F.L. 2E");
+    EXPECT_EQ(panel(w->statusBar2(), "lblGradi"), " T. 10\xC2\xB0" "C");
+    EXPECT_EQ(panel(w->statusBar2(), "lblPress"), " Press. 1010mB");
+    // Near totality the sky is dark blue; the Sun is drawn in the middle.
+    const QImage& image = w->picture();
+    EXPECT_EQ(image.pixelColor(2, 2).blue() > image.pixelColor(2, 2).red(), true);
+    EXPECT_TRUE(button(w, "MotoStop")->isChecked());
+    EXPECT_FALSE(button(w, "ZoomMeno")->isEnabled());
+}
+
+TEST(SkyViewWindow, StatusBarOfAnotherSiteWithRefractionOff)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    EclipseState& s = f.state();
+    s.TimeZone = -1;
+    s.SiteLongitude = -0.5;
+    s.SiteLatitude = 43.77;
+    w->set_off_Click();
+    EXPECT_EQ(panel(w->statusBar2(), "lblFuso"), " F.L. 1W");
+    EXPECT_EQ(panel(w->statusBar2(), "lblLongit"), "Long. 000,500\xC2\xB0W");
+    EXPECT_EQ(panel(w->statusBar2(), "lblLatit"), "Latit. 43,770\xC2\xB0N");
+    EXPECT_EQ(panel(w->statusBar2(), "lblGradi"), "Off");
+    EXPECT_EQ(panel(w->statusBar2(), "lblPress"), "Off");
+    EXPECT_FALSE(s.RefractionOn);
+    EXPECT_FALSE(w->switches().Refraction);
+}
+
+TEST(SkyViewWindow, TemperatureAndPressureBoxes)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    std::deque<std::optional<QString>> answers = {QStringLiteral("12,6"), QStringLiteral("61"), QStringLiteral("1013,75")};
+    std::vector<QString> titles;
+    answerWith(w, answers, titles);
+    // 12,6 -> 13 accepted; 61 refused with a beep and asked again... as a pressure.
+    w->set_on_Click();
+    EXPECT_EQ(f.state().AirTemperature, 13);
+    EXPECT_EQ(f.state().AirPressure, 1013);
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_EQ(titles[0], "TEMPERATURA ARIA");
+    EXPECT_EQ(titles[1], "PRESSIONE ATMOSFERICA");
+    EXPECT_EQ(titles[2], "PRESSIONE ATMOSFERICA");
+    EXPECT_EQ(f.messages.beeps, 1);
+    EXPECT_EQ(panel(w->statusBar2(), "lblGradi"), " T. 13\xC2\xB0" "C");
+    EXPECT_EQ(panel(w->statusBar2(), "lblPress"), " Press. 1013mB");
+
+    // A temperature of 61 is asked again; a cancelled pressure keeps the new temperature.
+    answers = {QStringLiteral("61"), QStringLiteral("-5"), std::nullopt};
+    titles.clear();
+    w->set_on_Click();
+    EXPECT_EQ(f.state().AirTemperature, -5);
+    EXPECT_EQ(f.state().AirPressure, 1013);
+    EXPECT_EQ(titles.size(), 3u);
+    EXPECT_EQ(f.messages.beeps, 2);
+    EXPECT_FALSE(f.state().DialogCancelled);
+}
+
+TEST(SkyViewWindow, ZoomLimitsRedrawWithoutChangingTheLevel)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    w->Toolbar1_ButtonClick(QStringLiteral("ZoomMeno"));
+    EXPECT_EQ(w->zoom(), 1);
+    EXPECT_FLOAT_EQ(w->lastFrame().Width, 9.0f);
+    for (int expected : {2, 4, 8, 8}) {
+        w->Toolbar1_ButtonClick(QStringLiteral("ZoomPiu"));
+        EXPECT_EQ(w->zoom(), expected);
+    }
+    EXPECT_FLOAT_EQ(w->lastFrame().Width, 1.125f);
+    EXPECT_FALSE(button(w, "ZoomPiu")->isEnabled());
+    EXPECT_TRUE(button(w, "ZoomMeno")->isEnabled());
+    // A redraw at the limit: a changed picture shows it was drawn again.
+    f.state().SkyRecomputeInstant = true;
+    w->Toolbar1_ButtonClick(QStringLiteral("ZoomPiu"));
+    EXPECT_FALSE(f.state().SkyRecomputeInstant);
+    EXPECT_EQ(w->zoom(), 8);
+    // The toolbar is deaf while the map presents its outlines.
+    f.state().PresentationRunning = true;
+    w->Toolbar1_ButtonClick(QStringLiteral("ZoomMeno"));
+    EXPECT_EQ(w->zoom(), 8);
+    f.state().PresentationRunning = false;
+}
+
+TEST(SkyViewWindow, CloseIsRefusedWhileBusy)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    f.state().Busy = true;
+    w->Toolbar1_ButtonClick(QStringLiteral("Esci"));
+    QApplication::processEvents();
+    EXPECT_NE(f.frame().findChild<Azimutale*>(), nullptr);
+    EXPECT_TRUE(f.state().SkyViewOpen);
+    f.state().Busy = false;
+    w->Toolbar1_ButtonClick(QStringLiteral("Esci"));
+    QApplication::processEvents();
+    EXPECT_FALSE(f.state().SkyViewOpen);
+}
+
+TEST(SkyViewWindow, ThreeCopiesPrintThreePages)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    f.pdf.copies = 3;
+    w->Toolbar1_ButtonClick(QStringLiteral("Printa"));
+    EXPECT_EQ(f.pdf.setUps, 1);
+    std::ifstream in(f.program.path() / "print.pdf", std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 3);
+    // The labels and colours are as they were.
+    EXPECT_EQ(w->label("lblDescrEclisse")->text(), " Eclisse Totale Centrale ");
+    EXPECT_FALSE(f.state().SkyPrinting);
+    EXPECT_EQ(f.state().SkyColours[1], 4);
+    EXPECT_EQ(f.state().SkyColours[5], 15);
+
+    // A cancelled dialog prints nothing.
+    f.pdf.confirm = false;
+    std::filesystem::remove(f.program.path() / "print.pdf");
+    w->set_stampa_Click();
+    EXPECT_FALSE(std::filesystem::exists(f.program.path() / "print.pdf"));
+}
+
+TEST(SkyViewWindow, EventListObserveIsEnabledAndEnterObserves)
+{
+    SkyFixture f;
+    Dati1* list = f.eventList();
+    ASSERT_NE(list, nullptr);
+    auto* osserva = list->findChild<QAction*>(QStringLiteral("Toolbar1_Osserva"));
+    ASSERT_NE(osserva, nullptr);
+    EXPECT_TRUE(osserva->isEnabled());
+    EXPECT_TRUE(list->findChild<QAction*>(QStringLiteral("mnuosserva"))->isEnabled());
+    osserva->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.state().SkyViewOpen);
+    // Choosing another eclipse closes the view.
+    list->list()->setCurrentRow(0);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.state().SkyViewOpen);
+}
+
+}  // namespace
