@@ -68,7 +68,7 @@ constexpr Button kButtons[] = {
     {"LatiPiu", "Osserva più a Nord (Latitudine)", "N"},
     {"LatiMeno", "Osserva più a Sud (Latitudine)", "S"},
     {"", "", ""},
-    {"Printa", "Stampa", "⎙"},
+    {"Printa", "Stampa", "St"},
     {"Aiuto", "Info sul contenuto", "?"},
     {"Esci", "Chiudi Altazimutale", "×"},
 };
@@ -705,7 +705,14 @@ Azimutale* OpenSkyView(WindowHost& host, bool busy)
     EclipseState& s = host.eclipse();
     auto* view = qobject_cast<Azimutale*>(host.showWindow(QStringLiteral("Azimutale")));
     if (!view) return nullptr;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) sub->showMaximized();
+    // The view follows the frame's area: no fixed design size.
+    view->setMinimumSize(320, 240);
+    view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) {
+        sub->setMinimumSize(0, 0);
+        sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        sub->showMaximized();
+    }
     const bool wasBusy = s.Busy;
     if (busy) s.Busy = true;
     view->DrawLocalSkyView();
