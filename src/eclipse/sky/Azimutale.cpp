@@ -505,48 +505,38 @@ std::optional<QString> Azimutale::ask(const QString& prompt, const QString& titl
     return m_askText(this, prompt, title, text);
 }
 
-bool Azimutale::AskAirTemperature()
+bool Azimutale::askAtmosphere(const char* prompt, const char* title, const std::string& current, int low,
+                              int high, int& value)
 {
     EclipseState& s = host().eclipse();
     s.DialogCancelled = false;
     for (;;) {
-        const std::optional<QString> answer = ask(QString::fromUtf8(kTemperaturePrompt),
-                                                  QString::fromLatin1(kTemperatureTitle),
-                                                  q(TemperatureDefault(s.AirTemperature)));
-        const AtmosphereAnswer a =
-            ReadAtmosphereAnswer(answer ? answer->toStdString() : std::string(), kAirTemperatureLow, kAirTemperatureHigh);
+        const std::optional<QString> answer = ask(QString::fromUtf8(prompt), QString::fromLatin1(title), q(current));
+        const AtmosphereAnswer a = ReadAtmosphereAnswer(answer ? answer->toStdString() : std::string(), low, high);
         if (a.Outcome == AtmosphereAnswer::Kind::Cancelled) {
             s.DialogCancelled = true;
             return false;
         }
         if (a.Outcome == AtmosphereAnswer::Kind::Accepted) {
-            s.AirTemperature = a.Value;
+            value = a.Value;
             return true;
         }
         host().services().messages->beep();
     }
 }
 
+bool Azimutale::AskAirTemperature()
+{
+    EclipseState& s = host().eclipse();
+    return askAtmosphere(kTemperaturePrompt, kTemperatureTitle, TemperatureDefault(s.AirTemperature),
+                         kAirTemperatureLow, kAirTemperatureHigh, s.AirTemperature);
+}
+
 bool Azimutale::AskAtmosphericPressure()
 {
     EclipseState& s = host().eclipse();
-    s.DialogCancelled = false;
-    for (;;) {
-        const std::optional<QString> answer = ask(QString::fromUtf8(kPressurePrompt),
-                                                  QString::fromLatin1(kPressureTitle),
-                                                  q(PressureDefault(s.AirPressure)));
-        const AtmosphereAnswer a =
-            ReadAtmosphereAnswer(answer ? answer->toStdString() : std::string(), kAirPressureLow, kAirPressureHigh);
-        if (a.Outcome == AtmosphereAnswer::Kind::Cancelled) {
-            s.DialogCancelled = true;
-            return false;
-        }
-        if (a.Outcome == AtmosphereAnswer::Kind::Accepted) {
-            s.AirPressure = a.Value;
-            return true;
-        }
-        host().services().messages->beep();
-    }
+    return askAtmosphere(kPressurePrompt, kPressureTitle, PressureDefault(s.AirPressure), kAirPressureLow,
+                         kAirPressureHigh, s.AirPressure);
 }
 
 void Azimutale::showRefractionChecks()

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <QFrame>
 #include <QImage>
@@ -105,6 +106,9 @@ private:
     void setZoomButtons();
     void showRefractionChecks();
     std::optional<QString> ask(const QString& prompt, const QString& title, const QString& text);
+    // One atmosphere box: asked again after a beep until accepted or cancelled.
+    bool askAtmosphere(const char* prompt, const char* title, const std::string& current, int low, int high,
+                       int& value);
     void showCoordinates();
 
     QMenuBar* m_menus;

@@ -17,4 +17,11 @@ namespace orvo {
 // applies to the date.
 void SetSkyViewInstant(EclipseState& state, bool fromSelection);
 
+// EventDay, EventMonth and EventYear: the calendar date of jd.
+void StoreEventDate(EclipseState& state, double jd);
+// EventDayOffset (days, a whole number; beyond a million days taken as a
+// million) and
+// the previous-day and next-day flags of it.
+void StoreEventDayOffset(EclipseState& state, double days);
+
 }  // namespace orvo

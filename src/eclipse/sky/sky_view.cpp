@@ -7,6 +7,7 @@
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_series.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
+#include "eclipse/sky/sky_instant.hpp"
 #include "ephemeris/units.hpp"
 #include "platform/angle_format.hpp"
 
@@ -132,13 +133,7 @@ SkyViewFrame ComputeSkyView(EclipseState& s, const SkyViewSwitches& switches)
         if (!s.Busy) {
             // The UT date: the 0h of the TT date moved by the whole days of the split.
             s.JdAt0h = JdAtZeroHours(s.EventJd) + s.EventDayOffset;
-            double day = 0.0;
-            int month = 0;
-            int year = 0;
-            JulianDayToCalendarDate(s.JdAt0h, day, month, year);
-            s.EventDay = day;
-            s.EventMonth = month;
-            s.EventYear = year;
+            StoreEventDate(s, s.JdAt0h);
         }
         s.HistoricalYear = static_cast<float>(s.EventYear < 1 ? s.EventYear - 1 : s.EventYear);
         s.EraText = s.HistoricalYear < 0 ? "AC" : "  ";
@@ -147,10 +142,7 @@ SkyViewFrame ComputeSkyView(EclipseState& s, const SkyViewSwitches& switches)
         // Keep the day offset true to the instant now shown, so that a later
         // full redraw finds the same UT date (also after a step or a pass
         // that set the date itself).
-        const double offset = std::round(s.JdAt0h - JdAtZeroHours(s.EventJd));
-        s.EventDayOffset = std::isfinite(offset) ? static_cast<int>(std::clamp(offset, -1e6, 1e6)) : 0;
-        s.EventPrevDay = s.EventDayOffset < 0;
-        s.EventNextDay = s.EventDayOffset > 0;
+        StoreEventDayOffset(s, std::round(s.JdAt0h - JdAtZeroHours(s.EventJd)));
         s.StepT0 = (s.JdAt0h - kJ2000) / kDaysPerJulianCentury;
         const double T = (s.EventJd - kJ2000) / kDaysPerJulianCentury;
         s.SkyJd = s.EventJd;
