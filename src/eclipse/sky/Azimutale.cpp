@@ -18,7 +18,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <QKeySequence>
+#include <QApplication>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "eclipse/engine/EclipseState.hpp"
@@ -27,6 +31,13 @@
 #include "eclipse/sky/SkyImageCanvas.hpp"
 #include "eclipse/sky/sky_instant.hpp"
 #include "eclipse/sky/sky_site_bar.hpp"
+#include "eclipse/sky/sky_steps.hpp"
+#include "eclipse/engine/eclipse_settings.hpp"
+#include "eclipse/windows/Dati1.hpp"
+#include "eclipse/windows/Eclipse.hpp"
+#include "eclipse/windows/InputAnno.hpp"
+#include "eclipse/windows/Limiti.hpp"
+#include "eclipse/windows/eclipse_window_text.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "platform/angle_format.hpp"
 
@@ -72,11 +83,6 @@ constexpr Button kButtons[] = {
     {"Aiuto", "Info sul contenuto", "?"},
     {"Esci", "Chiudi Altazimutale", "×"},
 };
-
-// The commands of the time and site steps and of the motion come with the
-// stepping of the view; until then their buttons stay disabled.
-constexpr const char* kStepKeys[] = {"SetAltre", "SetIntervalli", "MotoAvanti", "MotoIndietro", "UTpiu",
-                                     "UTmeno",   "LongMeno",      "LongPiu",    "LatiPiu",      "LatiMeno"};
 
 struct Panel {
     const char* key;
@@ -177,7 +183,7 @@ Azimutale::Azimutale(WindowHost& host) : ChildWindow(host, QStringLiteral("Azimu
 
     m_menus = new QMenuBar(this);
     m_menus->setObjectName(QStringLiteral("menus"));
-    QMenu* file = m_menus->addMenu(QStringLiteral("&File"));
+    QMenu* file = m_fileMenu = m_menus->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     m_print = file->addAction(QStringLiteral("&Stampa"));
     m_print->setObjectName(QStringLiteral("set_stampa"));
@@ -191,21 +197,21 @@ Azimutale::Azimutale(WindowHost& host) : ChildWindow(host, QStringLiteral("Azimu
     options->setObjectName(QStringLiteral("mnuOpzioni"));
     QAction* coord = options->addAction(QStringLiteral("&Coordinate Eclittiche && Equatoriali"));
     coord->setObjectName(QStringLiteral("mnuCoordinate"));
-    QAction* steps = options->addAction(QStringLiteral("&Intervalli"));
-    steps->setObjectName(QStringLiteral("set_step"));
-    steps->setEnabled(false);
+    m_steps = options->addAction(QStringLiteral("&Intervalli"));
+    m_steps->setObjectName(QStringLiteral("set_step"));
     connect(coord, &QAction::triggered, this, &Azimutale::mnuCoordinate_Click);
+    connect(m_steps, &QAction::triggered, this, &Azimutale::set_step_Click);
 
-    QMenu* params = m_menus->addMenu(QStringLiteral("&Parametri"));
+    QMenu* params = m_paramsMenu = m_menus->addMenu(QStringLiteral("&Parametri"));
     params->setObjectName(QStringLiteral("mnuParametri"));
-    QAction* instant = params->addAction(QStringLiteral("T.&U."));
-    instant->setObjectName(QStringLiteral("set_istante"));
-    instant->setEnabled(false);
+    m_instant = params->addAction(QStringLiteral("T.&U."));
+    m_instant->setObjectName(QStringLiteral("set_istante"));
+    connect(m_instant, &QAction::triggered, this, &Azimutale::set_istante_Click);
     params->addSeparator();
-    QAction* other = params->addAction(QStringLiteral("&Altra Postazione"));
-    other->setObjectName(QStringLiteral("Set_altrapos"));
-    other->setCheckable(true);
-    other->setEnabled(false);
+    m_otherPlace = params->addAction(QStringLiteral("&Altra Postazione"));
+    m_otherPlace->setObjectName(QStringLiteral("Set_altrapos"));
+    m_otherPlace->setCheckable(true);
+    connect(m_otherPlace, &QAction::triggered, this, &Azimutale::Set_altrapos_Click);
     params->addSeparator();
     m_summer = params->addAction(QStringLiteral("O&ra legale"));
     m_summer->setObjectName(QStringLiteral("set_ora_legale"));
@@ -223,10 +229,11 @@ Azimutale::Azimutale(WindowHost& host) : ChildWindow(host, QStringLiteral("Azimu
     m_deltaAuto->setObjectName(QStringLiteral("Setdelta_autom"));
     m_deltaFixed = delta->addAction(QStringLiteral("&Fisso"));
     m_deltaFixed->setObjectName(QStringLiteral("Setdelta_fisso"));
-    for (QAction* a : {m_zoneAuto, m_zoneFixed, m_deltaAuto, m_deltaFixed}) {
-        a->setCheckable(true);
-        a->setEnabled(false);
-    }
+    for (QAction* a : {m_zoneAuto, m_zoneFixed, m_deltaAuto, m_deltaFixed}) a->setCheckable(true);
+    connect(m_zoneAuto, &QAction::triggered, this, &Azimutale::Setfuso_autom_Click);
+    connect(m_zoneFixed, &QAction::triggered, this, &Azimutale::Setfuso_fisso_Click);
+    connect(m_deltaAuto, &QAction::triggered, this, &Azimutale::Setdelta_autom_Click);
+    connect(m_deltaFixed, &QAction::triggered, this, &Azimutale::Setdelta_fisso_Click);
     params->addSeparator();
     QMenu* air = params->addMenu(QStringLiteral("At&mosfera"));
     m_on = air->addAction(QStringLiteral("O&N"));
@@ -240,10 +247,25 @@ Azimutale::Azimutale(WindowHost& host) : ChildWindow(host, QStringLiteral("Azimu
 
     QMenu* motion = m_menus->addMenu(QStringLiteral("&Moto"));
     motion->setObjectName(QStringLiteral("mnuMoto"));
-    for (const char* entry : {"Avanti", "Indietro", "Stop"}) {
-        QAction* a = motion->addAction(QString::fromLatin1(entry));
-        a->setEnabled(QLatin1String(entry) == QLatin1String("Stop"));
+    QAction* forward = motion->addAction(QStringLiteral("Avanti"));
+    forward->setObjectName(QStringLiteral("set_avanti"));
+    forward->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    QAction* backward = motion->addAction(QStringLiteral("Indietro"));
+    backward->setObjectName(QStringLiteral("set_indietro"));
+    backward->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    QAction* stop = motion->addAction(QStringLiteral("Stop"));
+    stop->setObjectName(QStringLiteral("setmoto_stop"));
+    stop->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    for (QAction* a : {forward, backward, stop}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
     }
+    connect(forward, &QAction::triggered, this, &Azimutale::set_avanti_Click);
+    connect(backward, &QAction::triggered, this, &Azimutale::set_indietro_Click);
+    connect(stop, &QAction::triggered, this, &Azimutale::setmoto_stop_Click);
+    m_motionTimer = new QTimer(this);
+    m_motionTimer->setInterval(0);
+    connect(m_motionTimer, &QTimer::timeout, this, &Azimutale::motionTick);
 
     Picture2 = new QWidget(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -269,8 +291,7 @@ Azimutale::Azimutale(WindowHost& host) : ChildWindow(host, QStringLiteral("Azimu
     }
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_MotoStop"))->setChecked(true);
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_CoordIstant"))->setCheckable(true);
-    for (const char* key : kStepKeys)
-        Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_") + QLatin1String(key))->setEnabled(false);
+    Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_SetAltre"))->setCheckable(true);
 
     m_bar1 = new SkyPanelBar(this);
     m_bar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -279,10 +300,20 @@ Azimutale::Azimutale(WindowHost& host) : ChildWindow(host, QStringLiteral("Azimu
     m_bar2->setObjectName(QStringLiteral("StatusBar2"));
     for (const Panel& p : kPanels2) m_bar2->addPanel(QString::fromLatin1(p.key), QString::fromUtf8(p.tip));
     connect(m_bar2, &SkyPanelBar::panelDoubleClicked, this, [this](const QString& key) {
-        if (key == QLatin1String("lblGradi") || key == QLatin1String("lblPress")) set_on_Click();
+        if (key == QLatin1String("lblGradi") || key == QLatin1String("lblPress"))
+            set_on_Click();
+        else if (key == QLatin1String("lblFuso"))
+            Setfuso_fisso_Click();
+        else
+            EnterOccasionalSite();
     });
     connect(m_bar1, &SkyPanelBar::panelDoubleClicked, this, [this](const QString& key) {
-        if (key == QLatin1String("lblOraLegale")) set_ora_legale_Click();
+        if (key == QLatin1String("lblOraLegale"))
+            set_ora_legale_Click();
+        else if (key == QLatin1String("lblDelta"))
+            Setdelta_fisso_Click();
+        else if (key != QLatin1String("lblData"))
+            set_istante_Click();
     });
 
     QFont labelFont = font();
@@ -341,7 +372,9 @@ void Azimutale::Form_Load()
     s.DeltaTHours = d.Hours;
     s.DeltaTMinutes = d.Minutes;
     s.DeltaTSignText = d.SignText;
-    m_bar1->setText(QStringLiteral("lblDelta"), q(SkyDeltaTText(s)));
+    showDeltaTPanel();
+    m_bar1->setRaised(QStringLiteral("lblDelta"), !s.DeltaTAuto);
+    m_bar2->setRaised(QStringLiteral("lblFuso"), !s.TimeZoneAuto);
     SetSkyViewInstant(s, false);
 
     m_switches = SkyViewSwitches{};
@@ -441,7 +474,27 @@ void Azimutale::Toolbar1_ButtonClick(const QString& key)
     } else if (key == QLatin1String("Esci")) {
         unload();
     } else if (key == QLatin1String("MotoStop")) {
-        Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_MotoStop"))->setChecked(true);
+        setmoto_stop_Click();
+    } else if (key == QLatin1String("MotoAvanti")) {
+        set_avanti_Click();
+    } else if (key == QLatin1String("MotoIndietro")) {
+        set_indietro_Click();
+    } else if (key == QLatin1String("SetAltre")) {
+        Set_altrapos_Click();
+    } else if (key == QLatin1String("SetIntervalli")) {
+        set_step_Click();
+    } else if (key == QLatin1String("UTpiu")) {
+        StepTimeForward();
+    } else if (key == QLatin1String("UTmeno")) {
+        StepTimeBackward();
+    } else if (key == QLatin1String("LongPiu")) {
+        StepLongitudeEast();
+    } else if (key == QLatin1String("LongMeno")) {
+        StepLongitudeWest();
+    } else if (key == QLatin1String("LatiPiu")) {
+        StepLatitudeNorth();
+    } else if (key == QLatin1String("LatiMeno")) {
+        StepLatitudeSouth();
     }
 }
 
@@ -686,9 +739,406 @@ void Azimutale::Form_Resize()
 
 bool Azimutale::queryClose() { return !host().eclipse().Busy; }
 
-void Azimutale::unloaded() { host().eclipse().SkyViewOpen = false; }
+void Azimutale::unloaded()
+{
+    if (m_stepDialog) m_stepDialog->close();
+    host().eclipse().SkyViewOpen = false;
+}
 
 bool Azimutale::event(QEvent* e) { return ChildWindow::event(e); }
+
+// ---------------------------------------------------------------------------
+// Steps and motion.
+
+void Azimutale::beep()
+{
+    if (Messenger* m = host().services().messages) m->beep();
+}
+
+void Azimutale::showDeltaTPanel()
+{
+    m_bar1->setText(QStringLiteral("lblDelta"), q(SkyDeltaTText(host().eclipse())));
+}
+
+void Azimutale::stepTime(bool forward)
+{
+    EclipseState& s = host().eclipse();
+    s.Busy = true;
+    if (StepTime(s, forward)) {
+        DrawLocalSkyView();
+        showDeltaTPanel();
+    } else {
+        beep();
+    }
+    s.Busy = false;
+}
+
+void Azimutale::afterSiteStep(bool markShown, bool held)
+{
+    EclipseState& s = host().eclipse();
+    if (held) beep();
+    saveEclipseSettings(host(), this);
+    SyncSiteButtons();
+    if (markShown && s.Map) s.Map->ToggleObserverMark();
+    s.SkyRedrawOnly = true;
+    DrawLocalSkyView();
+    UpdateSkyViewStatusBar();
+    RefreshSitePanelsElsewhere();
+    s.SkyRedrawOnly = false;
+}
+
+void Azimutale::stepLatitude(bool north)
+{
+    EclipseState& s = host().eclipse();
+    const bool mark = s.Map && s.Map->ToggleObserverMarkOnOpenMap();
+    const bool held = StepLatitude(s, north);
+    afterSiteStep(mark, held);
+}
+
+void Azimutale::stepLongitude(bool east)
+{
+    EclipseState& s = host().eclipse();
+    const bool mark = s.Map && s.Map->ToggleObserverMarkOnOpenMap();
+    const bool held = StepLongitude(s, east, m_summer->isChecked());
+    afterSiteStep(mark, held);
+}
+
+void Azimutale::setMotionControls(bool enabled)
+{
+    for (const char* key : {"CoordIstant", "SetIntervalli", "SetAltre", "UTpiu", "UTmeno", "LongPiu", "LongMeno",
+                            "LatiPiu", "LatiMeno", "Printa", "Aiuto", "Esci"})
+        Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_") + QLatin1String(key))->setEnabled(enabled);
+    m_bar1->setEnabled(enabled);
+    m_bar2->setEnabled(enabled);
+    m_fileMenu->setEnabled(enabled);
+    m_fileMenu->menuAction()->setEnabled(enabled);
+    m_paramsMenu->setEnabled(enabled);
+    m_paramsMenu->menuAction()->setEnabled(enabled);
+    m_steps->setEnabled(enabled);
+    // The other eclipse windows' toolbars.
+    const EclipseState& s = host().eclipse();
+    if (auto* list = host().frameWidget()->findChild<Dati1*>())
+        if (auto* bar = list->findChild<QToolBar*>(QStringLiteral("Toolbar1"))) bar->setEnabled(enabled);
+    if (s.LimitiOpen)
+        if (auto* limits = host().frameWidget()->findChild<Limiti*>())
+            if (auto* bar = limits->findChild<QToolBar*>(QStringLiteral("Toolbar1"))) bar->setEnabled(enabled);
+    if (s.MapOpen)
+        for (QWidget* w : host().frameWidget()->findChildren<QWidget*>(QStringLiteral("Globo")))
+            if (auto* bar = w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))) bar->setEnabled(enabled);
+}
+
+void Azimutale::startMotion(int direction)
+{
+    EclipseState& s = host().eclipse();
+    Toolbar1->findChild<QAction*>(direction > 0 ? QStringLiteral("Toolbar1_MotoAvanti")
+                                                : QStringLiteral("Toolbar1_MotoIndietro"))
+        ->setChecked(true);
+    // A second command while the motion runs changes the running loop's step.
+    m_motionStepMinutes = direction * s.StepUtSeconds / kMinutesPerHour;
+    if (m_motionRunning) return;
+    setWindowTitle(q(s.SkyViewCaption) + QStringLiteral(" - (Moto)"));
+    s.Busy = true;
+    setMotionControls(false);
+    m_motionYear = s.EventYear;
+    m_motionRunning = true;
+    m_motionTimer->start();
+}
+
+void Azimutale::motionTick()
+{
+    if (!m_motionRunning) {
+        endMotion();
+        return;
+    }
+    // A modal dialog (the coordinates window) holds the motion.
+    if (QApplication::activeModalWidget()) return;
+    EclipseState& s = host().eclipse();
+    const MotionPass pass = RunMotionPass(s, m_motionStepMinutes, m_motionYear);
+    if (pass.LastPass) {
+        beep();
+        m_motionRunning = false;
+    }
+    DrawLocalSkyView();
+    showDeltaTPanel();
+    if (!m_motionRunning) endMotion();
+}
+
+void Azimutale::setmoto_stop_Click()
+{
+    Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_MotoStop"))->setChecked(true);
+    if (m_motionRunning) {
+        m_motionRunning = false;
+        endMotion();
+    }
+}
+
+void Azimutale::endMotion()
+{
+    m_motionTimer->stop();
+    EclipseState& s = host().eclipse();
+    setWindowTitle(q(s.SkyViewCaption));
+    s.Busy = false;
+    setMotionControls(true);
+}
+
+void Azimutale::set_istante_Click()
+{
+    EclipseState& s = host().eclipse();
+    const std::optional<QString> answer =
+        ask(QString::fromUtf8(kNewInstantPrompt), QString::fromLatin1(kNewInstantTitle), q(NewInstantDefault(s)));
+    if (!answer || answer->isEmpty()) {
+        s.DialogCancelled = false;
+        return;
+    }
+    if (const std::optional<NewInstant> t = ReadNewInstant(answer->toStdString())) {
+        s.UtHour = t->Hour;
+        s.UtMinute = t->Minute;
+    } else {
+        beep();
+        host().services().messages->titled(this, QString::fromLatin1(kNewInstantTitle),
+                                           QString::fromUtf8(kNewInstantRefused));
+    }
+    saveEclipseSettings(host(), this);
+    DrawLocalSkyView();
+}
+
+// ---------------------------------------------------------------------------
+// Settings.
+
+bool Azimutale::closeLimits()
+{
+    auto* limits = host().frameWidget()->findChild<Limiti*>();
+    if (!limits) return true;
+    limits->unload();
+    return !host().eclipse().LimitiOpen;
+}
+
+void Azimutale::deltaTChanged(bool automatic)
+{
+    EclipseState& s = host().eclipse();
+    QLabel* panel = m_bar1->panel(QStringLiteral("lblDelta"));
+    m_bar1->setRaised(QStringLiteral("lblDelta"), !automatic);
+    showDeltaTPanel();
+    panel->setToolTip(automatic ? QStringLiteral("Delta[T] (automatico)") : QStringLiteral("Delta[T] (fisso)"));
+    const QString text = QString::fromStdString(DeltaTPanelText(s));
+    for (QWidget* w : {static_cast<QWidget*>(host().frameWidget()->findChild<Dati1*>()),
+                       s.LimitiOpen ? static_cast<QWidget*>(host().frameWidget()->findChild<Limiti*>()) : nullptr})
+        if (w)
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("StatusBar1_DeltaT"))) l->setText(text);
+}
+
+void Azimutale::Setdelta_autom_Click()
+{
+    EclipseState& s = host().eclipse();
+    if (s.DeltaTAuto) {
+        m_deltaAuto->setChecked(true);
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    closeLimits();
+    m_deltaAuto->setChecked(true);
+    m_deltaFixed->setChecked(false);
+    s.DeltaTAuto = true;
+    s.DeltaTModeText = "(autom.)";
+    s.DeltaT = ComputeDeltaT(s.Ephemeris, (s.Year - 2000) / 100.0);
+    DeriveDeltaTDisplay(s);
+    saveEclipseSettings(host(), this);
+    SetSkyViewInstant(s, false);
+    unsetCursor();
+    DrawLocalSkyView();
+    deltaTChanged(true);
+}
+
+void Azimutale::Setdelta_fisso_Click()
+{
+    EclipseState& s = host().eclipse();
+    m_deltaAuto->setChecked(s.DeltaTAuto);
+    m_deltaFixed->setChecked(!s.DeltaTAuto);
+    const std::optional<QString> answer =
+        ask(QString::fromUtf8(kDeltaTPrompt), QString::fromLatin1(kDeltaTTitle), q(DeltaTDefault(s.DeltaT)));
+    if (!answer || answer->isEmpty()) return;
+    const std::optional<double> minutes = ReadDeltaTMinutes(answer->toStdString());
+    if (!minutes) {
+        beep();
+        host().services().messages->titled(this, QString::fromLatin1(kDeltaTTitle), QString::fromUtf8(kDeltaTRefused));
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    closeLimits();
+    m_deltaFixed->setChecked(true);
+    m_deltaAuto->setChecked(false);
+    s.DeltaTAuto = false;
+    s.DeltaT = *minutes / 1440.0;
+    s.DeltaTModeText = "(fisso) ";
+    saveEclipseSettings(host(), this);
+    DeriveDeltaTDisplay(s);
+    SetSkyViewInstant(s, false);
+    unsetCursor();
+    DrawLocalSkyView();
+    deltaTChanged(false);
+}
+
+void Azimutale::Setfuso_autom_Click()
+{
+    EclipseState& s = host().eclipse();
+    m_zoneAuto->setChecked(true);
+    if (s.TimeZoneAuto) return;
+    m_zoneFixed->setChecked(false);
+    m_bar2->setRaised(QStringLiteral("lblFuso"), false);
+    s.TimeZoneAuto = true;
+    s.TimeZone = static_cast<int>(TimeZoneFromLongitude(s.SiteLongitude));
+    saveEclipseSettings(host(), this);
+    SetSkyViewInstant(s, false);
+    DrawLocalSkyView();
+    UpdateSkyViewStatusBar();
+}
+
+void Azimutale::Setfuso_fisso_Click()
+{
+    EclipseState& s = host().eclipse();
+    m_zoneAuto->setChecked(s.TimeZoneAuto);
+    m_zoneFixed->setChecked(!s.TimeZoneAuto);
+    InputAnno dialog(host(), this);
+    dialog.layoutTimeZone();
+    dialog.exec();
+    if (s.DialogCancelled) {
+        s.DialogCancelled = false;
+        return;
+    }
+    m_bar2->setRaised(QStringLiteral("lblFuso"), true);
+    m_zoneFixed->setChecked(true);
+    m_zoneAuto->setChecked(false);
+    s.TimeZoneAuto = false;
+    saveEclipseSettings(host(), this);
+    SetSkyViewInstant(s, false);
+    DrawLocalSkyView();
+    UpdateSkyViewStatusBar();
+}
+
+void Azimutale::Set_altrapos_Click()
+{
+    WindowHost& h = host();
+    const bool changed = launchPlaceEditor(h, this, [this, &h] { showPlaceEditor(h, this); });
+    SyncSiteButtons();
+    if (!changed) return;
+    h.eclipse().SiteChanged = false;
+    DrawLocalSkyView();
+    UpdateSkyViewStatusBar();
+    RefreshSitePanelsElsewhere();
+}
+
+void Azimutale::EnterOccasionalSite()
+{
+    if (!enterOccasionalSite(host(), this)) {
+        host().eclipse().DialogCancelled = false;
+        return;
+    }
+    SyncSiteButtons();
+    DrawLocalSkyView();
+    UpdateSkyViewStatusBar();
+    RefreshSitePanelsElsewhere();
+}
+
+void Azimutale::SyncSiteButtons()
+{
+    const SiteKind kind = host().eclipse().SiteKind;
+    QAction* button = Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_SetAltre"));
+    button->setChecked(kind == SiteKind::PlaceList);
+    m_otherPlace->setChecked(kind == SiteKind::PlaceList);
+    // The mixed state: not pressed, shown sunken.
+    if (auto* tool = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(button)))
+        tool->setDown(kind == SiteKind::Occasional);
+    if (auto* list = host().frameWidget()->findChild<Dati1*>()) list->RefreshSiteIndicators();
+    yieldToEvents();
+}
+
+void Azimutale::RefreshSitePanelsElsewhere()
+{
+    if (auto* main = host().frameWidget()->findChild<Eclipse*>()) main->RefreshSiteStatusBar();
+    if (host().eclipse().LimitiOpen)
+        if (auto* limits = host().frameWidget()->findChild<Limiti*>())
+            if (auto* bar = limits->findChild<SiteStatusBar*>()) bar->showSite(host().eclipse(), true);
+}
+
+void Azimutale::set_step_Click()
+{
+    EclipseState& s = host().eclipse();
+    if (!m_stepDialog) {
+        auto* d = new QDialog(this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        d->setObjectName(QStringLiteral("SetStep"));
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->setWindowTitle(QStringLiteral("Imposta Intervalli"));
+        QFont f(QStringLiteral("MS Sans Serif"));
+        f.setPointSizeF(8.25);
+        f.setBold(true);
+        d->setFont(f);
+        const double tpp = host().screenTwipsPerPixel();
+        auto px = [tpp](double twips) { return static_cast<int>(twips / tpp); };
+        d->setFixedSize(px(4755), px(4410));
+        struct Row {
+            const char* label;
+            const char* bar;
+            const char* caption;
+            int top, barTop, maximum;
+            QColor fore, back;
+            int* value;
+            std::string (*text)(int);
+        };
+        const Row rows[] = {
+            {"LabelUtime", "HScroll1", "T.U.  -  [s]:", 510, 750, 3600, Qt::white, Qt::blue, &s.StepUtSeconds,
+             &TimeStepLabel},
+            {"LabelLongi", "HScroll2", "Longitudine  -  [\"]:", 1710, 1950, 18000, Qt::yellow, Qt::red,
+             &s.StepLonArcsec, &LongitudeStepLabel},
+            {"LabelLati", "HScroll3", "Latitudine  -  [\"]:", 3000, 3210, 18000, Qt::red, Qt::yellow, &s.StepLatArcsec,
+             &LatitudeStepLabel},
+        };
+        for (const Row& r : rows) {
+            auto* l = new QLabel(QString::fromUtf8(r.caption), d);
+            l->setObjectName(QString::fromLatin1(r.label));
+            l->setGeometry(px(630), px(r.top), px(3585), px(255));
+            l->setAutoFillBackground(true);
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, r.fore);
+            p.setColor(QPalette::Window, r.back);
+            l->setPalette(p);
+            auto* bar = new QScrollBar(Qt::Horizontal, d);
+            bar->setObjectName(QString::fromLatin1(r.bar));
+            bar->setGeometry(px(390), px(r.barTop), px(4065), px(345));
+            bar->setRange(1, r.maximum);
+            bar->setPageStep(60);
+            bar->setValue(1);
+            int* value = r.value;
+            auto text = r.text;
+            connect(bar, &QScrollBar::valueChanged, l, [l, value, text](int v) {
+                *value = v;
+                l->setText(QString::fromStdString(text(v)));
+                l->repaint();
+            });
+        }
+        auto* ok = new QPushButton(QStringLiteral("OK"), d);
+        ok->setObjectName(QStringLiteral("EsceSetStep"));
+        ok->setGeometry(px(2010), px(3750), px(885), px(375));
+        connect(ok, &QPushButton::clicked, d, &QDialog::close);
+        m_stepDialog = d;
+    }
+    // The bars take the session's steps (a bar already at its value keeps its caption).
+    for (const auto& [bar, value] : {std::pair{"HScroll1", s.StepUtSeconds}, std::pair{"HScroll2", s.StepLonArcsec},
+                                     std::pair{"HScroll3", s.StepLatArcsec}})
+        m_stepDialog->findChild<QScrollBar*>(QString::fromLatin1(bar))->setValue(value);
+    m_stepDialog->show();
+    m_stepDialog->raise();
+}
+
+void ObserveLimitsListEntry(WindowHost& host, int index)
+{
+    EclipseState& s = host.eclipse();
+    const bool mark = s.Map && s.Map->ToggleObserverMarkOnOpenMap();
+    const bool applied = ApplyLimitsListEntry(s, index);
+    if (mark && s.Map) s.Map->ToggleObserverMark();
+    if (!applied) return;
+    saveEclipseSettings(host, host.frameWidget());
+    OpenSkyView(host, true);
+}
 
 Azimutale* OpenSkyView(WindowHost& host, bool busy)
 {

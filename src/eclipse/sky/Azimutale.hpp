@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 
+#include <QDialog>
 #include <QFrame>
 #include <QImage>
+#include <QPointer>
 #include <QStringList>
 #include <QString>
 
@@ -23,6 +25,9 @@ class QLabel;
 class QMenuBar;
 class QScrollBar;
 class QToolBar;
+class QTimer;
+
+class QMenu;
 
 namespace orvo {
 
@@ -63,6 +68,33 @@ public:
     void EffettuaZoom();
     void Toolbar1_ButtonClick(const QString& key);
 
+    // Steps and motion.
+    void StepTimeForward() { stepTime(true); }
+    void StepTimeBackward() { stepTime(false); }
+    void StepLongitudeEast() { stepLongitude(true); }
+    void StepLongitudeWest() { stepLongitude(false); }
+    void StepLatitudeNorth() { stepLatitude(true); }
+    void StepLatitudeSouth() { stepLatitude(false); }
+    void set_avanti_Click() { startMotion(1); }
+    void set_indietro_Click() { startMotion(-1); }
+    void setmoto_stop_Click();
+    bool motionRunning() const { return m_motionRunning; }
+    // One pass of the motion (the timer's tick); skipped while a modal
+    // dialog is open.
+    void motionTick();
+    void set_istante_Click();
+
+    // Settings.
+    void Setdelta_autom_Click();
+    void Setdelta_fisso_Click();
+    void Setfuso_autom_Click();
+    void Setfuso_fisso_Click();
+    void Set_altrapos_Click();
+    void EnterOccasionalSite();
+    void set_step_Click();
+    void SyncSiteButtons();
+    void RefreshSitePanelsElsewhere();
+
     // Menu commands.
     void set_stampa_Click();
     void mnuCoordinate_Click();
@@ -100,6 +132,17 @@ protected:
 
 private:
     void Form_Load();
+    void stepTime(bool forward);
+    void stepLatitude(bool north);
+    void stepLongitude(bool east);
+    void afterSiteStep(bool markShown, bool held);
+    void startMotion(int direction);
+    void endMotion();
+    void setMotionControls(bool enabled);
+    void showDeltaTPanel();
+    void deltaTChanged(bool automatic);
+    bool closeLimits();
+    void beep();
     void Form_Resize();
     void zoomIn();
     void zoomOut();
@@ -137,6 +180,16 @@ private:
     QImage m_image;
     AskText m_askText;
     ShowInfo m_showInfo;
+    QTimer* m_motionTimer;
+    bool m_motionRunning = false;
+    double m_motionStepMinutes = 0.0;
+    int m_motionYear = 0;
+    QPointer<QDialog> m_stepDialog;
+    QAction* m_instant;
+    QAction* m_otherPlace;
+    QAction* m_steps;
+    QMenu* m_fileMenu;
+    QMenu* m_paramsMenu;
     int m_resizeCount = 0;
     int m_savedScroll = 0;
 };
@@ -146,5 +199,10 @@ private:
 // caller has set the date and universal time itself (the map's click, the
 // limits list).
 Azimutale* OpenSkyView(WindowHost& host, bool busy);
+
+// A row (1-based; 146: the sub-lunar point of a horizon list) of the limits
+// window's list shown in the sky view: the row's site and instant become the
+// session's, the settings are saved and the view is opened or redrawn.
+void ObserveLimitsListEntry(WindowHost& host, int index);
 
 }  // namespace orvo
