@@ -19,11 +19,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QDialog>
+#include <cmath>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/sky/Azimutale.hpp"
 #include "eclipse/windows/Dati1.hpp"
 #include "eclipse/windows/Eclipse.hpp"
+#include "eclipse/windows/Limiti.hpp"
+#include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/sky/sky_instant.hpp"
+#include "ephemeris/calendar.hpp"
 #include "ui_fakes.hpp"
 
 using namespace orvo;
@@ -275,6 +284,219 @@ TEST(SkyViewWindow, EventListObserveIsEnabledAndEnterObserves)
     list->list()->setCurrentRow(0);
     QApplication::processEvents();
     EXPECT_FALSE(f.state().SkyViewOpen);
+}
+
+TEST(SkyViewWindow, NewInstantTypedIn)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    std::deque<std::optional<QString>> answers = {QStringLiteral("0930")};
+    std::vector<QString> titles;
+    answerWith(w, answers, titles);
+    w->set_istante_Click();
+    EXPECT_EQ(panel(w->statusBar1(), "lblUniversal"), "T.U. 09h30,00m");
+    EXPECT_EQ(panel(w->statusBar1(), "lblData"), "Data 11/08/1999   ");
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0], "NUOVO ISTANTE");
+    for (const char* refused : {"2400", "1260"}) {
+        answers = {QString::fromLatin1(refused)};
+        f.messages.messages.clear();
+        w->set_istante_Click();
+        EXPECT_EQ(panel(w->statusBar1(), "lblUniversal"), "T.U. 09h30,00m") << refused;
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_EQ(f.messages.messages[0].title, "NUOVO ISTANTE");
+        EXPECT_EQ(f.messages.messages[0].text, "Formato dell'istante non valido !");
+    }
+    // An empty answer draws nothing.
+    answers = {QString()};
+    f.messages.messages.clear();
+    w->set_istante_Click();
+    EXPECT_TRUE(f.messages.messages.empty());
+}
+
+TEST(SkyViewWindow, LatitudeStepNorthHeldAtThePole)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    f.state().SiteLatitude = 89.9;
+    f.state().StepLatArcsec = 1800;
+    const int beeps = f.messages.beeps;
+    w->Toolbar1_ButtonClick(QStringLiteral("LatiPiu"));
+    EXPECT_DOUBLE_EQ(f.state().SiteLatitude, 89.99999);
+    EXPECT_EQ(f.messages.beeps, beeps + 1);
+    EXPECT_EQ(panel(w->statusBar2(), "lblLocalita"), "Località occasionale");
+    EXPECT_EQ(panel(w->statusBar2(), "lblAltezza"), "Alt. 0m.");
+    EXPECT_EQ(panel(w->statusBar2(), "lblLatit"), "Latit. 90,000\xC2\xB0N");
+    EXPECT_FALSE(f.state().SkyRedrawOnly);
+}
+
+TEST(SkyViewWindow, MotionAcrossTheLastYearStopsAfterTheFirstPassOf6501)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    EclipseState& s = f.state();
+    s.DeltaTAuto = false;
+    s.StepUtSeconds = 1800;
+    // 6500-12-31 23h00 UT.
+    s.EventJd = DateToJulian(6500, 12, 31, 23, 0, 0) + s.DeltaT;
+    SetSkyViewInstant(s, false);
+    w->DrawLocalSkyView();
+    const int beeps = f.messages.beeps;
+    w->Toolbar1_ButtonClick(QStringLiteral("MotoAvanti"));
+    EXPECT_TRUE(w->motionRunning());
+    EXPECT_TRUE(s.Busy);
+    EXPECT_EQ(w->windowTitle(), "Rappresentazione Altazimutale - (Moto)");
+    EXPECT_FALSE(button(w, "UTpiu")->isEnabled());
+    EXPECT_TRUE(button(w, "ZoomPiu")->isEnabled());
+    // Closing is refused while it runs.
+    w->Toolbar1_ButtonClick(QStringLiteral("Esci"));
+    w->unload();
+    EXPECT_TRUE(s.SkyViewOpen);
+    int passes = 0;
+    while (w->motionRunning() && passes < 10) {
+        w->motionTick();
+        ++passes;
+    }
+    EXPECT_EQ(passes, 2);  // 23h30 of 6500, then 00h00 of 6501
+    EXPECT_EQ(s.EventYear, 6501);
+    EXPECT_EQ(panel(w->statusBar1(), "lblData"), "Data 01/01/6501   ");
+    EXPECT_EQ(f.messages.beeps, beeps + 1);
+    EXPECT_FALSE(s.Busy);
+    EXPECT_EQ(w->windowTitle(), "Rappresentazione Altazimutale");
+    EXPECT_TRUE(button(w, "MotoAvanti")->isChecked());
+    EXPECT_TRUE(button(w, "UTpiu")->isEnabled());
+    // A time step forward from there is refused with a beep and draws nothing.
+    w->Toolbar1_ButtonClick(QStringLiteral("UTpiu"));
+    EXPECT_EQ(f.messages.beeps, beeps + 2);
+    EXPECT_EQ(panel(w->statusBar1(), "lblData"), "Data 01/01/6501   ");
+}
+
+TEST(SkyViewWindow, ASecondAvantiChangesTheRunningStep)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    EclipseState& s = f.state();
+    s.StepUtSeconds = 60;
+    w->set_avanti_Click();
+    w->motionTick();
+    const float first = s.UtMinute;
+    s.StepUtSeconds = 120;
+    w->set_avanti_Click();
+    w->motionTick();
+    EXPECT_NEAR(s.UtMinute - first, 2.0, 0.011);
+    w->set_indietro_Click();
+    EXPECT_TRUE(button(w, "MotoIndietro")->isChecked());
+    w->motionTick();
+    EXPECT_NEAR(s.UtMinute - first, 0.0, 0.011);
+    w->setmoto_stop_Click();
+    EXPECT_FALSE(w->motionRunning());
+    EXPECT_FALSE(s.Busy);
+    EXPECT_TRUE(button(w, "MotoStop")->isChecked());
+}
+
+TEST(SkyViewWindow, FixedDeltaT)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    std::deque<std::optional<QString>> answers = {QStringLiteral("1")};
+    std::vector<QString> titles;
+    answerWith(w, answers, titles);
+    const double tt = f.state().EventJd;
+    w->Setdelta_fisso_Click();
+    EXPECT_EQ(panel(w->statusBar1(), "lblDelta"), " TU = TDT - 00h01,00m");
+    EXPECT_EQ(w->statusBar1()->panel(QStringLiteral("lblDelta"))->toolTip(), "Delta[T] (fisso)");
+    EXPECT_DOUBLE_EQ(f.state().DeltaT, 1.0 / 1440.0);
+    EXPECT_FALSE(f.state().DeltaTAuto);
+    EXPECT_NEAR(f.state().EventJd, tt, 1e-6);  // the dynamical time stays
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0], "Delta(T)");
+    auto* list = f.frame().findChild<Dati1*>();
+    EXPECT_TRUE(list->findChild<QLabel*>(QStringLiteral("StatusBar1_DeltaT"))->text().endsWith("(fisso) "));
+
+    answers = {QStringLiteral("-0.2")};
+    f.messages.messages.clear();
+    w->Setdelta_fisso_Click();
+    ASSERT_EQ(f.messages.messages.size(), 1u);
+    EXPECT_EQ(f.messages.messages[0].text, "Valore del Delta(T) fuori campo!");
+    EXPECT_EQ(f.messages.messages[0].title, "Delta(T)");
+    EXPECT_DOUBLE_EQ(f.state().DeltaT, 1.0 / 1440.0);
+
+    w->Setdelta_autom_Click();
+    EXPECT_TRUE(f.state().DeltaTAuto);
+    EXPECT_TRUE(list->findChild<QLabel*>(QStringLiteral("StatusBar1_DeltaT"))->text().endsWith("(autom.)"));
+}
+
+TEST(SkyViewWindow, StepDialogLabels)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    w->Toolbar1_ButtonClick(QStringLiteral("SetIntervalli"));
+    QApplication::processEvents();
+    auto* d = f.frame().findChild<QDialog*>(QStringLiteral("SetStep"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Imposta Intervalli");
+    EXPECT_FALSE(d->isModal());
+    auto* time = d->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    EXPECT_EQ(time->value(), 60);
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("LabelUtime"))->text(), "T.U.  -   00h01m00s");
+    time->setValue(3600);
+    EXPECT_EQ(f.state().StepUtSeconds, 3600);
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("LabelUtime"))->text(), "T.U.  -   01h00m00s");
+    d->findChild<QScrollBar*>(QStringLiteral("HScroll2"))->setValue(18000);
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("LabelLongi"))->text(), "Longitudine  -   : 5\xC2\xB0" "00'00''");
+    time->setValue(59);
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("LabelUtime"))->text(), "T.U.  -   00h00m59s");
+    // Closing the view closes the dialog.
+    QPointer<QDialog> alive(d);
+    w->unload();
+    QApplication::processEvents();
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+}
+
+TEST(SkyViewWindow, SubLunarRowOfAHorizonListPutsTheMoonAtTheZenith)
+{
+    SkyFixture f;
+    auto* main = qobject_cast<Eclipse*>(f.frame().showWindow(QStringLiteral("Eclipse")));
+    ASSERT_NE(main, nullptr);
+    main->findChild<QLineEdit*>(QStringLiteral("Anno401"))->setText(QStringLiteral("2000"));
+    main->findChild<QRadioButton*>(QStringLiteral("Annooption_1"))->setChecked(true);
+    main->findChild<QRadioButton*>(QStringLiteral("SoleLuna_1"))->setChecked(true);
+    main->findChild<QPushButton*>(QStringLiteral("Calcolacmd"))->click();
+    QApplication::processEvents();
+    auto* list = f.frame().findChild<Dati1*>();
+    ASSERT_NE(list, nullptr);
+    list->list()->setCurrentRow(0);
+    list->start_limiti_Click();
+    QApplication::processEvents();
+    auto* limits = f.frame().findChild<Limiti*>();
+    ASSERT_NE(limits, nullptr);
+    limits->ListMoonHorizon(LunarPhase::Maximum);
+    ASSERT_EQ(f.state().ListType, ListType::HorizonMax);
+    auto* zenith = limits->findChild<QLabel*>(QStringLiteral("lblValZenit"));
+    ASSERT_NE(zenith, nullptr);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(zenith, &dbl);
+    QApplication::processEvents();
+    auto* w = f.frame().findChild<Azimutale*>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_GT(w->lastFrame().MoonAltitude, 89.5);
+    EXPECT_EQ(panel(w->statusBar2(), "lblLocalita"), "Località occasionale");
+    EXPECT_FALSE(f.state().Busy);
+    // The limits window's observe command is enabled and observes the selected row.
+    limits->list()->setCurrentRow(10);
+    auto* observe = limits->findChild<QAction*>(QStringLiteral("mnuosserva"));
+    ASSERT_NE(observe, nullptr);
+    EXPECT_TRUE(observe->isEnabled());
+    observe->trigger();
+    QApplication::processEvents();
+    EXPECT_LT(std::fabs(w->lastFrame().MoonAltitude), 2.0);  // a point of the horizon curve
 }
 
 }  // namespace
