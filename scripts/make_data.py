@@ -16,6 +16,7 @@ WRITERS = [
     "eclipse_parameter_files",
     "localita_file",
     "place_archives",
+    "nation_file",
 ]
 
 

@@ -6,6 +6,7 @@
 #include "eclipse/windows/Eclipse.hpp"
 #include "eclipse/windows/Limiti.hpp"
 #include "eclipse/sky/Azimutale.hpp"
+#include "eclipse/map/Globo.hpp"
 #include "atlas/F_Zoom.hpp"
 #include "ephemeris/F_Fasi.hpp"
 #include "ephemeris/F_Maxdecl.hpp"
@@ -67,6 +68,7 @@ const std::vector<WindowEntry>& windowFactories()
         entry<Dati1>("Dati1", "eclissi"),
         entry<Limiti>("Limiti", "eclissi"),
         entry<Azimutale>("Azimutale", "eclissi"),
+        entry<Globo>("Globo", "zoom"),
         entry<F_Zoom>("F_Zoom", "zoom"),
     };
     return entries;

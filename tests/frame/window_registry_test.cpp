@@ -74,7 +74,7 @@ const DefaultCase kDefaults[] = {
     {"F_Visibili", "OK"},       {"F_transito", "Proseguicmb"},
     {"F_disegni", ""},          {"F_Dati", "Audiobut"},
     {"F_cercacolongitudine", "ok"},
-    {"Eclipse", "Calcolacmd"},  {"Dati1", ""},         {"Limiti", ""},
+    {"Eclipse", "Calcolacmd"},  {"Dati1", ""},         {"Limiti", ""},         {"Globo", ""},
     {"Azimutale", ""},
     {"F_Zoom", ""},
 };

@@ -97,6 +97,7 @@ struct EclipseSessionFields {
     float HistoricalYear = 0.0f;
     std::string EraText = "  ";           // "  " or "AC" ("DC" from the Moon calculators)
     double EventJd = 0.0;                 // TT
+    double JdAt0h = 0.0;                  // UT Julian Day of 0 h of the event's date
     double EventDay = 0.0;
     int EventMonth = 0;
     int EventYear = 0;
@@ -203,7 +204,6 @@ struct EclipseSessionFields {
     double SkyMoonSemidiameter = 0.0;
     double SkyUmbraRadius = 0.0;          // degrees
     double SkyPenumbraRadius = 0.0;       // degrees
-    double JdAt0h = 0.0;                  // 0h UT of the shown date
     double StepT0 = 0.0;                  // Julian centuries of JdAt0h from J2000.0
     int EventDayOffset = 0;               // whole days from the TT date to the UT date of the shown instant
     SunMoonAtInstant SkyBodies;           // the Sun (or shadow centre) and the Moon of the last computation

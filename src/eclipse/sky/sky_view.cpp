@@ -7,6 +7,7 @@
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_series.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
+#include "eclipse/map/map_canvas.hpp"
 #include "eclipse/sky/sky_instant.hpp"
 #include "ephemeris/units.hpp"
 #include "platform/angle_format.hpp"
@@ -31,11 +32,6 @@ constexpr int kBlack = 0;
 constexpr int kLightGrey = 7;
 constexpr int kWhite = 15;
 
-constexpr std::array<Rgb, 16> kPalette = {{
-    {0, 0, 0}, {0, 0, 128}, {0, 128, 0}, {0, 128, 128}, {128, 0, 0}, {128, 0, 128}, {128, 128, 0},
-    {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255}, {255, 0, 0}, {255, 0, 255},
-    {255, 255, 0}, {255, 255, 255},
-}};
 
 constexpr std::array<Rgb, 8> kSkyOfBand = {{
     {119, 173, 214}, {131, 173, 197}, {163, 173, 209}, {173, 157, 249},
@@ -74,10 +70,11 @@ std::string SignOf(double x) { return x >= 0.0 ? "+" : "-"; }
 
 }  // namespace
 
-Rgb PaletteColour(int index)
+Rgb SkyPaletteColour(int index)
 {
-    return index >= 0 && index < static_cast<int>(kPalette.size()) ? kPalette[static_cast<std::size_t>(index)]
-                                                                    : kPalette[0];
+    if (index < 0 || index >= static_cast<int>(kMapPalette.size())) return {};
+    const MapColour c = kMapPalette[static_cast<std::size_t>(index)];
+    return {static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF)};
 }
 
 double SkyFieldWidth(int zoom)
@@ -293,8 +290,8 @@ SkyViewTexts SkyViewTextsOf(const EclipseState& s, const SkyViewFrame& f, const 
 
 void DrawSkyPicture(const SkyViewFrame& f, bool printing, const IndexedArray<int, 1, 5>& colours, SkyCanvas& canvas)
 {
-    const Rgb black = PaletteColour(kBlack);
-    canvas.begin(printing ? PaletteColour(kWhite) : f.Sky, f.Left, f.Top, f.Width, f.Height);
+    const Rgb black = SkyPaletteColour(kBlack);
+    canvas.begin(printing ? SkyPaletteColour(kWhite) : f.Sky, f.Left, f.Top, f.Width, f.Height);
 
     // Ground below the dipped horizon.
     const double dip = f.HorizonDip;
@@ -312,16 +309,16 @@ void DrawSkyPicture(const SkyViewFrame& f, bool printing, const IndexedArray<int
         else
             canvas.circle(f.SunAzimuth, f.SunAltitude, f.SunRadius, f.Sun, SkyCanvas::Fill::Solid, f.Sun);
         if (f.MoonInField)
-            canvas.circle(f.MoonX, f.MoonY, f.MoonRadius, PaletteColour(kLightGrey), SkyCanvas::Fill::Solid, black);
+            canvas.circle(f.MoonX, f.MoonY, f.MoonRadius, SkyPaletteColour(kLightGrey), SkyCanvas::Fill::Solid, black);
         return;
     }
     if (f.MoonInField)
-        canvas.circle(f.MoonX, f.MoonY, f.MoonRadius, PaletteColour(colours[5]), SkyCanvas::Fill::Solid,
-                      PaletteColour(kWhite));
-    canvas.circle(f.SunAzimuth, f.SunAltitude, f.PenumbraRadius, PaletteColour(colours[4]),
-                  SkyCanvas::Fill::UpwardDiagonal, PaletteColour(colours[2]));
-    canvas.circle(f.SunAzimuth, f.SunAltitude, f.UmbraRadius, PaletteColour(colours[3]),
-                  SkyCanvas::Fill::DiagonalCross, PaletteColour(colours[1]));
+        canvas.circle(f.MoonX, f.MoonY, f.MoonRadius, SkyPaletteColour(colours[5]), SkyCanvas::Fill::Solid,
+                      SkyPaletteColour(kWhite));
+    canvas.circle(f.SunAzimuth, f.SunAltitude, f.PenumbraRadius, SkyPaletteColour(colours[4]),
+                  SkyCanvas::Fill::UpwardDiagonal, SkyPaletteColour(colours[2]));
+    canvas.circle(f.SunAzimuth, f.SunAltitude, f.UmbraRadius, SkyPaletteColour(colours[3]),
+                  SkyCanvas::Fill::DiagonalCross, SkyPaletteColour(colours[1]));
 }
 
 }  // namespace orvo

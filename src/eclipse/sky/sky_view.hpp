@@ -31,7 +31,7 @@ struct Rgb {
 };
 
 // The colour of index 0..15 of the 16-colour palette (others give black).
-Rgb PaletteColour(int index);
+Rgb SkyPaletteColour(int index);
 
 // What the sky view window's menus and zoom buttons tell the drawing.
 struct SkyViewSwitches {

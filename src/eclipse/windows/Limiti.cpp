@@ -16,6 +16,7 @@
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
+#include "eclipse/map/Globo.hpp"
 #include "eclipse/sky/Azimutale.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
@@ -176,6 +177,7 @@ Limiti::Limiti(WindowHost& host) : ChildWindow(host, QStringLiteral("Limiti"), k
     connect(entry("finecltot"), &QAction::triggered, this, [this] { ListMoonHorizon(LunarPhase::TotalEnd); });
     connect(entry("maxecl"), &QAction::triggered, this, [this] { ListMoonHorizon(LunarPhase::Maximum); });
     connect(entry("set_opz_lim"), &QAction::triggered, this, &Limiti::set_opz_lim_Click);
+    connect(entry("disp_mappa"), &QAction::triggered, this, &Limiti::disp_mappa_Click);
     connect(entry("mnuosserva"), &QAction::triggered, this, &Limiti::ObserveSelectedEntry);
     connect(entry("set_fine"), &QAction::triggered, this, [this] {
         if (!this->host().eclipse().PresentationRunning) unload();
@@ -302,8 +304,9 @@ void Limiti::Form_Load()
         button(QStringLiteral("Grafico"))->setEnabled(false);
     }
     for (const char* n : {"mnuosserva", "Osserva"}) show(n, true, true);
-    // The map and its colours dialog are not part of the program yet.
-    for (const char* n : {"opzcolor", "LimCol", "disp_mappa", "Mappa"}) show(n, true, false);
+    // The map's colours dialog is not part of the program yet.
+    for (const char* n : {"opzcolor", "LimCol"}) show(n, true, false);
+    for (const char* n : {"disp_mappa", "Mappa"}) show(n, true, !state.MapOpen);
     StatusBar1->raise();
     refreshSitePanels();
     StatusBar1->setDeltaT(QString::fromStdString(DeltaTPanelText(state)));
@@ -467,6 +470,24 @@ void Limiti::mnunotelimiti_Click()
     std::vector<std::string> rows;
     for (int i = 0; i < List1->count(); ++i) rows.push_back(List1->item(i)->text().toStdString());
     writeAndOpenNotes(host(), this, kLimitsNotesFile, LimitsNotesText(state.ReportText, rows));
+}
+
+void Limiti::setMapCommands(bool enabled)
+{
+    for (const char* n : {"set_globo_opzioni", "disp_mappa"}) entry(QString::fromLatin1(n))->setEnabled(enabled);
+    for (const char* k : {"LimCol", "Mappa"}) button(QString::fromLatin1(k))->setEnabled(enabled);
+}
+
+void Limiti::disp_mappa_Click()
+{
+    EclipseState& state = host().eclipse();
+    if (busy() || state.MapOpen) return;
+    QAction* listings = entry(QStringLiteral("set_circostanze"));
+    listings->setVisible(false);
+    setMapCommands(false);
+    const Globo* map = state.Kind == EclipseKind::Solar ? DrawSolarEclipseMap(host()) : DrawLunarEclipseMap(host());
+    if (!map) setMapCommands(true);
+    listings->setVisible(true);
 }
 
 void Limiti::set_opz_lim_Click()

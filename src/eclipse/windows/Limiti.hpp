@@ -33,6 +33,9 @@ public:
     void ShowGeneralCircumstances();
     // Makes the "&Grafico" entry visible (the event list does so for a lunar eclipse).
     void showChartEntry(bool visible);
+    // The map commands ("Op&zioni Mappa", "&Mappa" and their buttons), which
+    // wait while the map window is open.
+    void setMapCommands(bool enabled);
 
     QListWidget* list() const { return List1; }
     QToolBar* toolbar() const { return Toolbar1; }
@@ -69,6 +72,7 @@ public slots:
     void disp_inizio_st_Click();
     void ListMoonHorizon(LunarPhase phase);
     void set_opz_lim_Click();
+    void disp_mappa_Click();
     void Toolbar1_ButtonClick(const QString& key);
     void ObserveSelectedEntry();
 

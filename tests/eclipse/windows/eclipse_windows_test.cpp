@@ -32,87 +32,21 @@
 #include "eclipse/windows/InputAnno.hpp"
 #include "eclipse/windows/Limiti.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
+#include "eclipse_window_fixture.hpp"
 #include "ui_fakes.hpp"
 
 using namespace orvo;
 using orvo::test::FrameFixture;
+using orvo::test::EclipseFixture;
+using orvo::test::child;
+using orvo::test::computeYear;
+using orvo::test::openLimits;
 
 namespace {
-
-const char* kRome = "12.5,41.9,\"Roma\",\"\",1,\"S\",\"\"\r\n";
-
-// A program folder with the delivered parameter files and a site file; the
-// clock reads 2001-03-15.
-struct EclipseFixture : FrameFixture {
-    explicit EclipseFixture(const char* site = kRome)
-    {
-        namespace fs = std::filesystem;
-        const fs::path data(ORVO_PROGRAM_DATA_DIR);
-        fs::copy(data / "parametri", program.path() / "parametri", fs::copy_options::recursive);
-        program.write("coorDINA.GEO", site);
-    }
-    Eclipse* open()
-    {
-        auto* w = qobject_cast<Eclipse*>(frame().showWindow(QStringLiteral("Eclipse")));
-        QApplication::processEvents();
-        return w;
-    }
-    EclipseState& state() { return frame().eclipse(); }
-    std::filesystem::path settingsFile() const { return user.path() / "parametri" / "Eclipse.cfg"; }
-    EclipseSettingsRecord settings() const
-    {
-        auto r = DecodeEclipseSettings(test::slurp(settingsFile()), "Eclipse.cfg");
-        EXPECT_TRUE(r.ok());
-        return r.ok() ? *r : EclipseSettingsRecord{};
-    }
-    // A settings file saved before the window opens.
-    void saveSettingsBefore(float height, SiteKind kind)
-    {
-        EclipseState s;
-        s.Year = 1990;
-        s.HistoricalYear = 1990;
-        s.SiteHeight = height;
-        s.SiteKind = kind;
-        ASSERT_TRUE(SaveEclipseSettings(s, services.files).ok());
-    }
-    Dati1* eventList() { return qobject_cast<Dati1*>(frame().openWindow(QStringLiteral("Dati1"))); }
-    Limiti* limits() { return qobject_cast<Limiti*>(frame().openWindow(QStringLiteral("Limiti"))); }
-};
-
-template <class W>
-W* child(QWidget* window, const char* name)
-{
-    auto* w = window->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
 
 QString panelText(QWidget* window, const char* key)
 {
     return child<QLabel>(window, (std::string("StatusBar1_") + key).c_str())->text();
-}
-
-void computeYear(Eclipse* w, const char* year, bool lunar = false)
-{
-    child<QLineEdit>(w, "Anno401")->setText(QString::fromLatin1(year));
-    child<QRadioButton>(w, "Annooption_1")->setChecked(true);
-    child<QRadioButton>(w, lunar ? "SoleLuna_1" : "SoleLuna_0")->setChecked(true);
-    child<QPushButton>(w, "Calcolacmd")->click();
-    QApplication::processEvents();
-}
-
-// The limits window of row (0-based) of the year's list, through the event list's command.
-Limiti* openLimits(EclipseFixture& f, const char* year, bool lunar, int row)
-{
-    Eclipse* w = f.open();
-    if (!w) return nullptr;
-    computeYear(w, year, lunar);
-    Dati1* list = f.eventList();
-    if (!list) return nullptr;
-    list->list()->setCurrentRow(row);
-    list->start_limiti_Click();
-    QApplication::processEvents();
-    return f.limits();
 }
 
 QAction* toolbarButton(QWidget* list, const char* key)
