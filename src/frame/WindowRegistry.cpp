@@ -4,6 +4,7 @@
 #include "atlas/F_disegni.hpp"
 #include "eclipse/windows/Dati1.hpp"
 #include "eclipse/windows/Eclipse.hpp"
+#include "eclipse/windows/Eclittica.hpp"
 #include "eclipse/windows/Limiti.hpp"
 #include "eclipse/sky/Azimutale.hpp"
 #include "eclipse/map/Globo.hpp"
@@ -69,6 +70,7 @@ const std::vector<WindowEntry>& windowFactories()
         entry<Limiti>("Limiti", "eclissi"),
         entry<Azimutale>("Azimutale", "eclissi"),
         entry<Globo>("Globo", "zoom"),
+        entry<Eclittica>("Eclittica", "disegni"),
         entry<F_Zoom>("F_Zoom", "zoom"),
     };
     return entries;

@@ -75,7 +75,7 @@ const DefaultCase kDefaults[] = {
     {"F_disegni", ""},          {"F_Dati", "Audiobut"},
     {"F_cercacolongitudine", "ok"},
     {"Eclipse", "Calcolacmd"},  {"Dati1", ""},         {"Limiti", ""},         {"Globo", ""},
-    {"Azimutale", ""},
+    {"Azimutale", ""},          {"Eclittica", ""},
     {"F_Zoom", ""},
 };
 

@@ -221,7 +221,7 @@ struct EclipseSessionFields {
     bool ChartShown = false;
     int ChartRowCount = 0;
     IndexedArray<float, 1, 7> ChartSunLon;
-    IndexedArray<float, 1, 7> ChartMoonLon;
+    IndexedArray<double, 1, 7> ChartMoonLon;
     IndexedArray<float, 1, 7> ChartMoonLat;
     IndexedArray<float, 1, 7> ChartSunRadius;
     IndexedArray<float, 1, 7> ChartMoonRadius;

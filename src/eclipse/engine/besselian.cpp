@@ -23,11 +23,6 @@ constexpr double kSunSemidiameterAt1AuArcsec = 959.63;
 constexpr double kSolarEclipseSunSemidiameterReductionArcsec = 1.55;
 // The astronomical unit, km.
 constexpr double kAstronomicalUnitKm = 149600000.0;
-// Enlargement of the Earth's shadow by the atmosphere and the factor that
-// turns the Moon's equatorial parallax into the parallax of the shadow's edge
-// (Chauvenet; Explanatory Supplement 1961, ch. 9 D).
-constexpr double kShadowEnlargement = 1.02;
-constexpr double kShadowParallaxFactor = 0.99833;
 
 // Beyond this many turns a reduction by steps would take too long.
 constexpr double kMaxStepTurns = 1.0e4;

@@ -20,6 +20,12 @@
 
 namespace orvo {
 
+// Enlargement of the Earth's shadow by the atmosphere and the factor that
+// turns the Moon's equatorial parallax into the parallax of the shadow's edge
+// (Chauvenet; Explanatory Supplement 1961, ch. 9 D).
+inline constexpr double kShadowEnlargement = 1.02;
+inline constexpr double kShadowParallaxFactor = 0.99833;
+
 // Constants that depend on the requested year (the adopted values changed in
 // 1963 and in 1968): the Moon's radius k in Earth radii (the same decimal value
 // once in single and once in double precision), the numerators of sin f1 and

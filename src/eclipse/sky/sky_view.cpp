@@ -22,10 +22,6 @@ constexpr double kFullFieldDegrees = 9.0;
 constexpr double kProjectionFloor = 1e-9;
 // The sky darkens near totality while the Sun is above this altitude.
 constexpr double kDarkeningFloorDegrees = -2.47;
-// Shadow radii: Chauvenet's enlargement and the Moon's parallax reduced to the
-// Earth's mean radius.
-constexpr double kShadowEnlargement = 1.02;
-constexpr double kShadowParallaxFactor = 0.99833;
 
 constexpr Rgb kGround{176, 176, 14};
 constexpr int kBlack = 0;

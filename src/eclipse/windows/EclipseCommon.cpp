@@ -9,12 +9,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 
 #include <cmath>
+#include <iterator>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
@@ -25,6 +27,18 @@
 #include "platform/text_editor.hpp"
 
 namespace orvo {
+
+QColor paletteColour(int index)
+{
+    static constexpr QRgb kPalette[] = {
+        qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(0, 128, 0),     qRgb(0, 128, 128),
+        qRgb(128, 0, 0),     qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(0, 0, 255),     qRgb(0, 255, 0),     qRgb(0, 255, 255),
+        qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),   qRgb(255, 255, 255),
+    };
+    constexpr int count = static_cast<int>(std::size(kPalette));
+    return QColor(index >= 0 && index < count ? kPalette[index] : kPalette[0]);
+}
 
 namespace {
 
@@ -194,6 +208,15 @@ void showPlaceEditor(WindowHost& host, QWidget* window)
 void yieldToEvents()
 {
     QApplication::processEvents();
+}
+
+QAction* addNamedEntry(QMenuBar* bar, QMenu* menu, const char* name, const char* caption,
+                       QMap<QString, QAction*>& entries)
+{
+    QAction* a = menu ? menu->addAction(QString::fromUtf8(caption)) : bar->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    entries.insert(a->objectName(), a);
+    return a;
 }
 
 void showWindowListPopup(QWidget* window, const QString& caption, const QPoint& globalPos)

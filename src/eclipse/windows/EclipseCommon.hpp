@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 
+#include <QColor>
 #include <QLabel>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QStatusBar>
@@ -15,12 +17,18 @@
 #include <QTimer>
 
 class QAbstractScrollArea;
+class QAction;
 class QMenu;
+class QMenuBar;
 
 namespace orvo {
 
 struct EclipseState;
 class WindowHost;
+
+// A colour of the 16-colour palette of the eclipse windows' drawings
+// (0 black .. 15 white); an index outside 0..15 is black.
+QColor paletteColour(int index);
 
 // A status bar of an eclipse window: "F1 per aiuto", the site panels keyed
 // "Localit", "Longit", "Latit", "Altit" and, when asked, "DeltaT". Panels are
@@ -81,6 +89,11 @@ void showPlaceEditor(WindowHost& host, QWidget* window);
 
 // Lets every pending window event run once.
 void yieldToEvents();
+
+// A menu entry of a window's own menu bar: added to menu, or to bar itself
+// when menu is null, named name and recorded under it in entries.
+QAction* addNamedEntry(QMenuBar* bar, QMenu* menu, const char* name, const char* caption,
+                       QMap<QString, QAction*>& entries);
 
 // The frame's list of open windows as a popup menu titled caption at the
 // global position; choosing one activates it.

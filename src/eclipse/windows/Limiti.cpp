@@ -19,6 +19,8 @@
 #include "eclipse/map/Globo.hpp"
 #include "eclipse/sky/Azimutale.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
+#include "eclipse/windows/Eclittica.hpp"
+#include "eclipse/windows/ecliptic_chart.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "eclipse/windows/general_circumstances.hpp"
 #include "eclipse/windows/lunar_local_circumstances.hpp"
@@ -40,14 +42,6 @@ constexpr double kBottomGapTwips = 600;
 constexpr double kWindowFontPoints = 8.25;
 constexpr int kTipIntervalMs = 500;
 const char* const kListTag = "Per osservare: Doppio clic o Invio";
-
-// The 16-colour palette.
-constexpr QRgb kPalette[kPaletteColourCount] = {
-    qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(0, 128, 0),     qRgb(0, 128, 128),
-    qRgb(128, 0, 0),     qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(0, 0, 255),     qRgb(0, 255, 0),     qRgb(0, 255, 255),
-    qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),   qRgb(255, 255, 255),
-};
 
 struct Button {
     const char* key;
@@ -112,10 +106,7 @@ Limiti::Limiti(WindowHost& host) : ChildWindow(host, QStringLiteral("Limiti"), k
     m_menus = new QMenuBar(this);
     m_menus->setObjectName(QStringLiteral("Limiti_menus"));
     const auto add = [this](QMenu* menu, const char* name, const char* caption) {
-        QAction* a = menu ? menu->addAction(QString::fromUtf8(caption)) : m_menus->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        m_entries.insert(a->objectName(), a);
-        return a;
+        return addNamedEntry(m_menus, menu, name, caption, m_entries);
     };
     const auto sub = [this](QMenu* parent, const char* name, const char* caption) {
         QMenu* m = parent ? parent->addMenu(QString::fromUtf8(caption)) : m_menus->addMenu(QString::fromUtf8(caption));
@@ -176,6 +167,7 @@ Limiti::Limiti(WindowHost& host) : ChildWindow(host, QStringLiteral("Limiti"), k
     connect(entry("inecltot"), &QAction::triggered, this, [this] { ListMoonHorizon(LunarPhase::TotalBegin); });
     connect(entry("finecltot"), &QAction::triggered, this, [this] { ListMoonHorizon(LunarPhase::TotalEnd); });
     connect(entry("maxecl"), &QAction::triggered, this, [this] { ListMoonHorizon(LunarPhase::Maximum); });
+    connect(entry("eclitticale"), &QAction::triggered, this, &Limiti::eclitticale_Click);
     connect(entry("set_opz_lim"), &QAction::triggered, this, &Limiti::set_opz_lim_Click);
     connect(entry("disp_mappa"), &QAction::triggered, this, &Limiti::disp_mappa_Click);
     connect(entry("mnuosserva"), &QAction::triggered, this, &Limiti::ObserveSelectedEntry);
@@ -496,6 +488,26 @@ void Limiti::set_opz_lim_Click()
     host().services().help->showTopic(lunar ? kLunarHelpContext : kSolarHelpContext);
 }
 
+void Limiti::eclitticale_Click()
+{
+    EclipseState& state = host().eclipse();
+    if (state.Kind != EclipseKind::Lunar || state.ChartShown) return;
+    std::vector<std::string> rows;
+    for (int i = 0; i < List1->count(); ++i) rows.push_back(List1->item(i)->text().toStdString());
+    const std::optional<EclipticChartLegend> legend = ComputeEclipticChart(state, rows);
+    if (!legend) {
+        // Not a list of instants the chart can place.
+        host().services().messages->beep();
+        return;
+    }
+    auto* chart = qobject_cast<Eclittica*>(host().showWindow(QStringLiteral("Eclittica")));
+    if (!chart) return;
+    chart->ShowEclipticChart(*legend);
+    state.ChartShown = true;
+    setChartEnabled(false);
+    state.SkyRecomputeInstant = true;
+}
+
 void Limiti::Toolbar1_ButtonClick(const QString& key)
 {
     if (busy()) return;
@@ -515,7 +527,11 @@ void Limiti::ObserveSelectedEntry()
 
 bool Limiti::queryClose() { return !host().eclipse().PresentationRunning; }
 
-void Limiti::unloaded() { host().eclipse().LimitiOpen = false; }
+void Limiti::unloaded()
+{
+    if (auto* chart = host().frameWidget()->findChild<Eclittica*>()) chart->unload();
+    host().eclipse().LimitiOpen = false;
+}
 
 bool Limiti::event(QEvent* e)
 {
@@ -637,7 +653,7 @@ void Limiti::print(const std::string& text, LineEnd end)
     {
         QPainter p(&m_image);
         p.setFont(reportFont());
-        p.setPen(QColor(kPalette[m_colour]));
+        p.setPen(paletteColour(m_colour));
         const QFontMetricsF fm(reportFont(), &m_image);
         const double tpp = host().screenTwipsPerPixel();
         p.drawText(QPointF(m_x / tpp, m_y / tpp + fm.ascent()), t);

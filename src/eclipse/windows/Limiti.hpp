@@ -36,6 +36,8 @@ public:
     // The map commands ("Op&zioni Mappa", "&Mappa" and their buttons), which
     // wait while the map window is open.
     void setMapCommands(bool enabled);
+    // The "&Grafico" entry and the "Grafico" button.
+    void setChartEnabled(bool enabled);
 
     QListWidget* list() const { return List1; }
     QToolBar* toolbar() const { return Toolbar1; }
@@ -73,6 +75,8 @@ public slots:
     void ListMoonHorizon(LunarPhase phase);
     void set_opz_lim_Click();
     void disp_mappa_Click();
+    // The ecliptic chart of the rows listed (a lunar eclipse only).
+    void eclitticale_Click();
     void Toolbar1_ButtonClick(const QString& key);
     void ObserveSelectedEntry();
 
@@ -98,7 +102,6 @@ private:
     void hideHorizonLabels();
     // Shows a solar listing's message, if any, under the title "LIMITI".
     bool listed(const LimitListing& listing);
-    void setChartEnabled(bool enabled);
     bool busy() const;
     QFont reportFont() const;
     int px(double twips) const;

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QMenu>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
@@ -29,6 +30,7 @@
 #include "eclipse/windows/Dati1.hpp"
 #include "eclipse/windows/Eclipse.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
+#include "eclipse/windows/Eclittica.hpp"
 #include "eclipse/windows/InputAnno.hpp"
 #include "eclipse/windows/Limiti.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
@@ -953,4 +955,185 @@ TEST(LimitsWindow, LocalCircumstancesOfTheLunarEclipseAppearHere)
     EXPECT_EQ(w->list()->count(), 5);
     EXPECT_TRUE(w->list()->isVisible());
     EXPECT_TRUE(f.state().ReportText.rfind("CIRCOSTANZE LOCALI", 0) == 0);
+}
+
+namespace {
+
+Eclittica* chartWindow(EclipseFixture& f)
+{
+    return qobject_cast<Eclittica*>(f.frame().openWindow(QStringLiteral("Eclittica")));
+}
+
+// Pixels of the chart's picture in colour.
+int pixelsOf(const QImage& image, QColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += QColor(image.pixel(x, y)) == colour;
+    return n;
+}
+
+}  // namespace
+
+TEST(EclipticChartWindow, TheChartOf21January2000WithItsLegend)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "2000", true, 0);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->button("Grafico")->isEnabled());
+    w->button("Grafico")->trigger();
+    QApplication::processEvents();
+    Eclittica* chart = chartWindow(f);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle(), "GRAFICO ECLITTICALE");
+    EXPECT_TRUE(f.state().ChartShown);
+    EXPECT_TRUE(f.state().SkyRecomputeInstant);
+    EXPECT_FALSE(w->button("Grafico")->isEnabled());
+    EXPECT_FALSE(w->entry("eclitticale")->isEnabled());
+    EXPECT_EQ(chart->parentWidget()->pos(), QPoint(0, 0));
+
+    // The title and one legend line a listed row.
+    const std::vector<std::string>& lines = chart->writtenLines();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], " " + QString::fromStdString(f.state().Lunar.EclipseTitle).trimmed().toStdString());
+    for (int i = 1; i <= 7; ++i) {
+        std::string row = w->list()->item(i - 1)->text().toStdString();
+        row.erase(0, row.find_first_not_of(' '));
+        EXPECT_EQ(lines[i], " (" + std::to_string(i) + ")" + row.substr(0, 53) + " di T.U.");
+    }
+    // White drawing on black; the legend black on white below.
+    EXPECT_GT(pixelsOf(chart->chartImage(), Qt::white), 1000);
+    EXPECT_EQ(QColor(chart->chartImage().pixel(2, 2)), QColor(Qt::black));
+    EXPECT_EQ(QColor(chart->surface().pixel(chart->surface().width() - 2, chart->surface().height() - 2)),
+              QColor(Qt::white));
+
+    // One chart at a time: the command is off while it is open, and the
+    // general circumstances do not turn it on.
+    w->entry("circost_gen")->trigger();
+    EXPECT_FALSE(w->button("Grafico")->isEnabled());
+
+    // Closing it turns the command on again.
+    chart->entry("mnueclittfine")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(chartWindow(f), nullptr);
+    EXPECT_FALSE(f.state().ChartShown);
+    EXPECT_TRUE(w->button("Grafico")->isEnabled());
+    EXPECT_TRUE(w->entry("eclitticale")->isEnabled());
+}
+
+TEST(EclipticChartWindow, AHorizonListingLeftByTheNotVisibleMessageDrawsNothing)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "2000", true, 0);
+    ASSERT_NE(w, nullptr);
+    w->button("InEclParz")->trigger();
+    ASSERT_EQ(w->list()->count(), 145);
+    // From the western Pacific the Moon has set: the message, then the
+    // command comes back for this total eclipse over the 145 points.
+    f.state().SiteLongitude = 150.0;
+    f.state().SiteLatitude = -10.0;
+    UpdateObserverGeocentric(f.state());
+    w->entry("circost_loc")->trigger();
+    ASSERT_TRUE(f.messages.last().startsWith(QString::fromUtf8("Invisibile dalla località")));
+    ASSERT_TRUE(w->entry("eclitticale")->isEnabled());
+    const int chartRows = f.state().ChartRowCount;
+    w->entry("eclitticale")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(f.messages.beeps, 1);
+    EXPECT_EQ(chartWindow(f), nullptr);
+    EXPECT_FALSE(f.state().ChartShown);
+    EXPECT_EQ(f.state().ChartRowCount, chartRows);
+}
+
+TEST(EclipticChartWindow, NothingForASolarEclipse)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    w->eclitticale_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(chartWindow(f), nullptr);
+    EXPECT_EQ(f.messages.beeps, 0);
+}
+
+TEST(EclipticChartWindow, ClosingTheLimitsWindowClosesTheChart)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "2000", true, 0);
+    ASSERT_NE(w, nullptr);
+    w->entry("eclitticale")->trigger();
+    ASSERT_NE(chartWindow(f), nullptr);
+    w->entry("set_fine")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(chartWindow(f), nullptr);
+    EXPECT_FALSE(f.state().ChartShown);
+}
+
+TEST(EclipticChartWindow, HelpAndTheHiddenMenus)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "2000", true, 0);
+    ASSERT_NE(w, nullptr);
+    w->entry("eclitticale")->trigger();
+    Eclittica* chart = chartWindow(f);
+    ASSERT_NE(chart, nullptr);
+    chart->entry("mnueclittinfo")->trigger();
+    ASSERT_FALSE(f.help.topics.empty());
+    EXPECT_EQ(f.help.topics.back(), 282);
+    for (const char* n : {"coloreclitticale", "backbianco", "backnero", "finlista"}) {
+        EXPECT_FALSE(chart->entry(n)->isVisible()) << n;
+        EXPECT_FALSE(chart->entry(n)->isEnabled()) << n;
+    }
+    // The background choice, kept out of use, still redraws black on white.
+    chart->backbianco_Click();
+    EXPECT_EQ(QColor(chart->chartImage().pixel(2, 2)), QColor(Qt::white));
+    EXPECT_TRUE(chart->entry("backbianco")->isChecked());
+    chart->backnero_Click();
+    EXPECT_EQ(QColor(chart->chartImage().pixel(2, 2)), QColor(Qt::black));
+    EXPECT_FALSE(chart->entry("backbianco")->isChecked());
+}
+
+namespace {
+
+// A printer service whose set-up is confirmed, printing to a PDF file.
+struct PdfPrinterService final : PrinterService {
+    QPrinter pdf;
+    int setUps = 0;
+    bool confirm = true;
+    bool setUp(QWidget*) override
+    {
+        ++setUps;
+        return confirm;
+    }
+    QPrinter& printer() override { return pdf; }
+};
+
+}  // namespace
+
+TEST(EclipticChartWindow, PrintsEachCopyAsAJobOfItsOwn)
+{
+    EclipseFixture f;
+    PdfPrinterService service;
+    service.pdf.setOutputFormat(QPrinter::PdfFormat);
+    const std::filesystem::path out = f.user.path() / "grafico.pdf";
+    service.pdf.setOutputFileName(QString::fromStdString(out.string()));
+    service.pdf.setCopyCount(2);
+    f.services.printer = &service;
+    Limiti* w = openLimits(f, "2000", true, 0);
+    ASSERT_NE(w, nullptr);
+    w->entry("eclitticale")->trigger();
+    Eclittica* chart = chartWindow(f);
+    ASSERT_NE(chart, nullptr);
+
+    service.confirm = false;
+    chart->entry("mnueclittstampa")->trigger();
+    EXPECT_EQ(service.setUps, 1);
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    service.confirm = true;
+    chart->entry("mnueclittstampa")->trigger();
+    EXPECT_EQ(service.setUps, 2);
+    ASSERT_TRUE(std::filesystem::exists(out));
+    EXPECT_EQ(test::slurp(out).substr(0, 4), "%PDF");
+    EXPECT_EQ(service.pdf.copyCount(), 2);
 }
