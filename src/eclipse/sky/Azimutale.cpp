@@ -23,12 +23,13 @@
 #include <QApplication>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
+#include "eclipse/map/Info.hpp"
 #include "eclipse/sky/SkyImageCanvas.hpp"
+#include "eclipse/windows/eclipse_info_box.hpp"
 #include "eclipse/sky/sky_instant.hpp"
 #include "eclipse/sky/sky_site_bar.hpp"
 #include "eclipse/sky/sky_steps.hpp"
@@ -510,38 +511,54 @@ void Azimutale::mnuCoordinate_Click()
     button->setChecked(false);
 }
 
+static SkyInstantCoordinates SkyInstantOf(const EclipseState& s)
+{
+    const SunMoonAtInstant& b = s.SkyBodies;
+    SkyInstantCoordinates c;
+    c.Jd = s.SkyJd;
+    c.SunLongitude = b.SunLongitude;
+    c.NutationLongitude = b.NutationLongitude;
+    c.SunLatitude = b.SunLatitude;
+    c.TopoSunRa = s.TopoSunRa;
+    c.TopoSunDec = s.TopoSunDec;
+    c.MoonLongitude = b.MoonLongitude;
+    c.MoonLatitude = b.MoonLatitude;
+    c.TopoMoonRa = s.TopoMoonRa;
+    c.TopoMoonDec = s.TopoMoonDec;
+    c.SunSemidiameterArcsec = b.SunSemidiameterArcsec;
+    c.TopoMoonSemidiameterArcsec = s.TopoMoonSemidiameter;
+    c.SunSemidiameter = s.SkySunSemidiameter;
+    c.MoonSemidiameter = s.SkyMoonSemidiameter;
+    c.MoonAltitude = s.SkyMoonAltitude;
+    c.UmbraRadius = s.SkyUmbraRadius;
+    c.PenumbraRadius = s.SkyPenumbraRadius;
+    return c;
+}
+
 void Azimutale::showCoordinates()
 {
-    // The coordinates of the instant last drawn, until the information
-    // window of the eclipse module serves the sky view.
-    const EclipseState& s = host().eclipse();
-    const SunMoonAtInstant& b = s.SkyBodies;
-    QDialog box(this);
-    box.setObjectName(QStringLiteral("Info"));
-    box.setWindowTitle(
-        QStringLiteral("Coord. Eclittiche Geocentriche Vere e Equatoriali Topocentriche all'istante"));
-    auto* layout = new QVBoxLayout(&box);
-    const auto deg = [](double radians) { return radians / kDegToRad; };
-    const QString body = s.Kind == EclipseKind::Solar ? QStringLiteral("Sole") : QStringLiteral("Ombra");
-    const QString text =
-        QStringLiteral("G.G. %1\n\n%2: long. %3°  lat. %4°\n      A.R. %5°  Decl. %6°  semid. %7\"\n\n"
-                       "Luna: long. %8°  lat. %9°\n      A.R. %10°  Decl. %11°  semid. %12\"")
-            .arg(q(formatPattern(s.SkyJd, "0000000.00000")), body)
-            .arg(q(formatPattern(deg(b.SunLongitude), "000.0000")), q(formatPattern(deg(b.SunLatitude), "0.0000")))
-            .arg(q(formatPattern(deg(s.TopoSunRa), "000.0000")), q(formatPattern(deg(s.TopoSunDec), "0.0000")))
-            .arg(q(formatPattern(s.SkySunSemidiameter * 3600, "0.0")))
-            .arg(q(formatPattern(deg(b.MoonLongitude), "000.0000")), q(formatPattern(deg(b.MoonLatitude), "0.0000")))
-            .arg(q(formatPattern(deg(s.TopoMoonRa), "000.0000")), q(formatPattern(deg(s.TopoMoonDec), "0.0000")))
-            .arg(q(formatPattern(s.SkyMoonSemidiameter * 3600, "0.0")));
-    auto* label = new QLabel(text, &box);
-    label->setObjectName(QStringLiteral("lblCoordinate"));
-    layout->addWidget(label);
-    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
-    ok->setObjectName(QStringLiteral("Ok"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
-    box.exec();
+    // The information box in its coordinate mode, at the instant last drawn.
+    EclipseState& s = host().eclipse();
+    s.InfoWaitMode = false;
+    const auto fill = [&s](Info& box) {
+        const EclipseInfoTexts t = FillEclipseInfoWindow(SkyInstantOf(s), s.Kind);
+        const std::pair<QLabel*, const std::string*> labels[] = {
+            {box.lblJD, &t.lblJD},           {box.lblLongSole, &t.lblLongSole}, {box.lblLatEclSole, &t.lblLatEclSole},
+            {box.lblARappSole, &t.lblARappSole}, {box.lblDEappSole, &t.lblDEappSole},
+            {box.lblSemidSole, &t.lblSemidSole}, {box.lblLongLuna, &t.lblLongLuna},
+            {box.lblLatEclLuna, &t.lblLatEclLuna}, {box.lblARappLuna, &t.lblARappLuna},
+            {box.lblDEappLuna, &t.lblDEappLuna}, {box.lblSemidLuna, &t.lblSemidLuna},
+            {box.Label10, &t.Label10},       {box.lblMagnit, &t.lblMagnit},
+        };
+        for (const auto& [label, text] : labels) label->setText(q(*text));
+        box.Label10->show();
+        box.lblMagnit->show();
+    };
+    HelpService* help = host().services().help;
+    auto* box = new Info(s, host().frameWidget(), host().screenTwipsPerPixel(), fill, [help](int topic) {
+        if (help) help->showTopic(topic);
+    });
+    box->exec();
 }
 
 void Azimutale::set_ora_legale_Click()

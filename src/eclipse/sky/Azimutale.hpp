@@ -119,8 +119,8 @@ public:
     // value when cancelled. Tests answer in its place.
     using AskText = std::function<std::optional<QString>(QWidget*, const QString&, const QString&, const QString&)>;
     void setAskText(AskText ask) { m_askText = std::move(ask); }
-    // The coordinates window of the instant last drawn (the information
-    // window); unset: a small window of the program's own.
+    // The coordinates window of the instant last drawn; unset: the
+    // information box in its coordinate mode.
     using ShowInfo = std::function<void(QWidget*)>;
     void setShowInfo(ShowInfo show) { m_showInfo = std::move(show); }
 

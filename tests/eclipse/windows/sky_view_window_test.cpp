@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -29,6 +30,7 @@
 #include "eclipse/sky/Azimutale.hpp"
 #include "eclipse/windows/Dati1.hpp"
 #include "eclipse/windows/Eclipse.hpp"
+#include "eclipse/map/Info.hpp"
 #include "eclipse/windows/Limiti.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/sky/sky_instant.hpp"
@@ -497,6 +499,37 @@ TEST(SkyViewWindow, SubLunarRowOfAHorizonListPutsTheMoonAtTheZenith)
     observe->trigger();
     QApplication::processEvents();
     EXPECT_LT(std::fabs(w->lastFrame().MoonAltitude), 2.0);  // a point of the horizon curve
+}
+
+TEST(SkyViewWindow, CoordinatesWindowOfTheInstantShown)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    QString title, jd, magnitude, caption;
+    bool pressedWhileOpen = false;
+    // The box opens after the button is shown pressed and events have run.
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<Info*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        title = box->windowTitle();
+        jd = box->lblJD->text();
+        magnitude = box->lblMagnit->text();
+        caption = box->Label10->text();
+        pressedWhileOpen = button(w, "CoordIstant")->isChecked();
+        box->Command1->click();
+    });
+    poll.start();
+    w->Toolbar1_ButtonClick(QStringLiteral("CoordIstant"));
+    EXPECT_EQ(title, "Coord. Eclittiche Geocentriche Vere e Equatoriali Topocentriche all'istante");
+    EXPECT_TRUE(jd.startsWith("2.451.401,96")) << jd.toStdString();
+    EXPECT_FALSE(magnitude.isEmpty());
+    EXPECT_FALSE(caption.isEmpty());
+    EXPECT_TRUE(pressedWhileOpen);
+    EXPECT_FALSE(button(w, "CoordIstant")->isChecked());
 }
 
 }  // namespace
