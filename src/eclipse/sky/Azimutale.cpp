@@ -1081,7 +1081,8 @@ void Azimutale::set_step_Click()
 {
     EclipseState& s = host().eclipse();
     if (!m_stepDialog) {
-        auto* d = new QDialog(this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        auto* d = new QDialog(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
         d->setObjectName(QStringLiteral("SetStep"));
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->setWindowTitle(QStringLiteral("Imposta Intervalli"));
