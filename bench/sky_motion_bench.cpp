@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 
@@ -16,6 +15,7 @@
 #include "eclipse/sky/sky_steps.hpp"
 #include "eclipse/sky/sky_view.hpp"
 #include "eclipse_walk.hpp"
+#include "qt_bench_main.hpp"
 #include "ephemeris/units.hpp"
 
 namespace {
@@ -67,12 +67,4 @@ BENCHMARK(MotionPass)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORVO_QT_BENCHMARK_MAIN()

@@ -17,6 +17,7 @@
 #include "eclipse/sky/sky_instant.hpp"
 #include "eclipse/sky/sky_site_bar.hpp"
 #include "eclipse/sky/sky_view.hpp"
+#include "../csv_rows.hpp"
 #include "engine_test_state.hpp"
 #include "ephemeris/calendar.hpp"
 
@@ -211,19 +212,9 @@ struct ReferenceRow {
 std::vector<ReferenceRow> readReference()
 {
     std::vector<ReferenceRow> rows;
-    std::ifstream in(std::string(ORVO_TEST_DATA_DIR) + "/eclipses/sky_bucharest_1999.csv");
-    EXPECT_TRUE(in.good());
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::vector<std::string> f;
-        std::stringstream ss(line);
-        std::string field;
-        while (std::getline(ss, field, ',')) f.push_back(field);
-        if (f.size() < 9) continue;
+    for (const std::vector<std::string>& f : test::readCsvRows("eclipses/sky_bucharest_1999.csv", 9))
         rows.push_back({std::stod(f[4]), std::stod(f[3]) / 86400.0, std::stod(f[5]), std::stod(f[6]), std::stod(f[7]),
                         std::stod(f[8])});
-    }
     return rows;
 }
 

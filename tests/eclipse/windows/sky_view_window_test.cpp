@@ -72,19 +72,21 @@ struct SkyFixture : test::FrameFixture {
         program.write("coorDINA.GEO", kBucharest);
         services.printer = &pdf;
     }
-    // The event list of 1999's solar eclipses with the August eclipse selected.
-    Dati1* eventList()
+    // The event list of a year's eclipses with row (0-based) selected; by
+    // default 1999's solar eclipses with the August eclipse.
+    Dati1* eventList(const char* year = "1999", bool lunar = false, int row = 1)
     {
         auto* main = qobject_cast<Eclipse*>(frame().showWindow(QStringLiteral("Eclipse")));
         if (!main) return nullptr;
-        main->findChild<QLineEdit*>(QStringLiteral("Anno401"))->setText(QStringLiteral("1999"));
+        main->findChild<QLineEdit*>(QStringLiteral("Anno401"))->setText(QString::fromLatin1(year));
         main->findChild<QRadioButton*>(QStringLiteral("Annooption_1"))->setChecked(true);
-        main->findChild<QRadioButton*>(QStringLiteral("SoleLuna_0"))->setChecked(true);
+        main->findChild<QRadioButton*>(lunar ? QStringLiteral("SoleLuna_1") : QStringLiteral("SoleLuna_0"))
+            ->setChecked(true);
         main->findChild<QPushButton*>(QStringLiteral("Calcolacmd"))->click();
         QApplication::processEvents();
         auto* list = frame().findChild<Dati1*>();
         if (!list) return nullptr;
-        list->list()->setCurrentRow(1);
+        list->list()->setCurrentRow(row);
         return list;
     }
     Azimutale* observe()
@@ -464,16 +466,8 @@ TEST(SkyViewWindow, StepDialogLabels)
 TEST(SkyViewWindow, SubLunarRowOfAHorizonListPutsTheMoonAtTheZenith)
 {
     SkyFixture f;
-    auto* main = qobject_cast<Eclipse*>(f.frame().showWindow(QStringLiteral("Eclipse")));
-    ASSERT_NE(main, nullptr);
-    main->findChild<QLineEdit*>(QStringLiteral("Anno401"))->setText(QStringLiteral("2000"));
-    main->findChild<QRadioButton*>(QStringLiteral("Annooption_1"))->setChecked(true);
-    main->findChild<QRadioButton*>(QStringLiteral("SoleLuna_1"))->setChecked(true);
-    main->findChild<QPushButton*>(QStringLiteral("Calcolacmd"))->click();
-    QApplication::processEvents();
-    auto* list = f.frame().findChild<Dati1*>();
+    Dati1* list = f.eventList("2000", true, 0);
     ASSERT_NE(list, nullptr);
-    list->list()->setCurrentRow(0);
     list->start_limiti_Click();
     QApplication::processEvents();
     auto* limits = f.frame().findChild<Limiti*>();
