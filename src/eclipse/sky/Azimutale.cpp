@@ -57,6 +57,10 @@ constexpr double kPictureGapTwips = 50;
 constexpr double kBottomRoomTwips = 500;
 constexpr double kSideTwips = 200;
 constexpr double kPrintFontPoints = 8.25;
+// The motion's pace: one pass every 25 ms, 40 passes a second. A pass with
+// its redraw takes well under a millisecond here, so passes as fast as the
+// machine allows would run the eclipse by in a blink.
+constexpr int kMotionPassMs = 25;
 
 struct Button {
     const char* key;  // empty: a separator
@@ -265,7 +269,7 @@ Azimutale::Azimutale(WindowHost& host) : ChildWindow(host, QStringLiteral("Azimu
     connect(backward, &QAction::triggered, this, &Azimutale::set_indietro_Click);
     connect(stop, &QAction::triggered, this, &Azimutale::setmoto_stop_Click);
     m_motionTimer = new QTimer(this);
-    m_motionTimer->setInterval(0);
+    m_motionTimer->setInterval(kMotionPassMs);
     connect(m_motionTimer, &QTimer::timeout, this, &Azimutale::motionTick);
 
     Picture2 = new QWidget(this);
