@@ -526,4 +526,57 @@ TEST(SkyViewWindow, CoordinatesWindowOfTheInstantShown)
     EXPECT_FALSE(button(w, "CoordIstant")->isChecked());
 }
 
+TEST(SkyViewWindow, MotionWaitsWhileAModalDialogIsOpen)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    EclipseState& s = f.state();
+    w->set_avanti_Click();
+    const float before = s.UtMinute;
+    float during = -1.0f;
+    QDialog modal(w);
+    QTimer::singleShot(0, [&] {
+        w->motionTick();
+        during = s.UtMinute;
+        modal.reject();
+    });
+    modal.exec();
+    EXPECT_FLOAT_EQ(during, before);
+    w->motionTick();
+    EXPECT_NE(s.UtMinute, before);
+    w->setmoto_stop_Click();
+}
+
+TEST(SkyViewWindow, StatusBarDoubleClicks)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    std::deque<std::optional<QString>> answers;
+    std::vector<QString> titles;
+    answerWith(w, answers, titles);
+    const auto doubleClick = [](QWidget* panel) {
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(panel, &e);
+    };
+    const QString local = panel(w->statusBar1(), "lblLocal");
+    doubleClick(w->statusBar1()->panel(QStringLiteral("lblOraLegale")));
+    EXPECT_EQ(panel(w->statusBar1(), "lblOraLegale"), "Ora Leg.");
+    EXPECT_EQ(w->statusBar1()->panel(QStringLiteral("lblOraLegale"))->toolTip(), "Ora Legale");
+    EXPECT_EQ(panel(w->statusBar1(), "lblLocal").mid(6, 2).toInt(), local.mid(6, 2).toInt() + 1);
+    doubleClick(w->statusBar1()->panel(QStringLiteral("lblData")));
+    EXPECT_TRUE(titles.empty());
+    doubleClick(w->statusBar1()->panel(QStringLiteral("lblSideral")));
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0], "NUOVO ISTANTE");
+    doubleClick(w->statusBar1()->panel(QStringLiteral("lblDelta")));
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[1], "Delta(T)");
+    doubleClick(w->statusBar2()->panel(QStringLiteral("lblPress")));
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_EQ(titles[2], "TEMPERATURA ARIA");
+}
+
 }  // namespace
