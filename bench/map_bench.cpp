@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <filesystem>
 
 #include "eclipse/engine/parameter_files.hpp"
@@ -16,6 +15,7 @@
 #include "eclipse/map/map_composition.hpp"
 #include "eclipse/map/map_labels.hpp"
 #include "eclipse_walk.hpp"
+#include "qt_bench_main.hpp"
 #include "platform/files.hpp"
 
 namespace {
@@ -89,12 +89,4 @@ BENCHMARK(FullRedrawWithEveryCurve)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORVO_QT_BENCHMARK_MAIN()

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +88,28 @@ struct RecordingSaveDialog final : SaveDialog {
         requests.push_back({title, suggested, defaultSuffix});
         return answer;
     }
+};
+
+// Prints to a PDF file; the set-up dialog confirms with the copies given.
+struct PdfPrinter final : PrinterService {
+    explicit PdfPrinter(const std::filesystem::path& file) : pdf(QPrinter::HighResolution)
+    {
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(QString::fromStdString(file.string()));
+    }
+    bool setUp(QWidget*) override
+    {
+        ++setUps;
+        pdf.setCopyCount(copies);
+        return confirm;
+    }
+    int choosePrint(QWidget*, PrintRange) override { return 0; }
+    std::unique_ptr<PrintJob> startJob() override { return nullptr; }
+    QPrinter& printer() override { return pdf; }
+    QPrinter pdf;
+    int copies = 1;
+    bool confirm = true;
+    int setUps = 0;
 };
 
 // A printer whose print dialog answers with a number of copies set

@@ -7,6 +7,7 @@
 #include "eclipse/windows/Eclittica.hpp"
 #include "eclipse/windows/EspRic.hpp"
 #include "eclipse/windows/Limiti.hpp"
+#include "eclipse/sky/Azimutale.hpp"
 #include "eclipse/map/Globo.hpp"
 #include "atlas/F_Zoom.hpp"
 #include "ephemeris/F_Fasi.hpp"
@@ -71,6 +72,7 @@ const std::vector<WindowEntry>& windowFactories()
         entry<Eclittica>("Eclittica", "disegni"),
         entry<EspRic>("EspRic", "eclissi"),
         entry<Globo>("Globo", "zoom"),
+        entry<Azimutale>("Azimutale", "eclissi"),
         entry<F_Zoom>("F_Zoom", "zoom"),
     };
     return entries;

@@ -21,6 +21,7 @@
 #include "eclipse/engine/eclipse_settings.hpp"
 #include "eclipse/engine/solar_circumstances.hpp"
 #include "eclipse/engine/solar_local_circumstances.hpp"
+#include "../csv_rows.hpp"
 #include "../temp_dir.hpp"
 #include "engine_test_state.hpp"
 #include "recording_report_sink.hpp"
@@ -42,16 +43,7 @@ struct Reference {
 std::vector<Reference> readReference()
 {
     std::vector<Reference> rows;
-    std::ifstream in(std::string(ORVO_TEST_DATA_DIR) + "/eclipses/local_solar_2000_2100.csv");
-    EXPECT_TRUE(in.good());
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::vector<std::string> f;
-        std::stringstream ss(line);
-        std::string field;
-        while (std::getline(ss, field, ',')) f.push_back(field);
-        if (f.size() < 17) continue;
+    for (const std::vector<std::string>& f : orvo::test::readCsvRows("eclipses/local_solar_2000_2100.csv", 17)) {
         auto num = [](const std::string& t) { return t.empty() ? 0.0 : std::stod(t); };
         Reference r;
         r.place = f[0];

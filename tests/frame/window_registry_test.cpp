@@ -77,6 +77,7 @@ const DefaultCase kDefaults[] = {
     {"F_cercacolongitudine", "ok"},
     {"Eclipse", "Calcolacmd"},  {"Dati1", ""},         {"Limiti", ""},         {"Eclittica", ""},
     {"EspRic", ""},             {"Globo", ""},
+    {"Azimutale", ""},
     {"F_Zoom", ""},
 };
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ephemeris/calendar.hpp"
+#include "../csv_rows.hpp"
 #include "visibility/rise_set.hpp"
 #include "visibility_test_support.hpp"
 
@@ -59,16 +60,7 @@ const std::vector<ReferenceEvent>& reference()
 {
     static const std::vector<ReferenceEvent> rows = [] {
         std::vector<ReferenceEvent> out;
-        std::ifstream in(std::string(ORVO_TEST_DATA_DIR) + "/visibility/rise_set_2025.csv");
-        EXPECT_TRUE(in.good());
-        std::string line;
-        std::getline(in, line);
-        while (std::getline(in, line)) {
-            std::vector<std::string> f;
-            std::stringstream ss(line);
-            std::string field;
-            while (std::getline(ss, field, ',')) f.push_back(field);
-            if (f.size() < 9) continue;
+        for (const std::vector<std::string>& f : orvo::test::readCsvRows("visibility/rise_set_2025.csv", 9)) {
             ReferenceEvent e;
             e.place = f[0];
             e.body = f[4];

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "eclipse/engine/besselian.hpp"
 #include "eclipse/engine/curve.hpp"
 #include "eclipse/engine/eclipse_context.hpp"
 #include "eclipse/engine/eclipse_finders.hpp"
@@ -205,6 +206,15 @@ struct EclipseSessionFields {
     double SkyMoonSemidiameter = 0.0;
     double SkyUmbraRadius = 0.0;          // degrees
     double SkyPenumbraRadius = 0.0;       // degrees
+    double StepT0 = 0.0;                  // Julian centuries of JdAt0h from J2000.0
+    int EventDayOffset = 0;               // whole days from the TT date to the UT date of the shown instant
+    SunMoonAtInstant SkyBodies;           // the Sun (or shadow centre) and the Moon of the last computation
+    double SiderealAngle = 0.0;           // local apparent sidereal time
+    double TopoSunRa = 0.0;               // topocentric Sun or shadow centre
+    double TopoSunDec = 0.0;
+    double TopoMoonRa = 0.0;
+    double TopoMoonDec = 0.0;
+    double TopoMoonSemidiameter = 0.0;    // arc-seconds
     int StepUtSeconds = 0;
     int StepLonArcsec = 0;
     int StepLatArcsec = 0;

@@ -1,10 +1,29 @@
 #include "eclipse/sky/sky_instant.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "eclipse/engine/eclipse_helpers.hpp"
 
 namespace orvo {
+
+void StoreEventDate(EclipseState& s, double jd)
+{
+    double day = 0.0;
+    int month = 0;
+    int year = 0;
+    JulianDayToCalendarDate(jd, day, month, year);
+    s.EventDay = day;
+    s.EventMonth = month;
+    s.EventYear = year;
+}
+
+void StoreEventDayOffset(EclipseState& s, double days)
+{
+    s.EventDayOffset = std::isfinite(days) ? static_cast<int>(std::clamp(days, -1e6, 1e6)) : 0;
+    s.EventPrevDay = s.EventDayOffset < 0;
+    s.EventNextDay = s.EventDayOffset > 0;
+}
 
 void SetSkyViewInstant(EclipseState& s, bool fromSelection)
 {
@@ -13,18 +32,14 @@ void SetSkyViewInstant(EclipseState& s, bool fromSelection)
             return;
         s.EventJd = s.YearTable.Rows[s.SelectedIndex].Jd;
     }
-    double day = 0.0;
-    int month = 0;
-    int year = 0;
-    JulianDayToCalendarDate(s.EventJd, day, month, year);
-    s.EventDay = day;
-    s.EventMonth = month;
-    s.EventYear = year;
+    StoreEventDate(s, s.EventJd);
+    const double day = s.EventDay;
 
     // Universal-time hour of the event's day.
     double hours = (day - std::floor(day) - s.DeltaT) * kHoursPerDay;
-    s.EventPrevDay = hours < 0.0;
-    s.EventNextDay = hours >= kHoursPerDay;
+    // Whole days between the TT date and the UT date: more than one when
+    // delta T reaches a day (the earliest years).
+    StoreEventDayOffset(s, std::floor(hours / kHoursPerDay));
     hours -= kHoursPerDay * std::floor(hours / kHoursPerDay);
     if (!(hours >= 0.0 && hours < kHoursPerDay)) hours = 0.0;
     s.UtHour = static_cast<int>(std::floor(hours));

@@ -12,7 +12,16 @@ namespace orvo {
 // calendar date of EventJd; the universal-time hour of its day, (day
 // fraction - DeltaT) x 24, sets EventPrevDay when below 0 or EventNextDay
 // when 24 or more, is brought into 0..24 and gives UtHour (whole hours) and
-// UtMinute.
+// UtMinute. EventDayOffset keeps the whole days from the TT date to the UT
+// date (-1, 0 or +1 unless delta T reaches a day), which the drawing
+// applies to the date.
 void SetSkyViewInstant(EclipseState& state, bool fromSelection);
+
+// EventDay, EventMonth and EventYear: the calendar date of jd.
+void StoreEventDate(EclipseState& state, double jd);
+// EventDayOffset (days, a whole number; beyond a million days taken as a
+// million) and
+// the previous-day and next-day flags of it.
+void StoreEventDayOffset(EclipseState& state, double days);
 
 }  // namespace orvo

@@ -13,6 +13,7 @@
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
+#include "eclipse/sky/Azimutale.hpp"
 #include "eclipse/sky/sky_instant.hpp"
 #include "eclipse/windows/Eclipse.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
@@ -75,17 +76,16 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     limiti->setObjectName(QStringLiteral("start_limiti"));
     QAction* osserva = m_menus->addAction(QStringLiteral("&Osserva"));
     osserva->setObjectName(QStringLiteral("mnuosserva"));
-    osserva->setEnabled(false);  // nor the local sky view
     QAction* note = m_menus->addAction(QStringLiteral("&Blocco Note"));
     note->setObjectName(QStringLiteral("mnunotedati"));
     connect(chiudi, &QAction::triggered, this, [this] { unload(); });
     connect(note, &QAction::triggered, this, &Dati1::mnunotedati_Click);
     connect(limiti, &QAction::triggered, this, &Dati1::start_limiti_Click);
+    connect(osserva, &QAction::triggered, this, &Dati1::OpenSkyView);
     connect(m_postazione, &QAction::triggered, this, &Dati1::Set_altrapos_Click);
 
     Toolbar1 = makeKeyedToolbar(this, host, kButtons, [this](const QString& key) { Toolbar1_ButtonClick(key); });
     Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"))->setCheckable(true);
-    Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Osserva"))->setEnabled(false);
 
     for (int i = 0; i < 4; ++i) {
         auto* l = new QLabel(QString::fromUtf8(kHeadings[i].text), this);
@@ -109,6 +109,7 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     List1->viewport()->installEventFilter(this);
     List1->hide();
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { OpenSkyView(); });
 
     StatusBar1 = new SiteStatusBar(this, true, tpp);
     connect(StatusBar1, &SiteStatusBar::panelDoubleClicked, this, [this](const QString& key) {
@@ -211,7 +212,10 @@ void Dati1::List1_Click()
     }
     if (List1->currentRow() < 0) return;
     // The limits window shows the eclipse selected before: it closes.
-    if (List1->currentRow() + 1 != state.SelectedIndex) closeLimits();
+    if (List1->currentRow() + 1 != state.SelectedIndex) {
+        closeLimits();
+        closeSkyView();
+    }
     state.SelectedIndex = List1->currentRow() + 1;
     SetSkyViewInstant(state, true);
     if (state.Kind == EclipseKind::Solar)
@@ -219,6 +223,17 @@ void Dati1::List1_Click()
     else
         AllocateLunarCurveArrays(state);
     m_tip->armOrHide(true, nullptr);
+}
+
+void Dati1::OpenSkyView()
+{
+    EclipseState& state = host().eclipse();
+    if (busy() || presenting()) return;
+    if (state.SelectedIndex < 1 || state.SelectedIndex > state.YearTable.Count) return;
+    // The selected eclipse's instant split again, so that a view stepped
+    // away from it comes back to the eclipse.
+    SetSkyViewInstant(state, true);
+    orvo::OpenSkyView(host(), false);
 }
 
 void Dati1::mnunotedati_Click()
@@ -257,6 +272,8 @@ void Dati1::Toolbar1_ButtonClick(const QString& key)
         Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Postazione"))->setChecked(true);
         yieldToEvents();
         Set_altrapos_Click();
+    } else if (key == QLatin1String("Osserva")) {
+        OpenSkyView();
     } else if (key == QLatin1String("Note")) {
         mnunotedati_Click();
     } else if (key == QLatin1String("Esci")) {
@@ -315,9 +332,16 @@ bool Dati1::closeLimits()
     return !limits->isVisible();
 }
 
+void Dati1::closeSkyView()
+{
+    if (auto* view = host().frameWidget()->findChild<Azimutale*>()) view->unload();
+}
+
 bool Dati1::queryClose()
 {
-    return !(busy() || presenting()) && closeLimits();
+    if (busy() || presenting() || !closeLimits()) return false;
+    closeSkyView();
+    return true;
 }
 
 bool Dati1::event(QEvent* e)
@@ -342,9 +366,12 @@ bool Dati1::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == List1 && e->type() == QEvent::KeyPress) {
         m_tip->armOrHide(true, nullptr);
         const auto* key = static_cast<QKeyEvent*>(e);
-        // Enter observes the selection (the sky view comes later): swallowed.
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return true;
         if (busy() || presenting()) return true;
+        // Enter observes the selection.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            OpenSkyView();
+            return true;
+        }
     }
     return ChildWindow::eventFilter(watched, e);
 }

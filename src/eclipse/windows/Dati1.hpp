@@ -38,6 +38,8 @@ public slots:
     // Computes the selected eclipse's general circumstances and shows them in the limits window.
     void start_limiti_Click();
     void Set_altrapos_Click();
+    // Shows the selected eclipse in the local sky view.
+    void OpenSkyView();
     void Toolbar1_ButtonClick(const QString& key);
 
 protected:
@@ -52,6 +54,7 @@ private:
     bool presenting() const;
     // Closes the limits window when it is open; false when it stays open.
     bool closeLimits();
+    void closeSkyView();
     void layOut(int rows);
 
     QToolBar* Toolbar1;

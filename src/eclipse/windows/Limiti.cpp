@@ -18,6 +18,7 @@
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/map/Globo.hpp"
 #include "eclipse/map/ZoomOpz.hpp"
+#include "eclipse/sky/Azimutale.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/Eclittica.hpp"
 #include "eclipse/windows/ecliptic_chart.hpp"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr int kSolarHelpContext = 265;
 constexpr int kLunarHelpContext = 280;
+// The row of a horizon list that stands for the sub-lunar point.
+constexpr int kSubLunarRow = 146;
 constexpr double kWidthTwips = 9825;
 constexpr double kDesignHeightTwips = 4605;
 constexpr double kMaxHeightTwips = 5295;
@@ -213,6 +216,7 @@ Limiti::Limiti(WindowHost& host) : ChildWindow(host, QStringLiteral("Limiti"), k
     lblValZenit = label("lblValZenit", "");
     lblValZenit->setProperty("Tag", QStringLiteral("Per osservare: Doppio clic"));
     lblValZenit->setFrameShape(QFrame::Box);
+    lblValZenit->installEventFilter(this);
     lblValZenit->setAutoFillBackground(true);
     {
         QPalette p = lblValZenit->palette();
@@ -293,8 +297,7 @@ void Limiti::Form_Load()
         state.ListHeader = "Data       Istante(T.U.)   Long.°         Lat.°      Durata    Magnit.";
         button(QStringLiteral("Grafico"))->setEnabled(false);
     }
-    // The sky view is not part of the program yet.
-    for (const char* n : {"mnuosserva", "Osserva"}) show(n, true, false);
+    for (const char* n : {"mnuosserva", "Osserva"}) show(n, true, true);
     for (const char* n : {"opzcolor", "LimCol"}) show(n, true, true);
     for (const char* n : {"disp_mappa", "Mappa"}) show(n, true, !state.MapOpen);
     StatusBar1->raise();
@@ -526,8 +529,9 @@ void Limiti::opzcolor_Click()
 
 void Limiti::ObserveSelectedEntry()
 {
-    // The local sky view that shows the row is not part of the program yet.
     m_tip->armOrHide(true, nullptr);
+    if (busy() || List1->currentRow() < 0) return;
+    ObserveLimitsListEntry(host(), List1->currentRow() + 1);
 }
 
 bool Limiti::queryClose() { return !host().eclipse().PresentationRunning; }
@@ -559,6 +563,11 @@ void Limiti::keyPressEvent(QKeyEvent* e)
 bool Limiti::eventFilter(QObject* watched, QEvent* e)
 {
     if (!m_tip) return ChildWindow::eventFilter(watched, e);
+    // A double click on the zenith value observes the sub-lunar point.
+    if (watched == lblValZenit && e->type() == QEvent::MouseButtonDblClick) {
+        if (!busy()) ObserveLimitsListEntry(host(), kSubLunarRow);
+        return true;
+    }
     m_tip->followPointer(watched, e, List1);
     if (watched == List1 && e->type() == QEvent::KeyPress) {
         m_tip->armOrHide(true, nullptr);

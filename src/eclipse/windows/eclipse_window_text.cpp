@@ -189,6 +189,11 @@ std::vector<std::string> FillEventListRows(EclipseState& s, NumberSymbols symbol
 
 std::string DeltaTPanelText(const EclipseState& s, NumberSymbols symbols)
 {
+    return DeltaTDisplayText(s, symbols) + FixedText(s.DeltaTModeText, 8);
+}
+
+std::string DeltaTDisplayText(const EclipseState& s, NumberSymbols symbols)
+{
     // Hours and minutes rounded together to the hundredth of a minute shown.
     const double hours = std::abs(s.DeltaTHours) + static_cast<double>(s.DeltaTMinutes) / kMinutesPerHour;
     const HoursMinutes t = splitHoursMinutes(hours, 2, SecondsRounding::Nearest);
@@ -198,7 +203,6 @@ std::string DeltaTPanelText(const EclipseState& s, NumberSymbols symbols)
     text += "h";
     text += formatPattern(t.minutes, "00.00", symbols);
     text += "m";
-    text += FixedText(s.DeltaTModeText, 8);
     return text;
 }
 

@@ -88,6 +88,8 @@ std::vector<std::string> FillEventListRows(EclipseState& state, NumberSymbols sy
 // minutes "00.00" (rounded once with the hours, so that they never read
 // 60.00), "m" and the mode text.
 std::string DeltaTPanelText(const EclipseState& state, NumberSymbols symbols = {});
+// The same without the mode text.
+std::string DeltaTDisplayText(const EclipseState& state, NumberSymbols symbols = {});
 
 // Notevent.txt: the kind, an empty line, the headings, the rows and an
 // empty line, CR LF after each.

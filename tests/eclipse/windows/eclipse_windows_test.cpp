@@ -1117,33 +1117,12 @@ TEST(EclipticChartWindow, HelpAndTheHiddenMenus)
     EXPECT_FALSE(chart->entry("backbianco")->isChecked());
 }
 
-namespace {
-
-// A printer service whose set-up is confirmed, printing to a PDF file.
-struct PdfPrinterService final : PrinterService {
-    QPrinter pdf;
-    int setUps = 0;
-    bool confirm = true;
-    bool setUp(QWidget*) override
-    {
-        ++setUps;
-        return confirm;
-    }
-    int choosePrint(QWidget*, PrintRange) override { return 0; }
-    std::unique_ptr<PrintJob> startJob() override { return nullptr; }
-    QPrinter& printer() override { return pdf; }
-};
-
-}  // namespace
-
 TEST(EclipticChartWindow, PrintsEachCopyAsAJobOfItsOwn)
 {
     EclipseFixture f;
-    PdfPrinterService service;
-    service.pdf.setOutputFormat(QPrinter::PdfFormat);
     const std::filesystem::path out = f.user.path() / "grafico.pdf";
-    service.pdf.setOutputFileName(QString::fromStdString(out.string()));
-    service.pdf.setCopyCount(2);
+    test::PdfPrinter service(out);
+    service.copies = 2;
     f.services.printer = &service;
     Limiti* w = openLimits(f, "2000", true, 0);
     ASSERT_NE(w, nullptr);

@@ -1,0 +1,483 @@
+// The local sky view's computing half and its drawing through a recording
+// canvas: the instant and its universal-time date, the field, the dip, the
+// colours of the sky, the texts, and the places of the Sun and the Moon seen
+// from Bucharest during the eclipse of 1999 August 11 against Astronomy
+// Engine (tests/data/eclipses/sky_bucharest_1999.csv, README there).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
+#include "eclipse/sky/sky_instant.hpp"
+#include "eclipse/sky/sky_site_bar.hpp"
+#include "eclipse/sky/sky_view.hpp"
+#include "../csv_rows.hpp"
+#include "engine_test_state.hpp"
+#include "ephemeris/calendar.hpp"
+
+namespace {
+
+using namespace orvo;
+
+constexpr double kBucharestLat = 44.4333;
+constexpr double kBucharestLon = 26.1;
+constexpr double kDeltaT1999 = 64.0 / 86400.0;
+
+EclipseState skyState(int year = 1999, EclipseKind kind = EclipseKind::Solar)
+{
+    EclipseState s = test::makeEngineState(year, kind);
+    s.SiteLongitude = kBucharestLon;
+    s.SiteLatitude = kBucharestLat;
+    s.SiteLatitudeRad = kBucharestLat * kDegToRad;
+    s.SkyAspect = kSkyAspect;
+    s.AirTemperature = 10;
+    s.AirPressure = 1010;
+    s.TimeZone = 2;
+    s.SkyColours.set(1, 4);
+    s.SkyColours.set(2, 7);
+    s.SkyColours.set(3, 11);
+    s.SkyColours.set(4, 12);
+    s.SkyColours.set(5, 15);
+    return s;
+}
+
+// The state at a universal-time Julian day, delta T given, as the sky view
+// opens on it.
+SkyViewFrame viewAt(EclipseState& s, double jdUt, double deltaT, SkyViewSwitches sw = {})
+{
+    s.DeltaT = deltaT;
+    s.EventJd = jdUt + deltaT;
+    SetSkyViewInstant(s, false);
+    return ComputeSkyView(s, sw);
+}
+
+struct Canvas final : SkyCanvas {
+    struct Call {
+        std::string what;
+        double x = 0, y = 0, r = 0;
+        Rgb colour, fillColour;
+        Fill fill = Fill::None;
+    };
+    Rgb background;
+    double left = 0, top = 0, width = 0, height = 0;
+    std::vector<Call> calls;
+    void begin(Rgb bg, double l, double t, double w, double h) override
+    {
+        background = bg;
+        left = l;
+        top = t;
+        width = w;
+        height = h;
+    }
+    void fillBox(double x1, double y1, double, double, Rgb c) override { calls.push_back({"box", x1, y1, 0, c, c}); }
+    void line(double x1, double y1, double, double, Rgb c) override { calls.push_back({"line", x1, y1, 0, c, c}); }
+    void circle(double x, double y, double r, Rgb outline, Fill fill, Rgb fillColour) override
+    {
+        calls.push_back({"circle", x, y, r, outline, fillColour, fill});
+    }
+};
+
+TEST(SkyViewInstant, UniversalTimeBeforeTheTtDateIsThePreviousDay)
+{
+    EclipseState s = skyState();
+    // 1999-08-11 00h20m TT with delta T of one hour.
+    const double jd0 = DateToJulian(1999, 8, 11, 0, 0, 0);
+    s.DeltaT = 1.0 / 24.0;
+    s.EventJd = jd0 + 20.0 / 1440.0;
+    SetSkyViewInstant(s, false);
+    EXPECT_TRUE(s.EventPrevDay);
+    EXPECT_FALSE(s.EventNextDay);
+    EXPECT_EQ(s.UtHour, 23);
+    EXPECT_NEAR(s.UtMinute, 20.0, 1e-3);
+    const SkyViewFrame f = ComputeSkyView(s, {});
+    EXPECT_EQ(s.EventMonth, 8);
+    EXPECT_EQ(static_cast<int>(s.EventDay), 10);
+    EXPECT_DOUBLE_EQ(s.JdAt0h, jd0 - 1.0);
+    const SkyViewTexts t = SkyViewTextsOf(s, f, {});
+    EXPECT_EQ(t.Date, "Data 10/08/1999   ");
+    EXPECT_EQ(t.Universal, "T.U. 23h20,00m");
+    // Zone +2: local 01h20 of the next day.
+    EXPECT_EQ(t.Local, "T.L. s01h20,00m");
+    // A second full redraw finds the same date.
+    ComputeSkyView(s, {});
+    EXPECT_DOUBLE_EQ(s.JdAt0h, jd0 - 1.0);
+}
+
+TEST(SkyViewInstant, DeltaTOfDaysCarriesWholeDays)
+{
+    EclipseState s = skyState(-4000);
+    const double jd0 = DateToJulian(-4000, 3, 10, 0, 0, 0);
+    s.DeltaT = 1.75;  // 1 day 18 hours
+    s.EventJd = jd0 + 0.25;  // 06h TT
+    SetSkyViewInstant(s, false);
+    EXPECT_EQ(s.EventDayOffset, -2);
+    EXPECT_TRUE(s.EventPrevDay);
+    EXPECT_EQ(s.UtHour, 12);
+    ComputeSkyView(s, {});
+    EXPECT_DOUBLE_EQ(s.JdAt0h, jd0 - 2.0);
+    EXPECT_NEAR(s.EventJd, jd0 + 0.25, 1e-9);
+}
+
+TEST(SkyViewField, WidthAndHeightByZoom)
+{
+    struct Case {
+        int zoom;
+        double width, height;
+    };
+    for (const Case c : {Case{1, 9.0, 5.1604}, Case{2, 4.5, 2.5802}, Case{4, 2.25, 1.2901}, Case{8, 1.125, 0.6451}}) {
+        EclipseState s = skyState();
+        const SkyViewFrame f = viewAt(s, 2451401.959722, kDeltaT1999, {c.zoom, false, false});
+        EXPECT_FLOAT_EQ(f.Width, static_cast<float>(c.width)) << c.zoom;
+        EXPECT_NEAR(f.Height, c.height, 1e-3) << c.zoom;
+        EXPECT_NEAR(f.Right - f.Left, c.width, 1e-4);
+        EXPECT_NEAR(f.Top - f.Bottom, f.Height, 1e-4);
+        EXPECT_NEAR((f.Left + f.Right) / 2, f.SunAzimuth, 1e-4);
+        if (c.zoom == 8) {
+            EXPECT_GT(2 * f.SunRadius, 0.8 * f.Height);
+        }
+    }
+}
+
+TEST(SkyViewField, DipOfTheHorizon)
+{
+    for (const auto& [height, dip] : std::vector<std::pair<float, double>>{{0.0f, 0.0}, {100.0f, -0.321667}}) {
+        EclipseState s = skyState();
+        s.SiteHeight = height;
+        const SkyViewFrame f = viewAt(s, 2451401.959722, kDeltaT1999);
+        EXPECT_NEAR(s.HorizonDip, dip, 1e-5);
+        EXPECT_NEAR(f.HorizonDip, dip, 1e-5);
+    }
+}
+
+TEST(SkyViewColours, BandsOfTheSunsAltitude)
+{
+    const double r = 0.26;
+    const double dip = -0.32;
+    struct Case {
+        double v;
+        int band;
+        Rgb sky, sun;
+    };
+    const Case cases[] = {
+        {10.0, 1, {119, 173, 214}, {255, 255, 255}},
+        {5.0, 2, {131, 173, 197}, {237, 240, 195}},
+        {r + dip, 2, {131, 173, 197}, {237, 240, 195}},
+        {0.0 - 0.1, 3, {163, 173, 209}, {237, 212, 195}},
+        {-1.0, 4, {173, 157, 249}, {255, 255, 255}},
+        {-4.0, 5, {173, 133, 250}, {255, 255, 255}},
+        {-9.0, 6, {26, 151, 218}, {255, 255, 255}},
+        {-17.0, 7, {0, 113, 173}, {255, 255, 255}},
+        {-30.0, 8, {0, 36, 106}, {255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SkyBand(c.v, r, dip), c.band) << c.v;
+        EXPECT_EQ(SkyColourOfBand(c.band), c.sky) << c.v;
+        EXPECT_EQ(SunColourOfBand(c.band), c.sun) << c.v;
+    }
+}
+
+TEST(SkyViewColours, DarkeningStepsByBand)
+{
+    struct Case {
+        double z;
+        Rgb bands[5];
+    };
+    const Case cases[] = {
+        {0.005, {{17, 53, 125}, {19, 53, 119}, {25, 53, 119}, {23, 56, 129}, {23, 64, 129}}},
+        {0.012, {{34, 73, 140}, {38, 73, 132}, {48, 73, 134}, {48, 73, 149}, {48, 78, 149}}},
+        {0.014, {{51, 93, 155}, {57, 93, 145}, {71, 93, 149}, {73, 90, 169}, {73, 92, 169}}},
+        {0.016, {{68, 113, 170}, {76, 113, 158}, {94, 113, 164}, {98, 106, 189}, {98, 106, 189}}},
+        {0.018, {{85, 133, 185}, {93, 133, 171}, {117, 133, 179}, {123, 123, 209}, {123, 120, 209}}},
+        {0.020, {{102, 153, 200}, {112, 153, 184}, {140, 153, 194}, {148, 140, 229}, {173, 133, 250}}},
+        {0.021, {{119, 173, 214}, {131, 173, 197}, {163, 173, 209}, {173, 157, 249}, {173, 133, 250}}},
+    };
+    for (const Case& c : cases)
+        for (int band = 1; band <= 5; ++band)
+            EXPECT_EQ(DarkenedSkyColour(band, c.z), c.bands[band - 1]) << c.z << " band " << band;
+    // Twilight and night keep their colour.
+    EXPECT_EQ(DarkenedSkyColour(6, 0.005), SkyColourOfBand(6));
+    EXPECT_EQ(DarkenedSkyColour(8, 0.005), SkyColourOfBand(8));
+}
+
+struct ReferenceRow {
+    double jdUt = 0, deltaT = 0, sunAz = 0, sunAlt = 0, moonAz = 0, moonAlt = 0;
+};
+
+std::vector<ReferenceRow> readReference()
+{
+    std::vector<ReferenceRow> rows;
+    for (const std::vector<std::string>& f : test::readCsvRows("eclipses/sky_bucharest_1999.csv", 9))
+        rows.push_back({std::stod(f[4]), std::stod(f[3]) / 86400.0, std::stod(f[5]), std::stod(f[6]), std::stod(f[7]),
+                        std::stod(f[8])});
+    return rows;
+}
+
+TEST(SkyViewReference, BucharestOnTheEleventhOfAugust1999)
+{
+    const std::vector<ReferenceRow> rows = readReference();
+    ASSERT_EQ(rows.size(), 7u);
+    for (const ReferenceRow& r : rows) {
+        EclipseState s = skyState();
+        const SkyViewFrame f = viewAt(s, r.jdUt, r.deltaT, {1, false, false});
+        // The minutes of the split keep the instant to a fraction of a second.
+        EXPECT_NEAR(s.EventJd, r.jdUt + r.deltaT, 1e-6);
+        EXPECT_NEAR(f.SunAzimuth, r.sunAz, 0.05) << r.jdUt;
+        EXPECT_NEAR(f.SunAltitude, r.sunAlt, 0.05) << r.jdUt;
+        EXPECT_NEAR(f.MoonAzimuth, r.moonAz, 0.05) << r.jdUt;
+        EXPECT_NEAR(f.MoonAltitude, r.moonAlt, 0.05) << r.jdUt;
+    }
+}
+
+TEST(SkyViewReference, GreatestEclipseOfTheYearTable)
+{
+    EclipseState s = skyState();
+    FindEclipsesOfYear(s, EclipseKind::Solar);
+    int august = 0;
+    for (int i = 1; i <= s.YearTable.Count; ++i) {
+        double day = 0;
+        int month = 0, year = 0;
+        JulianDayToCalendarDate(s.YearTable.Rows[i].Jd, day, month, year);
+        if (month == 8) august = i;
+    }
+    ASSERT_GT(august, 0);
+    s.SelectedIndex = august;
+    s.DeltaT = kDeltaT1999;
+    SetSkyViewInstant(s, true);
+    const SkyViewFrame f = ComputeSkyView(s, {1, false, false});
+    // The table's instant lies between the reference's greatest eclipse
+    // (11h03m05s UT) and the greatest eclipse at Bucharest (11h07m UT).
+    const std::vector<ReferenceRow> rows = readReference();
+    const ReferenceRow& a = rows.at(3);
+    const ReferenceRow& b = rows.at(4);
+    const double jdUt = s.EventJd - kDeltaT1999;
+    ASSERT_GT(jdUt, a.jdUt);
+    ASSERT_LT(jdUt, b.jdUt);
+    const double k = (jdUt - a.jdUt) / (b.jdUt - a.jdUt);
+    const auto at = [k](double x, double y) { return x + k * (y - x); };
+    EXPECT_NEAR(f.SunAltitude, at(a.sunAlt, b.sunAlt), 0.05);
+    EXPECT_NEAR(f.MoonAltitude, at(a.moonAlt, b.moonAlt), 0.05);
+    EXPECT_NEAR(f.SunAzimuth, at(a.sunAz, b.sunAz), 0.05);
+    EXPECT_NEAR(f.MoonAzimuth, at(a.moonAz, b.moonAz), 0.05);
+    const SkyViewTexts t = SkyViewTextsOf(s, f, {});
+    EXPECT_EQ(t.Description, " Eclisse Totale Centrale ");
+    EXPECT_EQ(t.Date, "Data 11/08/1999   ");
+}
+
+TEST(SkyViewReference, TotalityAtBucharestDarkensTheSky)
+{
+    EclipseState s = skyState();
+    const SkyViewFrame f = viewAt(s, 2451401.963194, kDeltaT1999, {8, true, false});
+    EXPECT_EQ(f.Band, 1);
+    EXPECT_EQ(f.Sky, (Rgb{0, 36, 106}));
+    Canvas c;
+    DrawSkyPicture(f, false, s.SkyColours, c);
+    EXPECT_EQ(c.background, (Rgb{0, 36, 106}));
+    ASSERT_EQ(c.calls.size(), 2u);  // Sun high: no ground
+    EXPECT_EQ(c.calls[0].fill, SkyCanvas::Fill::Solid);
+    EXPECT_EQ(c.calls[0].colour, (Rgb{255, 255, 255}));
+    EXPECT_EQ(c.calls[1].fillColour, (Rgb{0, 0, 0}));
+    EXPECT_EQ(c.calls[1].colour, (Rgb{192, 192, 192}));
+    // The sky darkens by steps on the way to totality.
+    const SkyViewFrame before = viewAt(s, 2451401.963194 - 2.0 / 1440.0, kDeltaT1999, {8, true, false});
+    EXPECT_NE(before.Sky, (Rgb{0, 36, 106}));
+}
+
+TEST(SkyViewCompute, RefractionRaisesBothBodiesAlike)
+{
+    EclipseState off = skyState();
+    EclipseState on = skyState();
+    const SkyViewFrame a = viewAt(off, 2451401.895833, kDeltaT1999, {1, false, false});
+    const SkyViewFrame b = viewAt(on, 2451401.895833, kDeltaT1999, {1, true, false});
+    const double r = b.MoonAltitude - a.MoonAltitude;
+    EXPECT_GT(r, 0.005);
+    EXPECT_NEAR(b.SunAltitude - a.SunAltitude, r, 1e-12);
+    EXPECT_DOUBLE_EQ(on.SkyMoonAltitude, a.MoonAltitude);
+}
+
+TEST(SkyViewCompute, PlainRedrawKeepsThePositionsUntilAnEngineOverwritesThem)
+{
+    EclipseState s = skyState();
+    const SkyViewFrame first = viewAt(s, 2451401.959722, kDeltaT1999);
+    const double ra = s.SkyBodies.MoonRa;
+    s.SkyRedrawOnly = true;
+    s.UtHour += 1;  // not applied by a plain redraw
+    const SkyViewFrame redraw = ComputeSkyView(s, {2, true, false});
+    EXPECT_DOUBLE_EQ(s.SkyBodies.MoonRa, ra);
+    EXPECT_DOUBLE_EQ(redraw.MoonAltitude, first.MoonAltitude);
+    EXPECT_FLOAT_EQ(redraw.Width, 4.5f);
+    s.SkyRecomputeInstant = true;
+    ComputeSkyView(s, {2, true, false});
+    EXPECT_FALSE(s.SkyRecomputeInstant);
+    EXPECT_NE(s.SkyBodies.MoonRa, ra);
+}
+
+TEST(SkyViewCompute, MoonFarFromTheSunIsNotDrawn)
+{
+    EclipseState s = skyState();
+    // Two weeks later the Moon stands opposite the Sun.
+    const SkyViewFrame f = viewAt(s, 2451401.959722 + 14.8, kDeltaT1999);
+    EXPECT_FALSE(f.MoonInField);
+    Canvas c;
+    DrawSkyPicture(f, false, s.SkyColours, c);
+    for (const auto& call : c.calls) EXPECT_FALSE(call.what == "circle" && call.fillColour == Rgb{});
+}
+
+TEST(SkyViewCompute, FieldAcrossNorthIsShiftedBy360)
+{
+    // Midnight Sun seen from 80 N at the June solstice: the Sun low in the north.
+    EclipseState s = skyState(2000);
+    s.SiteLatitude = 80.0;
+    s.SiteLatitudeRad = 80.0 * kDegToRad;
+    s.SiteLongitude = 0.0;
+    const SkyViewFrame f = viewAt(s, 2451716.5 + 10.0 / 1440.0, 64.0 / 86400.0, {1, false, false});
+    ASSERT_LT(std::fmod(f.SunAzimuth, 360.0), 4.5);
+    EXPECT_GE(f.Left, 355.5f);
+    EXPECT_GT(f.SunAzimuth, 360.0);
+    EXPECT_GT(f.MoonX, 180.0);
+    const SkyViewTexts t = SkyViewTextsOf(s, f, {});
+    // The Sun's label reduced to 0..360.
+    EXPECT_EQ(t.SunPosition.substr(0, 14), "Sole:   Az. 00");
+}
+
+TEST(SkyViewTexts, DateOfAHistoricalYear)
+{
+    EclipseState s = skyState(-763);
+    s.DeltaT = 0.2;
+    s.EventJd = DateToJulian(-763, 6, 15, 0, 0, 0) + 0.5;
+    SetSkyViewInstant(s, false);
+    const SkyViewFrame f = ComputeSkyView(s, {});
+    const SkyViewTexts t = SkyViewTextsOf(s, f, {});
+    EXPECT_EQ(t.Date, "Data 15/06/0764 AC");
+    EXPECT_EQ(t.LegalTime, "Ora Loc.");
+    EXPECT_EQ(t.LegalTimeTip, "Ora Locale");
+    EXPECT_EQ(t.Sidereal.substr(0, 11), " T.S.L.a.  ");
+    const SkyViewTexts summer = SkyViewTextsOf(s, f, {1, true, true});
+    EXPECT_EQ(summer.LegalTime, "Ora Leg.");
+}
+
+TEST(SkyViewDrawing, PrintColoursAndTheLunarShadow)
+{
+    EclipseState s = skyState();
+    SkyViewFrame f = viewAt(s, 2451401.959722, kDeltaT1999);
+    // A horizon inside the field while printing: a black line, the Sun a black outline.
+    f.HorizonDip = (f.Top + f.Bottom) / 2;
+    Canvas p;
+    DrawSkyPicture(f, true, s.SkyColours, p);
+    EXPECT_EQ(p.background, (Rgb{255, 255, 255}));
+    ASSERT_EQ(p.calls.size(), 3u);
+    EXPECT_EQ(p.calls[0].what, "line");
+    EXPECT_EQ(p.calls[0].colour, (Rgb{0, 0, 0}));
+    EXPECT_EQ(p.calls[1].fill, SkyCanvas::Fill::None);
+    EXPECT_EQ(p.calls[1].colour, (Rgb{0, 0, 0}));
+    // The whole field below the horizon on screen: one box over the field.
+    f.HorizonDip = f.Top + 1;
+    Canvas g;
+    DrawSkyPicture(f, false, s.SkyColours, g);
+    EXPECT_EQ(g.calls[0].what, "box");
+    EXPECT_EQ(g.calls[0].colour, (Rgb{176, 176, 14}));
+    EXPECT_FLOAT_EQ(static_cast<float>(g.calls[0].y), f.Top);
+
+    // A lunar eclipse: the Moon white, the penumbra and umbra hatched.
+    f.Solar = false;
+    Canvas l;
+    DrawSkyPicture(f, false, s.SkyColours, l);
+    ASSERT_EQ(l.calls.size(), 4u);
+    EXPECT_EQ(l.calls[1].fillColour, (Rgb{255, 255, 255}));
+    EXPECT_EQ(l.calls[1].colour, (Rgb{255, 255, 255}));
+    EXPECT_EQ(l.calls[2].fill, SkyCanvas::Fill::UpwardDiagonal);
+    EXPECT_EQ(l.calls[2].fillColour, (Rgb{192, 192, 192}));
+    EXPECT_EQ(l.calls[2].colour, (Rgb{255, 0, 0}));
+    EXPECT_EQ(l.calls[3].fill, SkyCanvas::Fill::DiagonalCross);
+    EXPECT_EQ(l.calls[3].fillColour, (Rgb{128, 0, 0}));
+    EXPECT_EQ(l.calls[3].colour, (Rgb{0, 255, 255}));
+}
+
+TEST(SkyViewLunar, ShadowCentreThirtyDegreesHighIsNight)
+{
+    // The total lunar eclipse of 2000 January 21 (greatest 04h44m UT) from Bucharest.
+    EclipseState s = skyState(2000, EclipseKind::Lunar);
+    const SkyViewFrame f = viewAt(s, 2451564.697, 64.0 / 86400.0, {1, false, false});
+    EXPECT_FALSE(f.Solar);
+    EXPECT_GT(f.PenumbraRadius, f.UmbraRadius);
+    EXPECT_NEAR(f.UmbraRadius, 0.7, 0.1);
+    EXPECT_LT(std::hypot(f.MoonX - f.SunAzimuth, f.MoonY - f.SunAltitude), f.UmbraRadius);
+    if (f.SunAltitude > 18) {
+        EXPECT_EQ(f.Sky, (Rgb{0, 36, 106}));
+    }
+    const SkyViewTexts t = SkyViewTextsOf(s, f, {});
+    EXPECT_EQ(t.SunPosition.substr(0, 13), "Ombra:   Az. ");
+}
+
+TEST(SkySiteBar, PanelTexts)
+{
+    EclipseState s = skyState();
+    s.TimeZone = -1;
+    s.SiteLongitude = -0.5;
+    s.SiteLatitude = 43.77;
+    s.SiteHeight = 1234;
+    s.SiteName = "  Firenze" + std::string(33, ' ');
+    SkySiteBarTexts t = SkySiteBarTextsOf(s, false, true);
+    EXPECT_EQ(t.Fuso, " F.L. 1W");
+    EXPECT_EQ(t.FusoTip, "Fuso locale (automatico)");
+    EXPECT_EQ(t.Longit, "Long. 000,500\xC2\xB0W");
+    EXPECT_EQ(t.Latit, "Latit. 43,770\xC2\xB0N");
+    EXPECT_EQ(t.Altezza, "Alt. 1.234m.");
+    EXPECT_EQ(t.Localita, "Firenze");
+    EXPECT_EQ(t.Gradi, "Off");
+    EXPECT_EQ(t.Press, "Off");
+    s.TimeZone = 0;
+    t = SkySiteBarTextsOf(s, true, false);
+    EXPECT_EQ(t.Fuso, " F.L. 0");
+    EXPECT_EQ(t.FusoTip, "Fuso locale (fisso)");
+    EXPECT_EQ(t.Gradi, " T. 10\xC2\xB0" "C");
+    EXPECT_EQ(t.Press, " Press. 1010mB");
+    s.TimeZone = 5;
+    EXPECT_EQ(SkySiteBarTextsOf(s, true, false).Fuso, " F.L. 5E");
+}
+
+TEST(SkySiteBar, AtmosphereAnswers)
+{
+    using K = AtmosphereAnswer::Kind;
+    struct Case {
+        const char* answer;
+        int low, high;
+        K kind;
+        int value;
+    };
+    const Case cases[] = {
+        {"12,6", -60, 60, K::Accepted, 13},     {"12.5", -60, 60, K::Accepted, 12},
+        {"13,5", -60, 60, K::Accepted, 14},     {"61", -60, 60, K::Refused, 0},
+        {"-60", -60, 60, K::Accepted, -60},     {"abc", -60, 60, K::Accepted, 0},
+        {"", -60, 60, K::Cancelled, 0},         {"1013,75", 970, 1040, K::Accepted, 1013},
+        {"abc", 970, 1040, K::Refused, 0},      {"99999999999999999999", 970, 1040, K::Refused, 0},
+        {"1040", 970, 1040, K::Accepted, 1040}, {"969", 970, 1040, K::Refused, 0},
+    };
+    for (const Case& c : cases) {
+        const AtmosphereAnswer a = ReadAtmosphereAnswer(c.answer, c.low, c.high);
+        EXPECT_EQ(a.Outcome, c.kind) << c.answer;
+        if (c.kind == K::Accepted) {
+            EXPECT_EQ(a.Value, c.value) << c.answer;
+        }
+    }
+    EXPECT_EQ(TemperatureDefault(5), "05");
+    EXPECT_EQ(PressureDefault(1010), "1010");
+}
+
+TEST(SkySiteBar, DeltaTPanel)
+{
+    EclipseState s = skyState();
+    s.DeltaT = 1.0 / 1440.0;
+    const DeltaTDisplay d = DisplayOfDeltaT(s.DeltaT);
+    s.DeltaTHours = d.Hours;
+    s.DeltaTMinutes = d.Minutes;
+    s.DeltaTSignText = d.SignText;
+    EXPECT_EQ(SkyDeltaTText(s), " TU = TDT - 00h01,00m");
+}
+
+}  // namespace
