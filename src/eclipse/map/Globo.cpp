@@ -300,6 +300,9 @@ void Globo::buildToolbar()
     Toolbar1->setOrientation(Qt::Vertical);
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // It floats over the map when the window is narrow: its own background
+    // keeps the buttons readable there.
+    Toolbar1->setAutoFillBackground(true);
     const auto& programDir = host().services().files.programDir();
     for (const Button& b : kButtons) {
         const QString key = QString::fromLatin1(b.key);
