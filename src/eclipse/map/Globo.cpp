@@ -564,12 +564,13 @@ void Globo::dropToolbar(QPoint at)
 
 bool Globo::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Toolbar1) {
+    const QEvent::Type type = event->type();
+    const bool mouse =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+    if (watched == Toolbar1 && mouse) {
         const auto* m = static_cast<QMouseEvent*>(event);
-        const QPoint inWindow = m_toolbarDragging || event->type() == QEvent::MouseButtonPress
-                                    ? mapFromGlobal(m->globalPosition().toPoint())
-                                    : QPoint();
-        switch (event->type()) {
+        const QPoint inWindow = mapFromGlobal(m->globalPosition().toPoint());
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (m->button() == Qt::LeftButton) {
                 startToolbarDrag(m->position().toPoint());

@@ -698,7 +698,9 @@ bool Outline::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
-    } else if (watched == lstConfini->viewport()) {
+    } else if (watched == lstConfini->viewport() &&
+               (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                type == QEvent::MouseButtonDblClick)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseButtonPress) {
             m_tip->armOrHide(true, nullptr);
