@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include "frame/Backdrop.hpp"
 #include "frame/WindowHost.hpp"
@@ -68,9 +70,18 @@ void ChildWindow::closeEvent(QCloseEvent* event)
     m_host.showToolbar();
     unloaded();
     event->accept();
-    // A maximised window leaves the others as they were: the area would
-    // otherwise maximise the next window it activates.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->isMaximized()) sub->showNormal();
+    // The area maximises the window it activates after a maximised one; only
+    // a window that fills the area stays so.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->isMaximized()) {
+        if (QMdiArea* area = sub->mdiArea()) {
+            QTimer::singleShot(0, area, [area] {
+                for (QMdiSubWindow* other : area->subWindowList()) {
+                    const auto* w = qobject_cast<const ChildWindow*>(other->widget());
+                    if (other->isMaximized() && (!w || !w->fillsTheArea())) other->showNormal();
+                }
+            });
+        }
+    }
     emit closed();
 }
 

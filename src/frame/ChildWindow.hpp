@@ -99,6 +99,9 @@ protected:
     virtual bool queryClose() { return true; }
     // Runs once the window is closing, after the toolbar is shown again.
     virtual void unloaded() {}
+    // The window fills the frame's area whenever it is shown; the others
+    // keep their own size.
+    virtual bool fillsTheArea() const { return false; }
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

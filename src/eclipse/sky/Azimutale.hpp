@@ -127,6 +127,7 @@ public:
 protected:
     bool queryClose() override;
     void unloaded() override;
+    bool fillsTheArea() const override { return true; }
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
