@@ -756,21 +756,26 @@ void Globo::ObserveInSkyView(bool instantSet)
 {
     EclipseState& state = host().eclipse();
     Azimutale* view = state.SkyViewOpen ? host().frameWidget()->findChild<Azimutale*>() : nullptr;
-    if (!view) {
+    if (view) {
+        // An open view is redrawn where it stands, at the date and time it
+        // shows (or the local maximum just set); the map stays in front for
+        // the next click.
+        const bool wasBusy = state.Busy;
+        state.Busy = true;
+        view->DrawLocalSkyView();
+        view->UpdateSkyViewStatusBar();
+        state.Busy = wasBusy;
+    } else {
         // A view opened now shows the instant it keeps (the selected
         // eclipse's, or the one it showed last) unless the click set one:
         // its date is only known once it has been drawn from that instant.
-        OpenSkyView(host(), instantSet);
-        return;
+        view = OpenSkyView(host(), instantSet);
+        if (!view) return;
     }
-    // An open view is redrawn where it stands, at the date and time it
-    // shows (or the local maximum just set); the map stays in front for the
-    // next click.
-    const bool wasBusy = state.Busy;
-    state.Busy = true;
-    view->DrawLocalSkyView();
-    view->UpdateSkyViewStatusBar();
-    state.Busy = wasBusy;
+    // The occasional site shown as such on the view's and the event list's
+    // site buttons, and in the site panels of the other eclipse windows.
+    view->SyncSiteButtons();
+    view->RefreshSitePanelsElsewhere();
 }
 
 void Globo::Picture1_MouseDown(int button, int shift, float x, float y)

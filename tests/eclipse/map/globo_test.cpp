@@ -372,6 +372,7 @@ TEST(MapObserve, CtrlClickOpensTheSkyViewAtTheSiteAndTheEclipse)
     ASSERT_NE(map, nullptr);
     EclipseState& s = f.state();
     ASSERT_EQ(skyView(f), nullptr);
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(map->parentWidget())->isMaximized());
     clickMap(map, MapPictureView::kCtrlBit, 520, 340);
     Azimutale* view = skyView(f);
     ASSERT_NE(view, nullptr);
@@ -380,6 +381,8 @@ TEST(MapObserve, CtrlClickOpensTheSkyViewAtTheSiteAndTheEclipse)
     auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
     ASSERT_NE(sub, nullptr);
     EXPECT_TRUE(sub->isMaximized());
+    // Over the maximised map it fills the frame too, not its design size.
+    EXPECT_EQ(sub->size(), f.frame().area()->viewport()->size());
     // The clicked point, at the selected eclipse's greatest phase.
     EXPECT_FLOAT_EQ(static_cast<float>(s.SiteLongitude), map->windowState().MouseLon);
     EXPECT_EQ(skyPanel(view->statusBar2(), "lblLocalita").trimmed(), "Località occasionale");
@@ -389,6 +392,9 @@ TEST(MapObserve, CtrlClickOpensTheSkyViewAtTheSiteAndTheEclipse)
     EXPECT_EQ(skyPanel(view->statusBar1(), "lblData"), "Data 11/08/1999   ");
     EXPECT_TRUE(skyPanel(view->statusBar1(), "lblUniversal").startsWith("T.U. 11h03,"));
     EXPECT_EQ(view->label(QStringLiteral("lblDescrEclisse"))->text(), " Eclisse Totale Centrale ");
+    // The limits window's site panel names the new site.
+    EXPECT_EQ(f.limits()->findChild<QLabel*>(QStringLiteral("StatusBar1_Localit"))->text().trimmed(),
+              "Località occasionale");
 
     // Another Ctrl click with the view open: the same view, redrawn in place
     // for the new site at the time it shows; the map stays in front.
