@@ -160,6 +160,7 @@ Globo::Globo(WindowHost& host)
     Label1 = new QLabel(Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->setWordWrap(true);
     Label1->setAutoFillBackground(true);
     {
         QPalette p = Label1->palette();
