@@ -442,30 +442,36 @@ TEST(MapObserve, AltClickAndTheMiddleButtonShowTheLocalMaximum)
     EXPECT_FALSE(s.Busy);
 }
 
-TEST(MapObserve, ClicksAreRefusedWhileTheSkyViewIsBusy)
+TEST(MapObserve, ClicksThatObserveNothing)
 {
-    EclipseFixture f;
-    Globo* map = openMap(f, "1999", false, 1);
-    ASSERT_NE(map, nullptr);
-    EclipseState& s = f.state();
-    const double lon = s.SiteLongitude;
-    s.Busy = true;
-    clickMap(map, MapPictureView::kCtrlBit, 520, 340);
-    s.Busy = false;
-    EXPECT_EQ(s.SiteLongitude, lon);
-    EXPECT_EQ(skyView(f), nullptr);
+    // The map of 11 August 1999, or of 21 January 2000 for the lunar case.
+    struct Case { const char* what; bool lunar; int shift; bool busy; bool presenting; };
+    const Case cases[] = {
+        {"Ctrl while the sky view is busy", false, MapPictureView::kCtrlBit, true, false},
+        {"Alt during a presentation", false, MapPictureView::kAltBit, false, true},
+        {"Alt on a lunar map", true, MapPictureView::kAltBit, false, false},
+    };
+    for (const Case& c : cases) {
+        EclipseFixture f;
+        Globo* map = c.lunar ? openMap(f, "2000", true, 0) : openMap(f, "1999", false, 1);
+        ASSERT_NE(map, nullptr) << c.what;
+        EclipseState& s = f.state();
+        const double lon = s.SiteLongitude;
+        s.Busy = c.busy;
+        s.PresentationRunning = c.presenting;
+        clickMap(map, c.shift, 520, 340);
+        s.Busy = false;
+        s.PresentationRunning = false;
+        EXPECT_EQ(s.SiteLongitude, lon) << c.what;
+        EXPECT_EQ(skyView(f), nullptr) << c.what;
+    }
 }
 
-TEST(MapObserve, OnALunarMapCtrlObservesAndAltOnlyShowsTheHint)
+TEST(MapObserve, CtrlOnALunarMapOpensTheSkyView)
 {
     EclipseFixture f;
     Globo* map = openMap(f, "2000", true, 0);
     ASSERT_NE(map, nullptr);
-    EclipseState& s = f.state();
-    const double lon = s.SiteLongitude;
-    clickMap(map, MapPictureView::kAltBit, 520, 340);
-    EXPECT_EQ(s.SiteLongitude, lon);
-    EXPECT_EQ(skyView(f), nullptr);
     clickMap(map, MapPictureView::kCtrlBit, 520, 340);
     Azimutale* view = skyView(f);
     ASSERT_NE(view, nullptr);
