@@ -25,6 +25,7 @@
 #include "eclipse/map/frmDida.hpp"
 #include "eclipse/map/map_composition.hpp"
 #include "eclipse/map/map_zoom.hpp"
+#include "eclipse/sky/Azimutale.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/Limiti.hpp"
 #include "frame/Icons.hpp"
@@ -159,6 +160,7 @@ Globo::Globo(WindowHost& host)
     Label1 = new QLabel(Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->setWordWrap(true);
     Label1->setAutoFillBackground(true);
     {
         QPalette p = Label1->palette();
@@ -755,6 +757,32 @@ void Globo::moveSiteTo(float lon, float lat)
     ToggleObserverMark();
 }
 
+void Globo::ObserveInSkyView(bool instantSet)
+{
+    EclipseState& state = host().eclipse();
+    Azimutale* view = state.SkyViewOpen ? host().frameWidget()->findChild<Azimutale*>() : nullptr;
+    if (view) {
+        // An open view is redrawn where it stands, at the date and time it
+        // shows (or the local maximum just set); the map stays in front for
+        // the next click.
+        const bool wasBusy = state.Busy;
+        state.Busy = true;
+        view->DrawLocalSkyView();
+        view->UpdateSkyViewStatusBar();
+        state.Busy = wasBusy;
+    } else {
+        // A view opened now shows the instant it keeps (the selected
+        // eclipse's, or the one it showed last) unless the click set one:
+        // its date is only known once it has been drawn from that instant.
+        view = OpenSkyView(host(), instantSet);
+        if (!view) return;
+    }
+    // The occasional site shown as such on the view's and the event list's
+    // site buttons, and in the site panels of the other eclipse windows.
+    view->SyncSiteButtons();
+    view->RefreshSitePanelsElsewhere();
+}
+
 void Globo::Picture1_MouseDown(int button, int shift, float x, float y)
 {
     EclipseState& state = host().eclipse();
@@ -762,6 +790,8 @@ void Globo::Picture1_MouseDown(int button, int shift, float x, float y)
     if (state.Busy || state.PresentationRunning) return;
     if (button != MapPictureView::kLeftButton) return;
     bool observed = false;
+    bool showSky = true;
+    bool instantSet = false;
     if (shift & MapPictureView::kCtrlBit) {
         moveSiteTo(m_window.MouseLon, m_window.MouseLat);
         if (const Status saved = CompleteOccasionalMapSite(state, host().services().files); !saved)
@@ -774,6 +804,8 @@ void Globo::Picture1_MouseDown(int button, int shift, float x, float y)
             host().services().messages->titled(this, QString::fromStdString(seen.MessageTitle),
                                                QString::fromStdString(seen.Message));
         observed = true;
+        // Without a local maximum there is no instant to show.
+        instantSet = showSky = seen.Found;
     } else if ((shift & MapPictureView::kShiftBit) && solar()) {
         m_window.ZoomDragActive = true;
         m_window.ZoomCentreX = x;
@@ -783,6 +815,7 @@ void Globo::Picture1_MouseDown(int button, int shift, float x, float y)
     if (observed) {
         // What follows uses the site's exact place on the map.
         ProjectDegrees(state.MapView, state.SiteLongitude, state.SiteLatitude, x, y);
+        if (showSky) ObserveInSkyView(instantSet);
     }
     if (m_window.InsertTextMode) {
         state.MapView.CaptionX = x;

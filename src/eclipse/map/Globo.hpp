@@ -150,6 +150,10 @@ public:
     void Picture1_MouseDown(int button, int shift, float x, float y);
     void Picture1_MouseMove(int button, int shift, float x, float y);
     void Picture1_MouseUp(int button, int shift, float x, float y);
+    // After a Ctrl or Alt click: the sky view opened at the new site, or
+    // redrawn there when it is open. instantSet: the click set the instant
+    // (the local maximum).
+    void ObserveInSkyView(bool instantSet);
     // Shows an existing level (0..DeepestLevel) and brings the zoom menu up to date.
     void GoToZoomLevel(int level);
     void RefreshZoomMenu();

@@ -15,6 +15,7 @@
 #include "eclipse/map/equal_magnitude_curves.hpp"
 #include "eclipse/map/shadow_outlines.hpp"
 #include "eclipse/map/time_curves.hpp"
+#include "eclipse/sky/Azimutale.hpp"
 #include "eclipse/windows/Dati1.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/Limiti.hpp"
@@ -120,6 +121,9 @@ void Globo::SetOtherToolbarsEnabled(bool enabled)
         if (QToolBar* t = toolbarOf(w)) t->setEnabled(enabled);
     for (Dati1* w : frame->findChildren<Dati1*>())
         if (QToolBar* t = toolbarOf(w)) t->setEnabled(enabled);
+    if (host().eclipse().SkyViewOpen)
+        for (Azimutale* w : frame->findChildren<Azimutale*>())
+            if (QToolBar* t = toolbarOf(w)) t->setEnabled(enabled);
 }
 
 void Globo::RedrawEqualMagnitudeCurvesIfChecked()

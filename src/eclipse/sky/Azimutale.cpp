@@ -1173,6 +1173,9 @@ Azimutale* OpenSkyView(WindowHost& host, bool busy)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) {
         sub->setMinimumSize(0, 0);
         sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Opened over a maximised window (the map) it came up maximised at
+        // its design size: normal first, then maximised over the frame.
+        if (sub->isMaximized()) sub->showNormal();
         sub->showMaximized();
     }
     const bool wasBusy = s.Busy;

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -17,6 +20,8 @@
 #include "../windows/eclipse_window_fixture.hpp"
 #include "eclipse/map/Globo.hpp"
 #include "eclipse/map/frmDida.hpp"
+#include "eclipse/sky/Azimutale.hpp"
+#include "platform/angle_format.hpp"
 
 using namespace orvo;
 using orvo::test::EclipseFixture;
@@ -39,6 +44,24 @@ QAction* limitsAction(EclipseFixture& f, const char* name)
 }
 
 int visibleButtons(Globo* map) { return test::visibleActions(map->Toolbar1); }
+
+Azimutale* skyView(EclipseFixture& f) { return f.frame().frameWidget()->findChild<Azimutale*>(); }
+
+QString skyPanel(SkyPanelBar* bar, const char* key) { return bar->panel(QString::fromLatin1(key))->text(); }
+
+// The universal time the sky view shows, as its first status bar writes it: "T.U. 11h03,".
+QString utPrefix(const EclipseState& s)
+{
+    return QStringLiteral("T.U. %1h%2,").arg(s.UtHour, 2, 10, QLatin1Char('0'))
+        .arg(static_cast<int>(s.UtMinute), 2, 10, QLatin1Char('0'));
+}
+
+// A click of the map picture at (x, y) map units, the pointer moved there first.
+void clickMap(Globo* map, int shift, float x, float y)
+{
+    map->Picture1_MouseMove(0, 0, x, y);
+    map->Picture1_MouseDown(MapPictureView::kLeftButton, shift, x, y);
+}
 
 }  // namespace
 
@@ -343,4 +366,118 @@ TEST(MapLayoutWindow, RestoredWindowScrollsThePicture)
     QApplication::processEvents();
     EXPECT_TRUE(map->VScroll1->isHidden());
     EXPECT_EQ(map->windowState().SavedScrollValue, 300);
+}
+
+TEST(MapObserve, CtrlClickOpensTheSkyViewAtTheSiteAndTheEclipse)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    EclipseState& s = f.state();
+    ASSERT_EQ(skyView(f), nullptr);
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(map->parentWidget())->isMaximized());
+    clickMap(map, MapPictureView::kCtrlBit, 520, 340);
+    Azimutale* view = skyView(f);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(s.SkyViewOpen);
+    EXPECT_FALSE(s.Busy);
+    auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    // Over the maximised map it fills the frame too, not its design size.
+    EXPECT_EQ(sub->size(), f.frame().area()->viewport()->size());
+    // The clicked point, at the selected eclipse's greatest phase.
+    EXPECT_FLOAT_EQ(static_cast<float>(s.SiteLongitude), map->windowState().MouseLon);
+    EXPECT_EQ(skyPanel(view->statusBar2(), "lblLocalita").trimmed(), "Località occasionale");
+    EXPECT_EQ(skyPanel(view->statusBar2(), "lblLongit"),
+              QStringLiteral("Long. ") + QString::fromStdString(formatPattern(std::fabs(s.SiteLongitude), "000.000")) +
+                  QStringLiteral("\u00B0") + (s.SiteLongitude >= 0 ? QLatin1Char('E') : QLatin1Char('W')));
+    EXPECT_EQ(skyPanel(view->statusBar1(), "lblData"), "Data 11/08/1999   ");
+    EXPECT_TRUE(skyPanel(view->statusBar1(), "lblUniversal").startsWith("T.U. 11h03,"));
+    EXPECT_EQ(view->label(QStringLiteral("lblDescrEclisse"))->text(), " Eclisse Totale Centrale ");
+    // The limits window's site panel names the new site.
+    EXPECT_EQ(f.limits()->findChild<QLabel*>(QStringLiteral("StatusBar1_Localit"))->text().trimmed(),
+              "Località occasionale");
+
+    // Another Ctrl click with the view open: the same view, redrawn in place
+    // for the new site at the time it shows; the map stays in front.
+    f.frame().area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(map->parentWidget()));
+    const QString before = skyPanel(view->statusBar2(), "lblLongit");
+    clickMap(map, MapPictureView::kCtrlBit, 420, 300);
+    EXPECT_EQ(skyView(f), view);
+    EXPECT_NE(skyPanel(view->statusBar2(), "lblLongit"), before);
+    EXPECT_TRUE(skyPanel(view->statusBar1(), "lblUniversal").startsWith("T.U. 11h03,"));
+    EXPECT_EQ(f.frame().area()->activeSubWindow(), map->parentWidget());
+    // The mark stands at the new site only.
+    map->ToggleObserverMark();
+    EXPECT_EQ(map->picture().image(), map->cachedLevel(0));
+    map->ToggleObserverMark();
+}
+
+TEST(MapObserve, AltClickAndTheMiddleButtonShowTheLocalMaximum)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    EclipseState& s = f.state();
+    // West of the greatest phase the local maximum comes earlier.
+    clickMap(map, MapPictureView::kAltBit, 420, 330);
+    Azimutale* view = skyView(f);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(s.SiteKind, SiteKind::Occasional);
+    const QString first = skyPanel(view->statusBar1(), "lblUniversal");
+    EXPECT_TRUE(first.startsWith(utPrefix(s))) << first.toStdString();
+    EXPECT_FALSE(first.startsWith("T.U. 11h03,")) << first.toStdString();
+    EXPECT_EQ(skyPanel(view->statusBar1(), "lblData"), "Data 11/08/1999   ");
+
+    // The middle button stands for Alt and the left button.
+    map->Picture1->resize(map->picture().image().size());
+    const QPointF at = map->picture().toPixels(560, 345);
+    QMouseEvent move(QEvent::MouseMove, at, map->Picture1->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(map->Picture1, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, map->Picture1->mapToGlobal(at), Qt::MiddleButton,
+                      Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(map->Picture1, &press);
+    const QString second = skyPanel(view->statusBar1(), "lblUniversal");
+    EXPECT_TRUE(second.startsWith(utPrefix(s))) << second.toStdString();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(s.Busy);
+}
+
+TEST(MapObserve, ClicksThatObserveNothing)
+{
+    // The map of 11 August 1999, or of 21 January 2000 for the lunar case.
+    struct Case { const char* what; bool lunar; int shift; bool busy; bool presenting; };
+    const Case cases[] = {
+        {"Ctrl while the sky view is busy", false, MapPictureView::kCtrlBit, true, false},
+        {"Alt during a presentation", false, MapPictureView::kAltBit, false, true},
+        {"Alt on a lunar map", true, MapPictureView::kAltBit, false, false},
+    };
+    for (const Case& c : cases) {
+        EclipseFixture f;
+        Globo* map = c.lunar ? openMap(f, "2000", true, 0) : openMap(f, "1999", false, 1);
+        ASSERT_NE(map, nullptr) << c.what;
+        EclipseState& s = f.state();
+        const double lon = s.SiteLongitude;
+        s.Busy = c.busy;
+        s.PresentationRunning = c.presenting;
+        clickMap(map, c.shift, 520, 340);
+        s.Busy = false;
+        s.PresentationRunning = false;
+        EXPECT_EQ(s.SiteLongitude, lon) << c.what;
+        EXPECT_EQ(skyView(f), nullptr) << c.what;
+    }
+}
+
+TEST(MapObserve, CtrlOnALunarMapOpensTheSkyView)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "2000", true, 0);
+    ASSERT_NE(map, nullptr);
+    clickMap(map, MapPictureView::kCtrlBit, 520, 340);
+    Azimutale* view = skyView(f);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(skyPanel(view->statusBar2(), "lblLocalita").trimmed(), "Località occasionale");
+    EXPECT_EQ(skyPanel(view->statusBar1(), "lblData"), "Data 21/01/2000   ");
 }

@@ -11,11 +11,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
+#include <QToolBar>
 
 #include "eclipse/map/Globo.hpp"
 #include "eclipse/map/Outline.hpp"
 #include "eclipse/map/curve_files.hpp"
 #include "eclipse/map/shadow_outlines.hpp"
+#include "eclipse/sky/Azimutale.hpp"
 #include "eclipse_window_fixture.hpp"
 
 using namespace orvo;
@@ -137,4 +140,47 @@ TEST(MapTimeCurves, PartialEclipseHidesTheUmbraWhilePenumbraCurvesShow)
     EXPECT_FALSE(map->outlineDialog()->optDiOmbra->isEnabled());
     EXPECT_FALSE(map->entry(QStringLiteral("mnuOutlineOmbra"))->isVisible());
     EXPECT_FALSE(map->button(QStringLiteral("CurTemOmb"))->isEnabled());
+}
+
+TEST(MapTimeCurves, PresentationAndMagnitudeCurvesDisableTheSkyViewToolbar)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", 1);
+    ASSERT_NE(map, nullptr);
+    EclipseState& s = f.state();
+    map->Picture1_MouseMove(0, 0, 520, 340);
+    map->Picture1_MouseDown(MapPictureView::kLeftButton, MapPictureView::kCtrlBit, 520, 340);
+    auto* view = f.frame().findChild<Azimutale*>();
+    ASSERT_NE(view, nullptr);
+    QToolBar* sky = view->toolbar();
+    QToolBar* limits = f.limits()->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_TRUE(sky->isEnabled());
+
+    // A presentation from the dialog: the view's toolbar is off and its
+    // commands are ignored until the last row is shown.
+    map->entry(QStringLiteral("mnuImpostaOut"))->trigger();
+    Outline* dialog = map->outlineDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->cmdPresentaSucc_Click();
+    ASSERT_TRUE(s.PresentationRunning);
+    EXPECT_FALSE(sky->isEnabled());
+    EXPECT_FALSE(limits->isEnabled());
+    view->Toolbar1_ButtonClick(QStringLiteral("ZoomPiu"));
+    EXPECT_EQ(view->zoom(), 1);
+    for (int turns = 0; s.PresentationRunning && turns < 100000; ++turns) QApplication::processEvents();
+    EXPECT_FALSE(s.PresentationRunning);
+    EXPECT_TRUE(sky->isEnabled());
+    EXPECT_TRUE(limits->isEnabled());
+
+    // The curves of equal magnitude: off while they are computed, on after.
+    bool sawOff = false;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] { sawOff = sawOff || !sky->isEnabled(); });
+    probe.start();
+    map->entry(QStringLiteral("mnuEqualMagnitudo"))->trigger();
+    probe.stop();
+    EXPECT_TRUE(map->windowState().EqualMagnitudeReady);
+    EXPECT_TRUE(sawOff);
+    EXPECT_TRUE(sky->isEnabled());
 }
