@@ -412,6 +412,12 @@ TEST(MapObserve, CtrlClickOpensTheSkyViewAtTheSiteAndTheEclipse)
     map->ToggleObserverMark();
     EXPECT_EQ(map->picture().image(), map->cachedLevel(0));
     map->ToggleObserverMark();
+
+    // Closing the view leaves the map filling the frame.
+    view->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.state().SkyViewOpen);
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(map->parentWidget())->isMaximized());
 }
 
 TEST(MapObserve, AltClickAndTheMiddleButtonShowTheLocalMaximum)
