@@ -1,8 +1,8 @@
 #include "eclipse/map/Globo.hpp"
-#include "eclipse/map/curve_files.hpp"
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QFontDialog>
 #include <QPrinter>
 #include <QLabel>
@@ -22,6 +22,7 @@
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/map/SelectCitta.hpp"
 #include "eclipse/map/ZoomOpz.hpp"
+#include "eclipse/map/curve_files.hpp"
 #include "eclipse/map/frmDida.hpp"
 #include "eclipse/map/map_composition.hpp"
 #include "eclipse/map/map_zoom.hpp"
@@ -1009,11 +1010,16 @@ void Globo::openCaptionDialog()
     HelpService* help = host().services().help;
     frmDida dialog(
         host().eclipse(), m_picture, this,
-        [this](QFont& font, QColor&) {
+        [this](QFont& font, QColor& colour) {
             bool ok = false;
             const QFont chosen = QFontDialog::getFont(&ok, font, this, QStringLiteral("Fonts"));
-            if (ok) font = chosen;
-            return ok;
+            if (!ok) return false;
+            font = chosen;
+            // The standard font dialog has no colour: the colour dialog
+            // follows it, and cancelling it keeps the colour shown.
+            const QColor picked = QColorDialog::getColor(colour, this, QStringLiteral("Colore"));
+            if (picked.isValid()) colour = picked;
+            return true;
         },
         [help](int topic) {
             if (help) help->showTopic(topic);
