@@ -28,7 +28,6 @@
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/map/Info.hpp"
-#include "eclipse/sky/SkyImageCanvas.hpp"
 #include "eclipse/windows/eclipse_info_box.hpp"
 #include "eclipse/sky/sky_instant.hpp"
 #include "eclipse/sky/sky_site_bar.hpp"
@@ -50,6 +49,7 @@ constexpr int kHelpContext = 221;
 constexpr const char* kCaption = "Rappresentazione Altazimutale";
 // The picture's own background before the first drawing.
 constexpr Rgb kPictureBackground{0, 100, 200};
+const QSize kPictureDesignSize(586, 336);
 constexpr double kDesignWidthTwips = 12000;
 constexpr double kDesignHeightTwips = 8400;
 constexpr double kLabelGapTwips = 130;
@@ -346,6 +346,7 @@ Azimutale::Azimutale(WindowHost& host) : ChildWindow(host, QStringLiteral("Azimu
                                                       Toolbar1, this})
         popup->watch(w);
 
+    m_picture.setSmoothCircles(true);
     setDesign(kDesignWidthTwips, kDesignHeightTwips, 0, 0, false, Scaling::None);
     Form_Load();
 }
@@ -358,9 +359,9 @@ void Azimutale::Form_Load()
     s.SkyViewOpen = true;
     s.SkyAspect = kSkyAspect;
     s.SkyViewCaption = kCaption;
-    m_image = QImage(586, 336, QImage::Format_RGB32);
-    m_image.fill(toQColor(kPictureBackground));
-    Picture1->setPixmap(QPixmap::fromImage(m_image));
+    m_picture.resize(kPictureDesignSize);
+    m_picture.Clear(MapColourOf(kPictureBackground));
+    Picture1->setPixmap(QPixmap::fromImage(m_picture.image()));
 
     if (s.TimeZoneAuto) s.TimeZone = static_cast<int>(TimeZoneFromLongitude(s.SiteLongitude));
     m_zoneAuto->setChecked(s.TimeZoneAuto);
@@ -405,12 +406,7 @@ void Azimutale::DrawLocalSkyView()
     m_frame = ComputeSkyView(s, m_switches);
     const SkyViewTexts t = SkyViewTextsOf(s, m_frame, m_switches);
 
-    // The picture at the size it is shown.
-    const QSize size = Picture1->size().isValid() && Picture1->width() > 10 ? Picture1->size() : QSize(586, 336);
-    if (m_image.size() != size) m_image = QImage(size, QImage::Format_RGB32);
-    SkyImageCanvas canvas(m_image);
-    DrawSkyPicture(m_frame, s.SkyPrinting, s.SkyColours, canvas);
-    Picture1->setPixmap(QPixmap::fromImage(m_image));
+    paintPicture();
 
     lblDescrEclisse->setText(q(t.Description));
     lblAzSole->setText(q(t.SunPosition));
@@ -423,6 +419,16 @@ void Azimutale::DrawLocalSkyView()
     m_bar1->setText(QStringLiteral("lblOraLegale"), q(t.LegalTime));
     m_bar1->panel(QStringLiteral("lblOraLegale"))->setToolTip(q(t.LegalTimeTip));
     Form_Resize();
+}
+
+void Azimutale::paintPicture()
+{
+    // The picture at the size it is shown.
+    const QSize size = Picture1->size().isValid() && Picture1->width() > 10 ? Picture1->size() : kPictureDesignSize;
+    if (m_picture.size() != size) m_picture.resize(size);
+    const EclipseState& s = host().eclipse();
+    DrawSkyPicture(m_frame, s.SkyPrinting, s.SkyColours, m_picture);
+    Picture1->setPixmap(QPixmap::fromImage(m_picture.image()));
 }
 
 void Azimutale::UpdateSkyViewStatusBar()
@@ -692,7 +698,7 @@ void Azimutale::Stampa()
                                                                              : QStringLiteral(" di Luna"));
     for (int copy = 0; copy < copies; ++copy) {
         if (copy > 0) printer.newPage();
-        p.drawImage(QPoint(o, o + lblDescrEclisse->y() + lblDescrEclisse->height()), m_image);
+        p.drawImage(QPoint(o, o + lblDescrEclisse->y() + lblDescrEclisse->height()), m_picture.image());
         p.setFont(f);
         p.setPen(Qt::black);
         const QFontMetrics fm(f, &printer);
@@ -748,12 +754,8 @@ void Azimutale::Form_Resize()
     PictCont->setGeometry(std::max(0, (w - pw) / 2), pictTop, pw, ph);
     if (Picture1->size() != PictCont->size()) {
         Picture1->setGeometry(0, 0, pw, ph);
-        if (host().eclipse().SkyViewOpen && m_frame.Width > 0) {
-            // Redrawn at the new size with the positions it has.
-            SkyImageCanvas canvas(m_image = QImage(Picture1->size(), QImage::Format_RGB32));
-            DrawSkyPicture(m_frame, host().eclipse().SkyPrinting, host().eclipse().SkyColours, canvas);
-            Picture1->setPixmap(QPixmap::fromImage(m_image));
-        }
+        // Redrawn at the new size with the positions it has.
+        if (host().eclipse().SkyViewOpen && m_frame.Width > 0) paintPicture();
     }
     ++m_resizeCount;
 }

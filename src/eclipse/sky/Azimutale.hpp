@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QString>
 
+#include "eclipse/map/MapPicture.hpp"
 #include "eclipse/sky/sky_view.hpp"
 #include "frame/ChildWindow.hpp"
 
@@ -109,7 +110,7 @@ public:
     int zoom() const { return m_switches.Zoom; }
     const SkyViewSwitches& switches() const { return m_switches; }
     const SkyViewFrame& lastFrame() const { return m_frame; }
-    const QImage& picture() const { return m_image; }
+    const QImage& picture() { return m_picture.image(); }
     QLabel* label(const QString& name) const;
     SkyPanelBar* statusBar1() const { return m_bar1; }
     SkyPanelBar* statusBar2() const { return m_bar2; }
@@ -144,6 +145,7 @@ private:
     bool closeLimits();
     void beep();
     void Form_Resize();
+    void paintPicture();
     void zoomIn();
     void zoomOut();
     void setZoomButtons();
@@ -177,7 +179,7 @@ private:
 
     SkyViewSwitches m_switches;
     SkyViewFrame m_frame;
-    QImage m_image;
+    MapPicture m_picture;
     AskText m_askText;
     ShowInfo m_showInfo;
     QTimer* m_motionTimer;
