@@ -15,6 +15,7 @@
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/sky/sky_instant.hpp"
+#include "eclipse/sky/sky_layout.hpp"
 #include "eclipse/sky/sky_site_bar.hpp"
 #include "eclipse/sky/sky_view.hpp"
 #include "../csv_rows.hpp"
@@ -487,3 +488,43 @@ TEST(SkySiteBar, DeltaTPanel)
 }
 
 }  // namespace
+
+TEST(SkyScroll, BarOfTheRestoredWindow)
+{
+    struct Case {
+        int windowHeight, pictureTop, pictureHeight, resizes, saved;
+        bool shown;
+        int maximum, large, small, value;
+    };
+    const Case cases[] = {
+        // Too low for 650 twips of bar; exactly 650 is still too low.
+        {2000, 1000, 9000, 2, 0, false, 0, 1, 1, 0},
+        {2050, 1000, 9000, 2, 0, false, 0, 1, 1, 0},
+        // A bar, its range what the picture reaches below the window.
+        {6000, 1500, 9000, 2, 0, true, 4900, 490, 49, 0},
+        {6000, 1500, 9000, 3, 700, true, 4900, 490, 49, 0},
+        // The fourth resize shows the picture half scrolled.
+        {6000, 1500, 9000, 4, 0, true, 4900, 490, 49, 2450},
+        // Later ones come back to the saved value while it lies in the range.
+        {6000, 1500, 9000, 5, 700, true, 4900, 490, 49, 700},
+        {6000, 1500, 9000, 6, 4901, true, 4900, 490, 49, 0},
+        {6000, 1500, 9000, 6, -1, true, 4900, 490, 49, 0},
+        // A small range pages by one.
+        {6000, 1500, 4200, 2, 0, true, 100, 1, 1, 0},
+        {6000, 1500, 4201, 2, 0, true, 101, 10, 1, 0},
+        // A picture that fits: a range below zero.
+        {9000, 1500, 4000, 5, -300, true, -3100, 310, 31, -300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.windowHeight << " " << c.pictureHeight << " " << c.resizes);
+        const SkyScrollLayout l = ComputeSkyScroll(c.windowHeight, c.pictureTop, c.pictureHeight, c.resizes, c.saved);
+        EXPECT_EQ(l.Shown, c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(l.Top, c.pictureTop);
+        EXPECT_EQ(l.Height, c.windowHeight - c.pictureTop - 400);
+        EXPECT_EQ(l.Maximum, c.maximum);
+        EXPECT_EQ(l.LargeChange, c.large);
+        EXPECT_EQ(l.SmallChange, c.small);
+        EXPECT_EQ(l.Value, c.value);
+    }
+}

@@ -30,6 +30,7 @@
 #include "eclipse/map/Info.hpp"
 #include "eclipse/windows/eclipse_info_box.hpp"
 #include "eclipse/sky/sky_instant.hpp"
+#include "eclipse/sky/sky_layout.hpp"
 #include "eclipse/sky/sky_site_bar.hpp"
 #include "eclipse/sky/sky_steps.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
@@ -56,6 +57,9 @@ constexpr double kLabelGapTwips = 130;
 constexpr double kPictureGapTwips = 50;
 constexpr double kBottomRoomTwips = 500;
 constexpr double kSideTwips = 200;
+constexpr double kRestoredLeftTwips = -80;
+constexpr double kRestoredHeightOfPicture = 1.5;
+constexpr double kScrollBarRightTwips = 100;
 constexpr double kPrintFontPoints = 8.25;
 // The motion's pace: one pass every 25 ms, 40 passes a second. A pass with
 // its redraw takes well under a millisecond here, so passes as fast as the
@@ -339,7 +343,10 @@ Azimutale::Azimutale(WindowHost& host) : ChildWindow(host, QStringLiteral("Azimu
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->hide();
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Picture1->move(0, -v); });
+    // The bar counts twips.
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+        Picture1->move(0, -static_cast<int>(v / this->host().screenTwipsPerPixel()));
+    });
 
     auto* popup = new WindowListPopup(this, QStringLiteral("Fi&nestre"));
     for (QWidget* w : std::initializer_list<QWidget*>{Picture1, lblAzSole, lblAzLuna, lblDescrEclisse, m_bar1, m_bar2,
@@ -389,6 +396,7 @@ void Azimutale::Form_Load()
     m_summer->setChecked(false);
     m_resizeCount = 0;
     m_savedScroll = 0;
+    m_laidOutMaximised = false;
     UpdateSkyViewStatusBar();
 }
 
@@ -726,8 +734,16 @@ void Azimutale::resizeEvent(QResizeEvent* event)
 
 void Azimutale::Form_Resize()
 {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* outer = sub ? static_cast<QWidget*>(sub) : this;
+    const Qt::WindowStates state = outer->windowState();
+    if (state & Qt::WindowMinimized) return;
+    const bool maximised = (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !sub;
     const double tpp = host().screenTwipsPerPixel();
     auto px = [tpp](double twips) { return static_cast<int>(twips / tpp); };
+    auto twips = [tpp](int pixels) { return static_cast<int>(std::lround(pixels * tpp)); };
+
+    // The menus, the toolbar strip and the two status bars at the top.
     const int w = width();
     const int menuHeight = m_menus->sizeHint().height();
     m_menus->setGeometry(0, 0, w, menuHeight);
@@ -740,24 +756,57 @@ void Azimutale::Form_Resize()
         b->setGeometry(0, top, w, h);
         top += h;
     }
-    top += px(kLabelGapTwips);
-    lblDescrEclisse->move(std::max(0, (w - lblDescrEclisse->width()) / 2), top);
-    lblAzSole->move(px(kSideTwips), top);
-    lblAzLuna->move(std::max(0, w - lblAzLuna->width() - px(kSideTwips)), top);
-    const int pictTop = top + lblDescrEclisse->height() + px(kPictureGapTwips);
-    int ph = std::max(40, height() - pictTop - px(kBottomRoomTwips) / 2);
-    int pw = static_cast<int>(ph / static_cast<double>(kSkyAspect));
-    if (pw > w - 2 * px(kSideTwips)) {
-        pw = std::max(40, w - 2 * px(kSideTwips));
-        ph = static_cast<int>(pw * static_cast<double>(kSkyAspect));
-    }
-    PictCont->setGeometry(std::max(0, (w - pw) / 2), pictTop, pw, ph);
-    if (Picture1->size() != PictCont->size()) {
+
+    if (maximised || !m_laidOutMaximised) {
+        if (maximised) {
+            m_savedScroll = VScroll1->value();
+            VScroll1->hide();
+        }
+        top += px(kLabelGapTwips);
+        lblDescrEclisse->move(std::max(0, (w - lblDescrEclisse->width()) / 2), top);
+        lblAzSole->move(px(kSideTwips), top);
+        lblAzLuna->move(std::max(0, w - lblAzLuna->width() - px(kSideTwips)), top);
+        const int pictTop = top + lblDescrEclisse->height() + px(kPictureGapTwips);
+        int ph = std::max(40, height() - pictTop - px(kBottomRoomTwips) / 2);
+        int pw = static_cast<int>(ph / static_cast<double>(kSkyAspect));
+        if (pw > w - 2 * px(kSideTwips)) {
+            pw = std::max(40, w - 2 * px(kSideTwips));
+            ph = static_cast<int>(pw * static_cast<double>(kSkyAspect));
+        }
+        PictCont->setGeometry(std::max(0, (w - pw) / 2), pictTop, pw, ph);
+        const bool resized = Picture1->size() != PictCont->size();
         Picture1->setGeometry(0, 0, pw, ph);
         // Redrawn at the new size with the positions it has.
-        if (host().eclipse().SkyViewOpen && m_frame.Width > 0) paintPicture();
+        if (resized && host().eclipse().SkyViewOpen && m_frame.Width > 0) paintPicture();
+        m_laidOutMaximised = m_laidOutMaximised || maximised;
+        if (maximised) return;
     }
-    ++m_resizeCount;
+
+    // Normal state: the second resize after opening gives the window the
+    // frame's width and two thirds of the picture's height at the top left;
+    // the labels and the picture stay where the maximised window put them.
+    const int count = m_resizeCount++;
+    if (count == 1) {
+        QWidget* area = sub->parentWidget();
+        const int frameWidth = area ? area->width() : sub->width();
+        sub->setGeometry(px(kRestoredLeftTwips), 0, frameWidth,
+                         static_cast<int>(PictCont->height() / kRestoredHeightOfPicture));
+    }
+    const SkyScrollLayout l = ComputeSkyScroll(twips(outer->height()), twips(PictCont->mapTo(outer, QPoint()).y()),
+                                               twips(PictCont->height()), m_resizeCount, m_savedScroll);
+    if (!l.Shown) {
+        VScroll1->hide();
+        return;
+    }
+    VScroll1->setValue(0);
+    const int barWidth = VScroll1->sizeHint().width();
+    VScroll1->setGeometry(w - barWidth - px(kScrollBarRightTwips), PictCont->y(), barWidth, px(l.Height));
+    VScroll1->setRange(std::min(0, l.Maximum), std::max(0, l.Maximum));
+    VScroll1->setPageStep(l.LargeChange);
+    VScroll1->setSingleStep(l.SmallChange);
+    VScroll1->setValue(l.Value);
+    VScroll1->show();
+    VScroll1->raise();
 }
 
 bool Azimutale::queryClose() { return !host().eclipse().Busy; }

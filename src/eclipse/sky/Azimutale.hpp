@@ -115,6 +115,8 @@ public:
     SkyPanelBar* statusBar1() const { return m_bar1; }
     SkyPanelBar* statusBar2() const { return m_bar2; }
     QToolBar* toolbar() const { return Toolbar1; }
+    QScrollBar* scrollBar() const { return VScroll1; }
+    QLabel* pictureBox() const { return Picture1; }
 
     // The text-input box: prompt, title, default text; the answer, or no
     // value when cancelled. Tests answer in its place.
@@ -192,8 +194,9 @@ private:
     QAction* m_steps;
     QMenu* m_fileMenu;
     QMenu* m_paramsMenu;
-    int m_resizeCount = 0;
-    int m_savedScroll = 0;
+    int m_resizeCount = 0;   // normal-state resizes since the window opened
+    int m_savedScroll = 0;   // the scroll bar's value when last maximised (twips)
+    bool m_laidOutMaximised = false;
 };
 
 // The sky view shown maximised over the frame and drawn at the session's
