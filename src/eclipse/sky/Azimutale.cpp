@@ -743,6 +743,15 @@ void Azimutale::Form_Resize()
     auto px = [tpp](double twips) { return static_cast<int>(twips / tpp); };
     auto twips = [tpp](int pixels) { return static_cast<int>(std::lround(pixels * tpp)); };
 
+    // Normal state: the second resize after opening gives the window the
+    // frame's width and two thirds of the picture's height at the top left,
+    // and is laid out at that size.
+    if (!maximised && m_resizeCount++ == 1 && m_laidOutMaximised) {
+        QWidget* area = sub->parentWidget();
+        sub->setGeometry(px(kRestoredLeftTwips), 0, area ? area->width() : sub->width(),
+                         static_cast<int>(PictCont->height() / kRestoredHeightOfPicture));
+    }
+
     // The menus, the toolbar strip and the two status bars at the top.
     const int w = width();
     const int menuHeight = m_menus->sizeHint().height();
@@ -782,16 +791,8 @@ void Azimutale::Form_Resize()
         if (maximised) return;
     }
 
-    // Normal state: the second resize after opening gives the window the
-    // frame's width and two thirds of the picture's height at the top left;
-    // the labels and the picture stay where the maximised window put them.
-    const int count = m_resizeCount++;
-    if (count == 1) {
-        QWidget* area = sub->parentWidget();
-        const int frameWidth = area ? area->width() : sub->width();
-        sub->setGeometry(px(kRestoredLeftTwips), 0, frameWidth,
-                         static_cast<int>(PictCont->height() / kRestoredHeightOfPicture));
-    }
+    // Normal state: the labels and the picture stay where the maximised
+    // window put them; the scroll bar moves the picture.
     const SkyScrollLayout l = ComputeSkyScroll(twips(outer->height()), twips(PictCont->mapTo(outer, QPoint()).y()),
                                                twips(PictCont->height()), m_resizeCount, m_savedScroll);
     if (!l.Shown) {

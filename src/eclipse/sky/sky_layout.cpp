@@ -4,19 +4,14 @@
 
 namespace orvo {
 
-namespace {
-
-// Room kept below the bar, and the least height worth a bar.
-constexpr int kRoomBelowTwips = 400;
-constexpr int kLeastBarTwips = 650;
-// Below this range a page is one step.
-constexpr int kLeastPagedRange = 101;
-
-}  // namespace
-
 SkyScrollLayout ComputeSkyScroll(int windowHeight, int pictureTop, int pictureHeight, int normalResizes,
                                  int savedValue)
 {
+    // Room kept below the bar, the least height worth a bar, and the range
+    // below which a page is one step.
+    constexpr int kRoomBelowTwips = 400;
+    constexpr int kLeastBarTwips = 650;
+    constexpr int kLeastPagedRange = 101;
     SkyScrollLayout l;
     l.Height = windowHeight - pictureTop - kRoomBelowTwips;
     if (l.Height <= kLeastBarTwips) {
