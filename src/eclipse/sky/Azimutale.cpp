@@ -818,7 +818,14 @@ void Azimutale::unloaded()
     host().eclipse().SkyViewOpen = false;
 }
 
-bool Azimutale::event(QEvent* e) { return ChildWindow::event(e); }
+bool Azimutale::event(QEvent* e)
+{
+    // The view can be restored from maximised (and minimised) like the map.
+    if (e->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->setWindowFlags(sub->windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    return ChildWindow::event(e);
+}
 
 // ---------------------------------------------------------------------------
 // Steps and motion.

@@ -578,6 +578,8 @@ TEST(SkyViewWindow, RestoredWindowScrollsThePicture)
     const QRect maximisedPicture = box->geometry();
     const QPoint label = w->label(QStringLiteral("lblAzSole"))->pos();
     EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(sub->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(sub->windowFlags() & Qt::WindowMinimizeButtonHint);
 
     sub->showNormal();
     QApplication::processEvents();
