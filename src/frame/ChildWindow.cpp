@@ -68,6 +68,9 @@ void ChildWindow::closeEvent(QCloseEvent* event)
     m_host.showToolbar();
     unloaded();
     event->accept();
+    // A maximised window leaves the others as they were: the area would
+    // otherwise maximise the next window it activates.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->isMaximized()) sub->showNormal();
     emit closed();
 }
 

@@ -138,7 +138,13 @@ F_Menu::F_Menu(AppServices services, QWidget* parent) : QMainWindow(parent), m_s
     buildToolbar();
 }
 
-F_Menu::~F_Menu() = default;
+F_Menu::~F_Menu()
+{
+    // The child windows go while the session they read is still alive: left
+    // to the widget's own clean-up they would outlive every member.
+    delete m_area;
+    m_area = nullptr;
+}
 
 double F_Menu::screenTwipsPerPixel() const
 {

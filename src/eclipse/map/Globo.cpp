@@ -300,6 +300,9 @@ void Globo::buildToolbar()
     Toolbar1->setOrientation(Qt::Vertical);
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // It floats over the map when the window is narrow: its own background
+    // keeps the buttons readable there.
+    Toolbar1->setAutoFillBackground(true);
     const auto& programDir = host().services().files.programDir();
     for (const Button& b : kButtons) {
         const QString key = QString::fromLatin1(b.key);
@@ -561,12 +564,13 @@ void Globo::dropToolbar(QPoint at)
 
 bool Globo::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Toolbar1) {
+    const QEvent::Type type = event->type();
+    const bool mouse =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+    if (watched == Toolbar1 && mouse) {
         const auto* m = static_cast<QMouseEvent*>(event);
-        const QPoint inWindow = m_toolbarDragging || event->type() == QEvent::MouseButtonPress
-                                    ? mapFromGlobal(m->globalPosition().toPoint())
-                                    : QPoint();
-        switch (event->type()) {
+        const QPoint inWindow = mapFromGlobal(m->globalPosition().toPoint());
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (m->button() == Qt::LeftButton) {
                 startToolbarDrag(m->position().toPoint());

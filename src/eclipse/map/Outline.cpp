@@ -75,8 +75,7 @@ Outline::Outline(WindowHost& host, TimeCurveMap& map, std::filesystem::path curv
     setModal(false);
     const double tpp = host.screenTwipsPerPixel();
     auto place = [tpp](QWidget* w, double left, double top, double width, double height) {
-        w->setGeometry(static_cast<int>(left / tpp), static_cast<int>(top / tpp), static_cast<int>(width / tpp),
-                       static_cast<int>(height / tpp));
+        placeInTwips(w, tpp, left, top, width, height);
     };
     auto named = [](QWidget* w, const char* name) { w->setObjectName(QString::fromLatin1(name)); };
     auto label = [&](QWidget* parentWidget, const char* name, const QString& text, double left, double top,
@@ -699,7 +698,9 @@ bool Outline::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
-    } else if (watched == lstConfini->viewport()) {
+    } else if (watched == lstConfini->viewport() &&
+               (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                type == QEvent::MouseButtonDblClick)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseButtonPress) {
             m_tip->armOrHide(true, nullptr);

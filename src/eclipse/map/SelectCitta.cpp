@@ -20,7 +20,7 @@
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/map/Selezion.hpp"
-#include "eclipse/map/dialog_layout.hpp"
+#include "frame/twips_layout.hpp"
 #include "eclipse/map/place_selection.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
@@ -67,7 +67,7 @@ const RegionOption kRegions[] = {{PlaceArchive::Italia, "OptItalia", "&ITALIA"},
 template <class W>
 W* SelectCitta::place(W* control, double left, double top, double width, double height)
 {
-    return placeTwips(control, m_twipsPerPixel, left, top, width, height);
+    return placeInTwips(control, m_twipsPerPixel, left, top, width, height);
 }
 
 SelectCitta::SelectCitta(WindowHost& host, QWidget* parent)

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "eclipse/engine/map_records.hpp"
-#include "eclipse/map/dialog_layout.hpp"
+#include "frame/twips_layout.hpp"
 #include "eclipse/map/place_selection.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
@@ -30,7 +30,7 @@ QString trimmedUpper(const QString& text) { return text.trimmed().toUpper(); }
 template <class W>
 W* Selezion::place(W* control, double left, double top, double width, double height)
 {
-    return placeTwips(control, m_twipsPerPixel, left, top, width, height);
+    return placeInTwips(control, m_twipsPerPixel, left, top, width, height);
 }
 
 Selezion::Selezion(WindowHost& host, PlaceSelectionCriteria& criteria, bool byRegion, QWidget* parent)

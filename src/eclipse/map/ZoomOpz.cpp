@@ -14,7 +14,7 @@
 #include <QRadioButton>
 
 #include "eclipse/engine/EclipseState.hpp"
-#include "eclipse/map/dialog_layout.hpp"
+#include "frame/twips_layout.hpp"
 #include "eclipse/map/map_canvas.hpp"
 #include "eclipse/windows/eclipse_fonts_qt.hpp"
 #include "frame/WindowHost.hpp"
@@ -61,7 +61,7 @@ const MapStyleItem kLunarColumn[] = {MapStyleItem::MaxZone,        MapStyleItem:
 template <class W>
 W* ZoomOpz::place(W* control, double left, double top, double width, double height)
 {
-    return placeTwips(control, m_twipsPerPixel, left, top, width, height);
+    return placeInTwips(control, m_twipsPerPixel, left, top, width, height);
 }
 
 ZoomOpz::ZoomOpz(WindowHost& host, QWidget* parent)

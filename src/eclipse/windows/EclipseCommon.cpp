@@ -114,12 +114,6 @@ bool SiteStatusBar::eventFilter(QObject* watched, QEvent* event)
     return QStatusBar::eventFilter(watched, event);
 }
 
-void placeInTwips(QWidget* control, double tpp, double left, double top, double width, double height)
-{
-    control->setGeometry(static_cast<int>(left / tpp), static_cast<int>(top / tpp), static_cast<int>(width / tpp),
-                         static_cast<int>(height / tpp));
-}
-
 void refuseField(WindowHost& host, QLineEdit* box)
 {
     host.services().messages->beep();

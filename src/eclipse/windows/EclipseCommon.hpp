@@ -17,6 +17,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "frame/twips_layout.hpp"
+
 class QAbstractScrollArea;
 class QAction;
 class QMenu;
@@ -64,9 +66,6 @@ private:
 // screen of twipsPerPixel (the fonts grow with the screen's dots per inch).
 int roomyWidth(const QWidget* w, const QString& text, double twipsPerPixel);
 
-// A control of a dialog laid out in twips, placed on a screen of
-// twipsPerPixel.
-void placeInTwips(QWidget* control, double twipsPerPixel, double left, double top, double width, double height);
 
 // A typed value refused: a beep, and the focus back on its box with the
 // whole text selected.

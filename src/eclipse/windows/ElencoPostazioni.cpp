@@ -18,6 +18,7 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "frame/WindowHost.hpp"
 #include "frame/site_settings.hpp"
+#include "frame/twips_layout.hpp"
 #include "platform/FieldConventions.hpp"
 #include "platform/Services.hpp"
 #include "frame/AppServices.hpp"
@@ -59,10 +60,7 @@ QString leftTrimmed(QString s)
 template <class W>
 W* ElencoPostazioni::place(W* control, double left, double top, double width, double height)
 {
-    const double tpp = m_twipsPerPixel;
-    control->setGeometry(static_cast<int>(left / tpp), static_cast<int>(top / tpp), static_cast<int>(width / tpp),
-                         static_cast<int>(height / tpp));
-    return control;
+    return placeInTwips(control, m_twipsPerPixel, left, top, width, height);
 }
 
 ElencoPostazioni::ElencoPostazioni(WindowHost& host, QWidget* parent)

@@ -114,6 +114,8 @@ TEST(MapWindow, CloseIsRefusedDuringAPresentationAndCleansUpAfter)
     EXPECT_TRUE(f.state().MapCurveFolder.empty());
     for (const char* name : {"disp_mappa", "set_globo_opzioni", "Toolbar1_Mappa", "Toolbar1_LimCol"})
         EXPECT_TRUE(limitsAction(f, name)->isEnabled()) << name;
+    // The maximised map leaves the windows under it as they were.
+    for (QMdiSubWindow* sub : f.frame().findChildren<QMdiSubWindow*>()) EXPECT_FALSE(sub->isMaximized());
     // The selection files were made, empty, in the user's folder.
     EXPECT_TRUE(std::filesystem::exists(parametri / "Italia.sel"));
     EXPECT_TRUE(f.state().MapView.ItalySelectionEmpty);
