@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "eclipse/sky/SkyImageCanvas.hpp"
+#include "eclipse/map/MapPicture.hpp"
 #include "eclipse/sky/sky_instant.hpp"
 #include "eclipse/sky/sky_steps.hpp"
 #include "eclipse/sky/sky_view.hpp"
@@ -39,7 +39,8 @@ void MotionPass(benchmark::State& state)
     orvo::SetSkyViewInstant(s, false);
     const orvo::SkyViewSwitches switches{static_cast<int>(state.range(0)), true, false};
     orvo::ComputeSkyView(s, switches);
-    QImage image(1200, 688, QImage::Format_RGB32);
+    orvo::MapPicture picture(QSize(1200, 688));
+    picture.setSmoothCircles(true);
     int year = s.EventYear;
     std::size_t text = 0;
     for (auto _ : state) {
@@ -48,9 +49,8 @@ void MotionPass(benchmark::State& state)
         const orvo::SkyViewFrame f = orvo::ComputeSkyView(s, switches);
         s.Busy = false;
         const orvo::SkyViewTexts t = orvo::SkyViewTextsOf(s, f, switches);
-        orvo::SkyImageCanvas canvas(image);
-        orvo::DrawSkyPicture(f, false, s.SkyColours, canvas);
-        const QPixmap shown = QPixmap::fromImage(image);
+        orvo::DrawSkyPicture(f, false, s.SkyColours, picture);
+        const QPixmap shown = QPixmap::fromImage(picture.image());
         text += t.Universal.size() + static_cast<std::size_t>(shown.width());
         // Back to the start every two hours so that the eclipse stays in view.
         if (s.UtHour >= 13) {

@@ -15,10 +15,12 @@
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/sky/sky_instant.hpp"
+#include "eclipse/sky/sky_layout.hpp"
 #include "eclipse/sky/sky_site_bar.hpp"
 #include "eclipse/sky/sky_view.hpp"
 #include "../csv_rows.hpp"
 #include "engine_test_state.hpp"
+#include "map/recording_map_canvas.hpp"
 #include "ephemeris/calendar.hpp"
 
 namespace {
@@ -57,31 +59,27 @@ SkyViewFrame viewAt(EclipseState& s, double jdUt, double deltaT, SkyViewSwitches
     return ComputeSkyView(s, sw);
 }
 
-struct Canvas final : SkyCanvas {
-    struct Call {
-        std::string what;
-        double x = 0, y = 0, r = 0;
-        Rgb colour, fillColour;
-        Fill fill = Fill::None;
-    };
-    Rgb background;
-    double left = 0, top = 0, width = 0, height = 0;
-    std::vector<Call> calls;
-    void begin(Rgb bg, double l, double t, double w, double h) override
-    {
-        background = bg;
-        left = l;
-        top = t;
-        width = w;
-        height = h;
-    }
-    void fillBox(double x1, double y1, double, double, Rgb c) override { calls.push_back({"box", x1, y1, 0, c, c}); }
-    void line(double x1, double y1, double, double, Rgb c) override { calls.push_back({"line", x1, y1, 0, c, c}); }
-    void circle(double x, double y, double r, Rgb outline, Fill fill, Rgb fillColour) override
-    {
-        calls.push_back({"circle", x, y, r, outline, fillColour, fill});
-    }
+using Op = test::RecordingMapCanvas::Op;
+
+// The sky picture of a frame on a recorder: the colour the picture was
+// cleared to, the calls after the clearing, the scale and the fill style left.
+struct Recorded {
+    MapColour background = 0;
+    std::vector<test::RecordingMapCanvas::Call> calls;
+    test::RecordingMapCanvas canvas;
 };
+
+Recorded drawSky(const SkyViewFrame& f, bool printing, const EclipseState& s)
+{
+    Recorded r;
+    DrawSkyPicture(f, printing, s.SkyColours, r.canvas);
+    EXPECT_FALSE(r.canvas.calls.empty());
+    if (r.canvas.calls.empty()) return r;
+    EXPECT_EQ(r.canvas.calls.front().op, Op::Clear);
+    r.background = r.canvas.calls.front().colour;
+    r.calls.assign(r.canvas.calls.begin() + 1, r.canvas.calls.end());
+    return r;
+}
 
 TEST(SkyViewInstant, UniversalTimeBeforeTheTtDateIsThePreviousDay)
 {
@@ -275,14 +273,23 @@ TEST(SkyViewReference, TotalityAtBucharestDarkensTheSky)
     const SkyViewFrame f = viewAt(s, 2451401.963194, kDeltaT1999, {8, true, false});
     EXPECT_EQ(f.Band, 1);
     EXPECT_EQ(f.Sky, (Rgb{0, 36, 106}));
-    Canvas c;
-    DrawSkyPicture(f, false, s.SkyColours, c);
-    EXPECT_EQ(c.background, (Rgb{0, 36, 106}));
+    const Recorded c = drawSky(f, false, s);
+    EXPECT_EQ(c.background, 0x00246Au);
+    // The scale in field degrees, the altitude growing upwards.
+    EXPECT_FLOAT_EQ(static_cast<float>(c.canvas.left), f.Left);
+    EXPECT_FLOAT_EQ(static_cast<float>(c.canvas.top), f.Top);
+    EXPECT_FLOAT_EQ(static_cast<float>(c.canvas.width), f.Width);
+    EXPECT_FLOAT_EQ(static_cast<float>(c.canvas.height), -f.Height);
     ASSERT_EQ(c.calls.size(), 2u);  // Sun high: no ground
-    EXPECT_EQ(c.calls[0].fill, SkyCanvas::Fill::Solid);
-    EXPECT_EQ(c.calls[0].colour, (Rgb{255, 255, 255}));
-    EXPECT_EQ(c.calls[1].fillColour, (Rgb{0, 0, 0}));
-    EXPECT_EQ(c.calls[1].colour, (Rgb{192, 192, 192}));
+    EXPECT_EQ(c.calls[0].op, Op::Circle);
+    EXPECT_DOUBLE_EQ(c.calls[0].x1, f.SunAzimuth);
+    EXPECT_DOUBLE_EQ(c.calls[0].y1, f.SunAltitude);
+    EXPECT_DOUBLE_EQ(c.calls[0].x2, f.SunRadius);
+    EXPECT_EQ(c.calls[0].fill, MapFillStyle::Solid);
+    EXPECT_EQ(c.calls[0].colour, 0xFFFFFFu);
+    EXPECT_EQ(c.calls[1].fillColour, 0x000000u);
+    EXPECT_EQ(c.calls[1].colour, 0xC0C0C0u);
+    EXPECT_EQ(c.canvas.fillStyle, MapFillStyle::Transparent);
     // The sky darkens by steps on the way to totality.
     const SkyViewFrame before = viewAt(s, 2451401.963194 - 2.0 / 1440.0, kDeltaT1999, {8, true, false});
     EXPECT_NE(before.Sky, (Rgb{0, 36, 106}));
@@ -323,9 +330,8 @@ TEST(SkyViewCompute, MoonFarFromTheSunIsNotDrawn)
     // Two weeks later the Moon stands opposite the Sun.
     const SkyViewFrame f = viewAt(s, 2451401.959722 + 14.8, kDeltaT1999);
     EXPECT_FALSE(f.MoonInField);
-    Canvas c;
-    DrawSkyPicture(f, false, s.SkyColours, c);
-    for (const auto& call : c.calls) EXPECT_FALSE(call.what == "circle" && call.fillColour == Rgb{});
+    const Recorded c = drawSky(f, false, s);
+    for (const auto& call : c.calls) EXPECT_FALSE(call.op == Op::Circle && call.fillColour == 0u);
 }
 
 TEST(SkyViewCompute, FieldAcrossNorthIsShiftedBy360)
@@ -367,35 +373,36 @@ TEST(SkyViewDrawing, PrintColoursAndTheLunarShadow)
     SkyViewFrame f = viewAt(s, 2451401.959722, kDeltaT1999);
     // A horizon inside the field while printing: a black line, the Sun a black outline.
     f.HorizonDip = (f.Top + f.Bottom) / 2;
-    Canvas p;
-    DrawSkyPicture(f, true, s.SkyColours, p);
-    EXPECT_EQ(p.background, (Rgb{255, 255, 255}));
+    const Recorded p = drawSky(f, true, s);
+    EXPECT_EQ(p.background, 0xFFFFFFu);
     ASSERT_EQ(p.calls.size(), 3u);
-    EXPECT_EQ(p.calls[0].what, "line");
-    EXPECT_EQ(p.calls[0].colour, (Rgb{0, 0, 0}));
-    EXPECT_EQ(p.calls[1].fill, SkyCanvas::Fill::None);
-    EXPECT_EQ(p.calls[1].colour, (Rgb{0, 0, 0}));
+    EXPECT_EQ(p.calls[0].op, Op::Line);
+    EXPECT_EQ(p.calls[0].colour, 0x000000u);
+    EXPECT_EQ(p.calls[1].op, Op::Circle);
+    EXPECT_EQ(p.calls[1].fill, MapFillStyle::Transparent);
+    EXPECT_EQ(p.calls[1].colour, 0x000000u);
     // The whole field below the horizon on screen: one box over the field.
     f.HorizonDip = f.Top + 1;
-    Canvas g;
-    DrawSkyPicture(f, false, s.SkyColours, g);
-    EXPECT_EQ(g.calls[0].what, "box");
-    EXPECT_EQ(g.calls[0].colour, (Rgb{176, 176, 14}));
-    EXPECT_FLOAT_EQ(static_cast<float>(g.calls[0].y), f.Top);
+    const Recorded g = drawSky(f, false, s);
+    ASSERT_FALSE(g.calls.empty());
+    EXPECT_EQ(g.calls[0].op, Op::Box);
+    EXPECT_EQ(g.calls[0].colour, 0xB0B00Eu);
+    EXPECT_FLOAT_EQ(static_cast<float>(g.calls[0].y1), f.Top);
+    EXPECT_FLOAT_EQ(static_cast<float>(g.calls[0].y2), f.Bottom);
 
     // A lunar eclipse: the Moon white, the penumbra and umbra hatched.
     f.Solar = false;
-    Canvas l;
-    DrawSkyPicture(f, false, s.SkyColours, l);
+    const Recorded l = drawSky(f, false, s);
     ASSERT_EQ(l.calls.size(), 4u);
-    EXPECT_EQ(l.calls[1].fillColour, (Rgb{255, 255, 255}));
-    EXPECT_EQ(l.calls[1].colour, (Rgb{255, 255, 255}));
-    EXPECT_EQ(l.calls[2].fill, SkyCanvas::Fill::UpwardDiagonal);
-    EXPECT_EQ(l.calls[2].fillColour, (Rgb{192, 192, 192}));
-    EXPECT_EQ(l.calls[2].colour, (Rgb{255, 0, 0}));
-    EXPECT_EQ(l.calls[3].fill, SkyCanvas::Fill::DiagonalCross);
-    EXPECT_EQ(l.calls[3].fillColour, (Rgb{128, 0, 0}));
-    EXPECT_EQ(l.calls[3].colour, (Rgb{0, 255, 255}));
+    EXPECT_EQ(l.calls[1].fillColour, 0xFFFFFFu);
+    EXPECT_EQ(l.calls[1].colour, 0xFFFFFFu);
+    EXPECT_EQ(l.calls[2].fill, MapFillStyle::UpwardDiagonal);
+    EXPECT_EQ(l.calls[2].fillColour, 0xC0C0C0u);
+    EXPECT_EQ(l.calls[2].colour, 0xFF0000u);
+    EXPECT_EQ(l.calls[3].fill, MapFillStyle::DiagonalCross);
+    EXPECT_EQ(l.calls[3].fillColour, 0x800000u);
+    EXPECT_EQ(l.calls[3].colour, 0x00FFFFu);
+    EXPECT_EQ(l.canvas.fillStyle, MapFillStyle::Transparent);
 }
 
 TEST(SkyViewLunar, ShadowCentreThirtyDegreesHighIsNight)
@@ -481,3 +488,43 @@ TEST(SkySiteBar, DeltaTPanel)
 }
 
 }  // namespace
+
+TEST(SkyScroll, BarOfTheRestoredWindow)
+{
+    struct Case {
+        int windowHeight, pictureTop, pictureHeight, resizes, saved;
+        bool shown;
+        int maximum, large, small, value;
+    };
+    const Case cases[] = {
+        // Too low for 650 twips of bar; exactly 650 is still too low.
+        {2000, 1000, 9000, 2, 0, false, 0, 1, 1, 0},
+        {2050, 1000, 9000, 2, 0, false, 0, 1, 1, 0},
+        // A bar, its range what the picture reaches below the window.
+        {6000, 1500, 9000, 2, 0, true, 4900, 490, 49, 0},
+        {6000, 1500, 9000, 3, 700, true, 4900, 490, 49, 0},
+        // The fourth resize shows the picture half scrolled.
+        {6000, 1500, 9000, 4, 0, true, 4900, 490, 49, 2450},
+        // Later ones come back to the saved value while it lies in the range.
+        {6000, 1500, 9000, 5, 700, true, 4900, 490, 49, 700},
+        {6000, 1500, 9000, 6, 4901, true, 4900, 490, 49, 0},
+        {6000, 1500, 9000, 6, -1, true, 4900, 490, 49, 0},
+        // A small range pages by one.
+        {6000, 1500, 4200, 2, 0, true, 100, 1, 1, 0},
+        {6000, 1500, 4201, 2, 0, true, 101, 10, 1, 0},
+        // A picture that fits: a range below zero.
+        {9000, 1500, 4000, 5, -300, true, -3100, 310, 31, -300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.windowHeight << " " << c.pictureHeight << " " << c.resizes);
+        const SkyScrollLayout l = ComputeSkyScroll(c.windowHeight, c.pictureTop, c.pictureHeight, c.resizes, c.saved);
+        EXPECT_EQ(l.Shown, c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(l.Top, c.pictureTop);
+        EXPECT_EQ(l.Height, c.windowHeight - c.pictureTop - 400);
+        EXPECT_EQ(l.Maximum, c.maximum);
+        EXPECT_EQ(l.LargeChange, c.large);
+        EXPECT_EQ(l.SmallChange, c.small);
+        EXPECT_EQ(l.Value, c.value);
+    }
+}

@@ -11,6 +11,9 @@ namespace orvo {
 namespace {
 
 constexpr int kDotsPerMetre96Dpi = 3780;
+// A circle this many times wider than the picture is not drawn (the painter
+// has no room for it).
+constexpr double kLargestRadiusInPictures = 1000.0;
 
 QColor qColour(MapColour c) { return QColor(QRgb(0xFF000000u | c)); }
 
@@ -26,7 +29,11 @@ QPainter::CompositionMode compositionOf(MapDrawMode mode)
 
 }  // namespace
 
-MapPicture::MapPicture(QSize pixels) : m_font(QStringLiteral("Arial"), 8) { resize(pixels); }
+MapPicture::MapPicture(QSize pixels)
+    : m_font(QStringLiteral("Arial"), 8), m_width(kMapFrameWidth), m_height(kMapFrameHeight)
+{
+    resize(pixels);
+}
 
 MapPicture::~MapPicture() { endPainting(); }
 
@@ -48,8 +55,7 @@ void MapPicture::setImage(const QImage& image)
 {
     endPainting();
     m_image = image.convertToFormat(QImage::Format_RGB32);
-    m_sx = m_image.width() / static_cast<double>(kMapFrameWidth);
-    m_sy = m_image.height() / static_cast<double>(kMapFrameHeight);
+    updateScale();
 }
 
 void MapPicture::resize(QSize pixels)
@@ -59,14 +65,34 @@ void MapPicture::resize(QSize pixels)
     m_image.setDotsPerMeterX(kDotsPerMetre96Dpi);
     m_image.setDotsPerMeterY(kDotsPerMetre96Dpi);
     m_image.fill(Qt::black);
-    m_sx = m_image.width() / static_cast<double>(kMapFrameWidth);
-    m_sy = m_image.height() / static_cast<double>(kMapFrameHeight);
+    updateScale();
     m_position = QPointF();
 }
 
-QPointF MapPicture::toPixels(float x, float y) const { return {x * m_sx, y * m_sy}; }
+void MapPicture::updateScale()
+{
+    m_sx = m_image.width() / m_width;
+    m_sy = m_image.height() / m_height;
+}
 
-QPointF MapPicture::toMapUnits(QPointF pixel) const { return {pixel.x() / m_sx, pixel.y() / m_sy}; }
+void MapPicture::SetScale(double left, double top, double width, double height)
+{
+    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(width) && std::isfinite(height)) ||
+        width == 0 || height == 0)
+        return;
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    updateScale();
+}
+
+QPointF MapPicture::toPixels(double x, double y) const { return {(x - m_left) * m_sx, (y - m_top) * m_sy}; }
+
+QPointF MapPicture::toMapUnits(QPointF pixel) const
+{
+    return {pixel.x() / m_sx + m_left, pixel.y() / m_sy + m_top};
+}
 
 QPainter& MapPicture::painter(MapColour colour, bool raster)
 {
@@ -94,7 +120,7 @@ void MapPicture::Clear(MapColour colour)
     m_position = QPointF();
 }
 
-void MapPicture::SetPixel(float x, float y, MapColour colour)
+void MapPicture::SetPixel(double x, double y, MapColour colour)
 {
     m_position = toPixels(x, y);
     painter(colour).drawPoint(m_position);
@@ -107,33 +133,55 @@ void MapPicture::segment(QPointF from, QPointF to, MapColour colour)
     m_position = to;
 }
 
-void MapPicture::LineTo(float x, float y, MapColour colour) { segment(m_position, toPixels(x, y), colour); }
+void MapPicture::LineTo(double x, double y, MapColour colour) { segment(m_position, toPixels(x, y), colour); }
 
-void MapPicture::Line(float x1, float y1, float x2, float y2, MapColour colour)
+void MapPicture::Line(double x1, double y1, double x2, double y2, MapColour colour)
 {
     segment(toPixels(x1, y1), toPixels(x2, y2), colour);
 }
 
-void MapPicture::Circle(float x, float y, float radius, MapColour colour)
+void MapPicture::FilledBox(double x1, double y1, double x2, double y2, MapColour colour)
 {
-    const QPointF c = toPixels(x, y);
-    const double r = radius * m_sx;
-    painter(colour).drawEllipse(c, r, r);
-    m_position = c;
+    const QPointF a = toPixels(x1, y1);
+    const QPointF b = toPixels(x2, y2);
+    painter(colour).fillRect(QRectF(a, b).normalized(), qColour(colour));
+    m_position = b;
 }
 
-void MapPicture::FilledCircle(float x, float y, float radius, MapColour colour, MapColour fill)
+void MapPicture::ellipse(double x, double y, double radius, MapColour colour, const QBrush& brush)
 {
     const QPointF c = toPixels(x, y);
-    const double r = radius * m_sx;
+    const double r = radius * std::fabs(m_sx);
+    if (!std::isfinite(c.x()) || !std::isfinite(c.y()) || !std::isfinite(r) || r < 0 ||
+        r > kLargestRadiusInPictures * m_image.width())
+        return;
     QPainter& p = painter(colour);
-    p.setBrush(qColour(fill));
+    if (m_smoothCircles) p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(brush);
     p.drawEllipse(c, r, r);
     p.setBrush(Qt::NoBrush);
+    if (m_smoothCircles) p.setRenderHint(QPainter::Antialiasing, false);
     m_position = c;
 }
 
-void MapPicture::Print(float x, float y, const std::string& text)
+void MapPicture::Circle(double x, double y, double radius, MapColour colour)
+{
+    const QColor fill = qColour(m_fillColour);
+    switch (m_fillStyle) {
+    case MapFillStyle::Solid: ellipse(x, y, radius, colour, QBrush(fill)); return;
+    case MapFillStyle::UpwardDiagonal: ellipse(x, y, radius, colour, QBrush(fill, Qt::BDiagPattern)); return;
+    case MapFillStyle::DiagonalCross: ellipse(x, y, radius, colour, QBrush(fill, Qt::DiagCrossPattern)); return;
+    case MapFillStyle::Transparent: break;
+    }
+    ellipse(x, y, radius, colour, Qt::NoBrush);
+}
+
+void MapPicture::FilledCircle(double x, double y, double radius, MapColour colour, MapColour fill)
+{
+    ellipse(x, y, radius, colour, QBrush(qColour(fill)));
+}
+
+void MapPicture::Print(double x, double y, const std::string& text)
 {
     const QPointF at = toPixels(x, y);
     QPainter& p = painter(m_fore, false);

@@ -1,7 +1,8 @@
 #pragma once
-// The map picture as a stored image: a MapCanvas over a QImage of any pixel
-// size, measured in map units (1012 x 700 whatever the size), with the copy,
-// XOR and not-XOR pens as raster operations of the image.
+// A picture as a stored image: a MapCanvas over a QImage of any pixel size,
+// measured in its user scale (map units, 1012 x 700 whatever the size, until
+// SetScale), with the copy, XOR and not-XOR pens as raster operations of the
+// image.
 
 #include <QFont>
 #include <QImage>
@@ -28,17 +29,23 @@ public:
     void resize(QSize pixels);
     QSize size() const { return m_image.size(); }
 
-    // Map units of a pixel position and back.
-    QPointF toPixels(float x, float y) const;
+    // Drawing units (map units unless the scale was set) of a pixel position
+    // and back.
+    QPointF toPixels(double x, double y) const;
     QPointF toMapUnits(QPointF pixel) const;
+    // Circles drawn with smoothed edges (the sky view's discs); the map's
+    // circles are not smoothed, so that its inverting pens undo them.
+    void setSmoothCircles(bool smooth) { m_smoothCircles = smooth; }
 
+    void SetScale(double left, double top, double width, double height) override;
     void Clear(MapColour colour) override;
-    void SetPixel(float x, float y, MapColour colour) override;
-    void LineTo(float x, float y, MapColour colour) override;
-    void Line(float x1, float y1, float x2, float y2, MapColour colour) override;
-    void Circle(float x, float y, float radius, MapColour colour) override;
-    void FilledCircle(float x, float y, float radius, MapColour colour, MapColour fill) override;
-    void Print(float x, float y, const std::string& text) override;
+    void SetPixel(double x, double y, MapColour colour) override;
+    void LineTo(double x, double y, MapColour colour) override;
+    void Line(double x1, double y1, double x2, double y2, MapColour colour) override;
+    void FilledBox(double x1, double y1, double x2, double y2, MapColour colour) override;
+    void Circle(double x, double y, double radius, MapColour colour) override;
+    void FilledCircle(double x, double y, double radius, MapColour colour, MapColour fill) override;
+    void Print(double x, double y, const std::string& text) override;
     bool SetFont(const std::string& name, float points) override;
     std::string FontName() const override { return m_font.family().toStdString(); }
     float FontSize() const override { return static_cast<float>(m_font.pointSizeF()); }
@@ -48,6 +55,10 @@ public:
     void SetDrawMode(MapDrawMode mode) override { m_mode = mode; }
     MapLineStyle LineStyle() const override { return m_style; }
     void SetLineStyle(MapLineStyle style) override;
+    MapFillStyle FillStyle() const override { return m_fillStyle; }
+    void SetFillStyle(MapFillStyle style) override { m_fillStyle = style; }
+    MapColour FillColour() const override { return m_fillColour; }
+    void SetFillColour(MapColour colour) override { m_fillColour = colour; }
 
     const QFont& font() const { return m_font; }
     // The font with its effects (bold, italic, underline, strikethrough).
@@ -57,6 +68,8 @@ private:
     QPainter& painter(MapColour colour, bool raster = true);
     void endPainting();
     void segment(QPointF from, QPointF to, MapColour colour);
+    void updateScale();
+    void ellipse(double x, double y, double radius, MapColour colour, const QBrush& brush);
 
     QImage m_image;
     std::unique_ptr<QPainter> m_painter;
@@ -64,9 +77,16 @@ private:
     MapColour m_fore = 0xFFFFFF;
     MapDrawMode m_mode = MapDrawMode::Copy;
     MapLineStyle m_style = MapLineStyle::Solid;
+    MapFillStyle m_fillStyle = MapFillStyle::Transparent;
+    MapColour m_fillColour = 0x000000;
+    bool m_smoothCircles = false;
     QPointF m_position;   // pixels
     double m_dashRun = 0; // pixels drawn since the dash pattern started
-    double m_sx = 1;      // pixels per map unit
+    double m_left = 0;    // the user scale
+    double m_top = 0;
+    double m_width;
+    double m_height;
+    double m_sx = 1;      // pixels per drawing unit
     double m_sy = 1;
 };
 

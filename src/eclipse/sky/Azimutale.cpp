@@ -28,9 +28,9 @@
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/map/Info.hpp"
-#include "eclipse/sky/SkyImageCanvas.hpp"
 #include "eclipse/windows/eclipse_info_box.hpp"
 #include "eclipse/sky/sky_instant.hpp"
+#include "eclipse/sky/sky_layout.hpp"
 #include "eclipse/sky/sky_site_bar.hpp"
 #include "eclipse/sky/sky_steps.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
@@ -50,12 +50,16 @@ constexpr int kHelpContext = 221;
 constexpr const char* kCaption = "Rappresentazione Altazimutale";
 // The picture's own background before the first drawing.
 constexpr Rgb kPictureBackground{0, 100, 200};
+const QSize kPictureDesignSize(586, 336);
 constexpr double kDesignWidthTwips = 12000;
 constexpr double kDesignHeightTwips = 8400;
 constexpr double kLabelGapTwips = 130;
 constexpr double kPictureGapTwips = 50;
 constexpr double kBottomRoomTwips = 500;
 constexpr double kSideTwips = 200;
+constexpr double kRestoredLeftTwips = -80;
+constexpr double kRestoredHeightOfPicture = 1.5;
+constexpr double kScrollBarRightTwips = 100;
 constexpr double kPrintFontPoints = 8.25;
 // The motion's pace: one pass every 25 ms, 40 passes a second. A pass with
 // its redraw takes well under a millisecond here, so passes as fast as the
@@ -339,13 +343,17 @@ Azimutale::Azimutale(WindowHost& host) : ChildWindow(host, QStringLiteral("Azimu
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->hide();
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Picture1->move(0, -v); });
+    // The bar counts twips.
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+        Picture1->move(0, -static_cast<int>(v / this->host().screenTwipsPerPixel()));
+    });
 
     auto* popup = new WindowListPopup(this, QStringLiteral("Fi&nestre"));
     for (QWidget* w : std::initializer_list<QWidget*>{Picture1, lblAzSole, lblAzLuna, lblDescrEclisse, m_bar1, m_bar2,
                                                       Toolbar1, this})
         popup->watch(w);
 
+    m_picture.setSmoothCircles(true);
     setDesign(kDesignWidthTwips, kDesignHeightTwips, 0, 0, false, Scaling::None);
     Form_Load();
 }
@@ -358,9 +366,9 @@ void Azimutale::Form_Load()
     s.SkyViewOpen = true;
     s.SkyAspect = kSkyAspect;
     s.SkyViewCaption = kCaption;
-    m_image = QImage(586, 336, QImage::Format_RGB32);
-    m_image.fill(toQColor(kPictureBackground));
-    Picture1->setPixmap(QPixmap::fromImage(m_image));
+    m_picture.resize(kPictureDesignSize);
+    m_picture.Clear(MapColourOf(kPictureBackground));
+    Picture1->setPixmap(QPixmap::fromImage(m_picture.image()));
 
     if (s.TimeZoneAuto) s.TimeZone = static_cast<int>(TimeZoneFromLongitude(s.SiteLongitude));
     m_zoneAuto->setChecked(s.TimeZoneAuto);
@@ -388,6 +396,7 @@ void Azimutale::Form_Load()
     m_summer->setChecked(false);
     m_resizeCount = 0;
     m_savedScroll = 0;
+    m_laidOutMaximised = false;
     UpdateSkyViewStatusBar();
 }
 
@@ -405,12 +414,7 @@ void Azimutale::DrawLocalSkyView()
     m_frame = ComputeSkyView(s, m_switches);
     const SkyViewTexts t = SkyViewTextsOf(s, m_frame, m_switches);
 
-    // The picture at the size it is shown.
-    const QSize size = Picture1->size().isValid() && Picture1->width() > 10 ? Picture1->size() : QSize(586, 336);
-    if (m_image.size() != size) m_image = QImage(size, QImage::Format_RGB32);
-    SkyImageCanvas canvas(m_image);
-    DrawSkyPicture(m_frame, s.SkyPrinting, s.SkyColours, canvas);
-    Picture1->setPixmap(QPixmap::fromImage(m_image));
+    paintPicture();
 
     lblDescrEclisse->setText(q(t.Description));
     lblAzSole->setText(q(t.SunPosition));
@@ -423,6 +427,16 @@ void Azimutale::DrawLocalSkyView()
     m_bar1->setText(QStringLiteral("lblOraLegale"), q(t.LegalTime));
     m_bar1->panel(QStringLiteral("lblOraLegale"))->setToolTip(q(t.LegalTimeTip));
     Form_Resize();
+}
+
+void Azimutale::paintPicture()
+{
+    // The picture at the size it is shown.
+    const QSize size = Picture1->size().isValid() && Picture1->width() > 10 ? Picture1->size() : kPictureDesignSize;
+    if (m_picture.size() != size) m_picture.resize(size);
+    const EclipseState& s = host().eclipse();
+    DrawSkyPicture(m_frame, s.SkyPrinting, s.SkyColours, m_picture);
+    Picture1->setPixmap(QPixmap::fromImage(m_picture.image()));
 }
 
 void Azimutale::UpdateSkyViewStatusBar()
@@ -692,7 +706,7 @@ void Azimutale::Stampa()
                                                                              : QStringLiteral(" di Luna"));
     for (int copy = 0; copy < copies; ++copy) {
         if (copy > 0) printer.newPage();
-        p.drawImage(QPoint(o, o + lblDescrEclisse->y() + lblDescrEclisse->height()), m_image);
+        p.drawImage(QPoint(o, o + lblDescrEclisse->y() + lblDescrEclisse->height()), m_picture.image());
         p.setFont(f);
         p.setPen(Qt::black);
         const QFontMetrics fm(f, &printer);
@@ -720,8 +734,25 @@ void Azimutale::resizeEvent(QResizeEvent* event)
 
 void Azimutale::Form_Resize()
 {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* outer = sub ? static_cast<QWidget*>(sub) : this;
+    const Qt::WindowStates state = outer->windowState();
+    if (state & Qt::WindowMinimized) return;
+    const bool maximised = (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !sub;
     const double tpp = host().screenTwipsPerPixel();
     auto px = [tpp](double twips) { return static_cast<int>(twips / tpp); };
+    auto twips = [tpp](int pixels) { return static_cast<int>(std::lround(pixels * tpp)); };
+
+    // Normal state: the second resize after opening gives the window the
+    // frame's width and two thirds of the picture's height at the top left,
+    // and is laid out at that size.
+    if (!maximised && m_resizeCount++ == 1 && m_laidOutMaximised) {
+        QWidget* area = sub->parentWidget();
+        sub->setGeometry(px(kRestoredLeftTwips), 0, area ? area->width() : sub->width(),
+                         static_cast<int>(PictCont->height() / kRestoredHeightOfPicture));
+    }
+
+    // The menus, the toolbar strip and the two status bars at the top.
     const int w = width();
     const int menuHeight = m_menus->sizeHint().height();
     m_menus->setGeometry(0, 0, w, menuHeight);
@@ -734,28 +765,49 @@ void Azimutale::Form_Resize()
         b->setGeometry(0, top, w, h);
         top += h;
     }
-    top += px(kLabelGapTwips);
-    lblDescrEclisse->move(std::max(0, (w - lblDescrEclisse->width()) / 2), top);
-    lblAzSole->move(px(kSideTwips), top);
-    lblAzLuna->move(std::max(0, w - lblAzLuna->width() - px(kSideTwips)), top);
-    const int pictTop = top + lblDescrEclisse->height() + px(kPictureGapTwips);
-    int ph = std::max(40, height() - pictTop - px(kBottomRoomTwips) / 2);
-    int pw = static_cast<int>(ph / static_cast<double>(kSkyAspect));
-    if (pw > w - 2 * px(kSideTwips)) {
-        pw = std::max(40, w - 2 * px(kSideTwips));
-        ph = static_cast<int>(pw * static_cast<double>(kSkyAspect));
-    }
-    PictCont->setGeometry(std::max(0, (w - pw) / 2), pictTop, pw, ph);
-    if (Picture1->size() != PictCont->size()) {
-        Picture1->setGeometry(0, 0, pw, ph);
-        if (host().eclipse().SkyViewOpen && m_frame.Width > 0) {
-            // Redrawn at the new size with the positions it has.
-            SkyImageCanvas canvas(m_image = QImage(Picture1->size(), QImage::Format_RGB32));
-            DrawSkyPicture(m_frame, host().eclipse().SkyPrinting, host().eclipse().SkyColours, canvas);
-            Picture1->setPixmap(QPixmap::fromImage(m_image));
+
+    if (maximised || !m_laidOutMaximised) {
+        if (maximised) {
+            m_savedScroll = VScroll1->value();
+            VScroll1->hide();
         }
+        top += px(kLabelGapTwips);
+        lblDescrEclisse->move(std::max(0, (w - lblDescrEclisse->width()) / 2), top);
+        lblAzSole->move(px(kSideTwips), top);
+        lblAzLuna->move(std::max(0, w - lblAzLuna->width() - px(kSideTwips)), top);
+        const int pictTop = top + lblDescrEclisse->height() + px(kPictureGapTwips);
+        int ph = std::max(40, height() - pictTop - px(kBottomRoomTwips) / 2);
+        int pw = static_cast<int>(ph / static_cast<double>(kSkyAspect));
+        if (pw > w - 2 * px(kSideTwips)) {
+            pw = std::max(40, w - 2 * px(kSideTwips));
+            ph = static_cast<int>(pw * static_cast<double>(kSkyAspect));
+        }
+        PictCont->setGeometry(std::max(0, (w - pw) / 2), pictTop, pw, ph);
+        const bool resized = Picture1->size() != PictCont->size();
+        Picture1->setGeometry(0, 0, pw, ph);
+        // Redrawn at the new size with the positions it has.
+        if (resized && host().eclipse().SkyViewOpen && m_frame.Width > 0) paintPicture();
+        m_laidOutMaximised = m_laidOutMaximised || maximised;
+        if (maximised) return;
     }
-    ++m_resizeCount;
+
+    // Normal state: the labels and the picture stay where the maximised
+    // window put them; the scroll bar moves the picture.
+    const SkyScrollLayout l = ComputeSkyScroll(twips(outer->height()), twips(PictCont->mapTo(outer, QPoint()).y()),
+                                               twips(PictCont->height()), m_resizeCount, m_savedScroll);
+    if (!l.Shown) {
+        VScroll1->hide();
+        return;
+    }
+    VScroll1->setValue(0);
+    const int barWidth = VScroll1->sizeHint().width();
+    VScroll1->setGeometry(w - barWidth - px(kScrollBarRightTwips), PictCont->y(), barWidth, px(l.Height));
+    VScroll1->setRange(std::min(0, l.Maximum), std::max(0, l.Maximum));
+    VScroll1->setPageStep(l.LargeChange);
+    VScroll1->setSingleStep(l.SmallChange);
+    VScroll1->setValue(l.Value);
+    VScroll1->show();
+    VScroll1->raise();
 }
 
 bool Azimutale::queryClose() { return !host().eclipse().Busy; }
@@ -766,7 +818,14 @@ void Azimutale::unloaded()
     host().eclipse().SkyViewOpen = false;
 }
 
-bool Azimutale::event(QEvent* e) { return ChildWindow::event(e); }
+bool Azimutale::event(QEvent* e)
+{
+    // The view can be restored from maximised (and minimised) like the map.
+    if (e->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->setWindowFlags(sub->windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    return ChildWindow::event(e);
+}
 
 // ---------------------------------------------------------------------------
 // Steps and motion.

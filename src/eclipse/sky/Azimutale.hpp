@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QString>
 
+#include "eclipse/map/MapPicture.hpp"
 #include "eclipse/sky/sky_view.hpp"
 #include "frame/ChildWindow.hpp"
 
@@ -109,11 +110,13 @@ public:
     int zoom() const { return m_switches.Zoom; }
     const SkyViewSwitches& switches() const { return m_switches; }
     const SkyViewFrame& lastFrame() const { return m_frame; }
-    const QImage& picture() const { return m_image; }
+    const QImage& picture() { return m_picture.image(); }
     QLabel* label(const QString& name) const;
     SkyPanelBar* statusBar1() const { return m_bar1; }
     SkyPanelBar* statusBar2() const { return m_bar2; }
     QToolBar* toolbar() const { return Toolbar1; }
+    QScrollBar* scrollBar() const { return VScroll1; }
+    QLabel* pictureBox() const { return Picture1; }
 
     // The text-input box: prompt, title, default text; the answer, or no
     // value when cancelled. Tests answer in its place.
@@ -145,6 +148,7 @@ private:
     bool closeLimits();
     void beep();
     void Form_Resize();
+    void paintPicture();
     void zoomIn();
     void zoomOut();
     void setZoomButtons();
@@ -178,7 +182,7 @@ private:
 
     SkyViewSwitches m_switches;
     SkyViewFrame m_frame;
-    QImage m_image;
+    MapPicture m_picture;
     AskText m_askText;
     ShowInfo m_showInfo;
     QTimer* m_motionTimer;
@@ -191,8 +195,9 @@ private:
     QAction* m_steps;
     QMenu* m_fileMenu;
     QMenu* m_paramsMenu;
-    int m_resizeCount = 0;
-    int m_savedScroll = 0;
+    int m_resizeCount = 0;   // normal-state resizes since the window opened
+    int m_savedScroll = 0;   // the scroll bar's value when last maximised (twips)
+    bool m_laidOutMaximised = false;
 };
 
 // The sky view shown maximised over the frame and drawn at the session's

@@ -1,5 +1,6 @@
 #include "eclipse/sky/sky_view.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -66,11 +67,10 @@ std::string SignOf(double x) { return x >= 0.0 ? "+" : "-"; }
 
 }  // namespace
 
-Rgb SkyPaletteColour(int index)
+MapColour SkyPaletteColour(int index)
 {
-    if (index < 0 || index >= static_cast<int>(kMapPalette.size())) return {};
-    const MapColour c = kMapPalette[static_cast<std::size_t>(index)];
-    return {static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF)};
+    if (index < 0 || index >= static_cast<int>(kMapPalette.size())) return kMapPalette[kBlack];
+    return kMapPalette[static_cast<std::size_t>(index)];
 }
 
 double SkyFieldWidth(int zoom)
@@ -284,37 +284,52 @@ SkyViewTexts SkyViewTextsOf(const EclipseState& s, const SkyViewFrame& f, const 
     return t;
 }
 
-void DrawSkyPicture(const SkyViewFrame& f, bool printing, const IndexedArray<int, 1, 5>& colours, SkyCanvas& canvas)
+MapColour MapColourOf(Rgb c)
 {
-    const Rgb black = SkyPaletteColour(kBlack);
-    canvas.begin(printing ? SkyPaletteColour(kWhite) : f.Sky, f.Left, f.Top, f.Width, f.Height);
+    const auto channel = [](int v) { return static_cast<MapColour>(std::clamp(v, 0, 255)); };
+    return channel(c.R) << 16 | channel(c.G) << 8 | channel(c.B);
+}
+
+void DrawSkyPicture(const SkyViewFrame& f, bool printing, const IndexedArray<int, 1, 5>& colours, MapCanvas& canvas)
+{
+    const MapColour black = SkyPaletteColour(kBlack);
+    const MapColour white = SkyPaletteColour(kWhite);
+    canvas.SetFillStyle(MapFillStyle::Transparent);
+    canvas.Clear(printing ? white : MapColourOf(f.Sky));
+    canvas.SetScale(f.Left, f.Top, f.Width, -f.Height);
+    const auto disc = [&canvas](double x, double y, double radius, MapColour outline, MapFillStyle style,
+                                MapColour fill) {
+        canvas.SetFillStyle(style);
+        canvas.SetFillColour(fill);
+        canvas.Circle(x, y, radius, outline);
+    };
 
     // Ground below the dipped horizon.
     const double dip = f.HorizonDip;
     if (printing) {
-        if (f.Bottom < dip && dip < f.Top) canvas.line(f.Left, dip, f.Right, dip, black);
+        if (f.Bottom < dip && dip < f.Top) canvas.Line(f.Left, dip, f.Right, dip, black);
     } else if (f.Bottom < dip && dip < f.Top) {
-        canvas.fillBox(f.Left, dip, f.Right, f.Bottom, kGround);
+        canvas.FilledBox(f.Left, dip, f.Right, f.Bottom, MapColourOf(kGround));
     } else if (dip >= f.Top) {
-        canvas.fillBox(f.Left, f.Top, f.Right, f.Bottom, kGround);
+        canvas.FilledBox(f.Left, f.Top, f.Right, f.Bottom, MapColourOf(kGround));
     }
 
     if (f.Solar) {
         if (printing)
-            canvas.circle(f.SunAzimuth, f.SunAltitude, f.SunRadius, black, SkyCanvas::Fill::None, black);
+            disc(f.SunAzimuth, f.SunAltitude, f.SunRadius, black, MapFillStyle::Transparent, black);
         else
-            canvas.circle(f.SunAzimuth, f.SunAltitude, f.SunRadius, f.Sun, SkyCanvas::Fill::Solid, f.Sun);
+            disc(f.SunAzimuth, f.SunAltitude, f.SunRadius, MapColourOf(f.Sun), MapFillStyle::Solid, MapColourOf(f.Sun));
         if (f.MoonInField)
-            canvas.circle(f.MoonX, f.MoonY, f.MoonRadius, SkyPaletteColour(kLightGrey), SkyCanvas::Fill::Solid, black);
-        return;
+            disc(f.MoonX, f.MoonY, f.MoonRadius, SkyPaletteColour(kLightGrey), MapFillStyle::Solid, black);
+    } else {
+        if (f.MoonInField)
+            disc(f.MoonX, f.MoonY, f.MoonRadius, SkyPaletteColour(colours[5]), MapFillStyle::Solid, white);
+        disc(f.SunAzimuth, f.SunAltitude, f.PenumbraRadius, SkyPaletteColour(colours[4]), MapFillStyle::UpwardDiagonal,
+             SkyPaletteColour(colours[2]));
+        disc(f.SunAzimuth, f.SunAltitude, f.UmbraRadius, SkyPaletteColour(colours[3]), MapFillStyle::DiagonalCross,
+             SkyPaletteColour(colours[1]));
     }
-    if (f.MoonInField)
-        canvas.circle(f.MoonX, f.MoonY, f.MoonRadius, SkyPaletteColour(colours[5]), SkyCanvas::Fill::Solid,
-                      SkyPaletteColour(kWhite));
-    canvas.circle(f.SunAzimuth, f.SunAltitude, f.PenumbraRadius, SkyPaletteColour(colours[4]),
-                  SkyCanvas::Fill::UpwardDiagonal, SkyPaletteColour(colours[2]));
-    canvas.circle(f.SunAzimuth, f.SunAltitude, f.UmbraRadius, SkyPaletteColour(colours[3]),
-                  SkyCanvas::Fill::DiagonalCross, SkyPaletteColour(colours[1]));
+    canvas.SetFillStyle(MapFillStyle::Transparent);
 }
 
 }  // namespace orvo

@@ -4,7 +4,7 @@
 // observing site sees them, on a small field of view centred on the Sun or the
 // shadow; the colour of the sky, the texts of the labels and of the first
 // status bar, and the drawing of ground, horizon and discs through a canvas
-// the window implements.
+// the window implements (the drawing layer the world map draws on).
 //
 // ComputeSkyView is the computing half: it rebuilds the instant from the
 // session's date and universal time (unless it is a plain redraw), computes
@@ -19,6 +19,7 @@
 #include <string>
 
 #include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/map/map_canvas.hpp"
 
 namespace orvo {
 
@@ -31,7 +32,7 @@ struct Rgb {
 };
 
 // The colour of index 0..15 of the 16-colour palette (others give black).
-Rgb SkyPaletteColour(int index);
+MapColour SkyPaletteColour(int index);
 
 // What the sky view window's menus and zoom buttons tell the drawing.
 struct SkyViewSwitches {
@@ -111,26 +112,16 @@ struct SkyViewTexts {
 };
 SkyViewTexts SkyViewTextsOf(const EclipseState& state, const SkyViewFrame& frame, const SkyViewSwitches& switches);
 
-// The surface the sky picture is drawn on, in field degrees: x is azimuth
-// growing to the right, y altitude growing upwards.
-class SkyCanvas {
-public:
-    enum class Fill { None, Solid, UpwardDiagonal, DiagonalCross };
-    virtual ~SkyCanvas() = default;
-    // Clears to the background colour and sets the scale: the field's left
-    // edge, its top edge, its width and its height (degrees).
-    virtual void begin(Rgb background, double left, double top, double width, double height) = 0;
-    virtual void fillBox(double x1, double y1, double x2, double y2, Rgb colour) = 0;
-    virtual void line(double x1, double y1, double x2, double y2, Rgb colour) = 0;
-    // A circle by centre and radius; fill in fillColour as fill asks.
-    virtual void circle(double x, double y, double radius, Rgb outline, Fill fill, Rgb fillColour) = 0;
-};
+// The drawing colour of an RGB colour.
+MapColour MapColourOf(Rgb colour);
 
 // Ground and horizon and the discs of one frame, in screen colours or, while
-// printing, in printer colours (white background, black outlines). colours
+// printing, in printer colours (white background, black outlines), on the
+// picture cleared to the sky's colour with its scale set to field degrees (x
+// the azimuth growing to the right, y the altitude growing upwards). colours
 // are the session's SkyColours: umbra fill, penumbra fill, umbra outline,
 // penumbra outline, Moon outline.
 void DrawSkyPicture(const SkyViewFrame& frame, bool printing, const IndexedArray<int, 1, 5>& colours,
-                    SkyCanvas& canvas);
+                    MapCanvas& canvas);
 
 }  // namespace orvo

@@ -100,15 +100,17 @@ TEST(Info, WaitBoxFollowsTheProtocolOfItsCaller)
                 text = wait->box()->waitText();
             }
         }
+        void SetScale(double, double, double, double) override {}
         void Clear(orvo::MapColour) override {}
-        void SetPixel(float, float, orvo::MapColour) override { note(); }
-        void LineTo(float, float, orvo::MapColour) override { note(); }
-        void Line(float, float, float, float, orvo::MapColour) override {}
-        void Circle(float, float, float, orvo::MapColour) override {}
-        void FilledCircle(float, float, float, orvo::MapColour, orvo::MapColour) override {}
+        void SetPixel(double, double, orvo::MapColour) override { note(); }
+        void LineTo(double, double, orvo::MapColour) override { note(); }
+        void Line(double, double, double, double, orvo::MapColour) override {}
+        void FilledBox(double, double, double, double, orvo::MapColour) override {}
+        void Circle(double, double, double, orvo::MapColour) override {}
+        void FilledCircle(double, double, double, orvo::MapColour, orvo::MapColour) override {}
         std::string FontName() const override { return {}; }
         float FontSize() const override { return 8; }
-        void Print(float, float, const std::string&) override {}
+        void Print(double, double, const std::string&) override {}
         bool SetFont(const std::string&, float) override { return true; }
         orvo::MapColour ForeColour() const override { return 0; }
         void SetForeColour(orvo::MapColour) override {}
@@ -116,6 +118,10 @@ TEST(Info, WaitBoxFollowsTheProtocolOfItsCaller)
         void SetDrawMode(orvo::MapDrawMode) override {}
         orvo::MapLineStyle LineStyle() const override { return orvo::MapLineStyle::Solid; }
         void SetLineStyle(orvo::MapLineStyle) override {}
+        orvo::MapFillStyle FillStyle() const override { return orvo::MapFillStyle::Transparent; }
+        void SetFillStyle(orvo::MapFillStyle) override {}
+        orvo::MapColour FillColour() const override { return 0; }
+        void SetFillColour(orvo::MapColour) override {}
     } probe;
     probe.wait = &wait;
     orvo::DrawCoastlines(s, probe, &wait);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
 
 #include "eclipse/map/MapPicture.hpp"
 #include "eclipse/map/base_map.hpp"
@@ -116,4 +117,57 @@ TEST(MapPicture, DeliveredCoastlinesDrawInTheirColour)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) coast += (img.pixel(x, y) & 0xFFFFFFu) == 0x00FFFFu;
     EXPECT_GT(coast, 5000);
+}
+
+// A user scale in degrees with the altitude growing upwards, as the sky view
+// sets it: boxes, fill styles and circles the painter cannot hold.
+TEST(MapPicture, UserScaleBoxesAndFilledCircles)
+{
+    MapPicture p(QSize(400, 200));
+    p.Clear(0x000080);
+    p.SetScale(100, 10, 4, -2);  // 100 pixels a unit, y upwards from 10 at the top
+    EXPECT_EQ(p.toPixels(102, 9), QPointF(200, 100));
+    EXPECT_EQ(p.toMapUnits(QPointF(300, 50)), QPointF(103, 9.5));
+    p.SetScale(0, 0, 0, 5);  // refused: the scale stays
+    EXPECT_EQ(p.toPixels(102, 9), QPointF(200, 100));
+
+    // The ground: a box from the horizon down to the bottom edge.
+    p.FilledBox(100, 8.5, 104, 8, 0xB0B00E);
+    const QImage& box = p.image();
+    EXPECT_EQ(box.pixel(10, 190) & 0xFFFFFFu, 0xB0B00Eu);
+    EXPECT_EQ(box.pixel(10, 140) & 0xFFFFFFu, 0x000080u);
+
+    struct Case {
+        orvo::MapFillStyle style;
+        bool insideFilled;  // the centre's pixel
+        bool someFilled;    // at least a few pixels inside
+    };
+    const Case cases[] = {
+        {orvo::MapFillStyle::Transparent, false, false},
+        {orvo::MapFillStyle::Solid, true, true},
+        {orvo::MapFillStyle::UpwardDiagonal, false, true},
+        {orvo::MapFillStyle::DiagonalCross, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        p.Clear(0x000000);
+        p.SetFillStyle(c.style);
+        p.SetFillColour(0xFFFFFF);
+        p.Circle(102, 9, 0.5, 0xFF0000);  // 50 pixels around (200, 100)
+        const QImage& img = p.image();
+        int filled = 0;
+        for (int y = 80; y < 120; ++y)
+            for (int x = 180; x < 220; ++x) filled += (img.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu;
+        EXPECT_EQ(filled == 1600, c.insideFilled && c.style == orvo::MapFillStyle::Solid);
+        EXPECT_EQ(filled > 0, c.someFilled);
+        EXPECT_EQ(img.pixel(200, 50) & 0xFFFFFFu, 0xFF0000u);  // the outline at the top
+    }
+    // Circles the picture cannot hold are skipped and the drawing goes on.
+    p.Clear(0x000000);
+    p.SetFillStyle(orvo::MapFillStyle::Solid);
+    const QImage before = p.image().copy();
+    p.Circle(102, 9, 1e9, 0xFF0000);
+    p.Circle(102, 9, -1, 0xFF0000);
+    p.Circle(std::nan(""), 9, 1, 0xFF0000);
+    EXPECT_EQ(p.image(), before);
 }

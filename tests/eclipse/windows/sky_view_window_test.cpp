@@ -560,3 +560,76 @@ TEST(SkyViewWindow, StatusBarDoubleClicks)
 }
 
 }  // namespace
+
+// Restored from maximised the window goes to the top left with the frame's
+// width and two thirds of the picture's height; the picture stays where the
+// maximised window put it and a scroll bar beside it moves the picture up.
+// Maximised again the bar goes, and its value comes back at a later restore.
+TEST(SkyViewWindow, RestoredWindowScrollsThePicture)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const double tpp = f.frame().screenTwipsPerPixel();
+    QScrollBar* bar = w->scrollBar();
+    auto* box = w->findChild<QWidget*>(QStringLiteral("PictCont"));
+    const QRect maximisedPicture = box->geometry();
+    const QPoint label = w->label(QStringLiteral("lblAzSole"))->pos();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(sub->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(sub->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    sub->showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->pos(), QPoint(static_cast<int>(-80 / tpp), 0));
+    EXPECT_EQ(sub->width(), sub->parentWidget()->width());
+    EXPECT_EQ(sub->height(), static_cast<int>(maximisedPicture.height() / 1.5));
+    EXPECT_EQ(box->geometry(), maximisedPicture);
+    EXPECT_EQ(w->label(QStringLiteral("lblAzSole"))->pos(), label);
+
+    // A small window: the bar runs from the picture's top down to 400 twips
+    // above the window's bottom, and its range is what the picture reaches
+    // below that.
+    sub->resize(500, 300);
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isVisible());
+    const int twipsTop = static_cast<int>(std::lround(box->mapTo(sub, QPoint()).y() * tpp));
+    const int twipsHeight = static_cast<int>(std::lround(sub->height() * tpp));
+    const int range = static_cast<int>(std::lround(box->height() * tpp)) + twipsTop - twipsHeight + 400;
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), range);
+    EXPECT_EQ(bar->pageStep(), range / 10);
+    EXPECT_EQ(bar->singleStep(), range / 100);
+    EXPECT_EQ(bar->y(), box->y());
+    EXPECT_EQ(bar->height(), static_cast<int>((twipsHeight - twipsTop - 400) / tpp));
+    EXPECT_EQ(bar->x() + bar->width(), w->width() - static_cast<int>(100 / tpp));
+    EXPECT_EQ(w->pictureBox()->y(), -static_cast<int>(bar->value() / tpp));
+    bar->setValue(range);
+    EXPECT_EQ(w->pictureBox()->y(), -static_cast<int>(range / tpp));
+    EXPECT_EQ(box->geometry(), maximisedPicture);
+
+    // Maximised: no bar, the picture at the top of its box.
+    const int saved = range / 3;
+    bar->setValue(saved);
+    sub->showMaximized();
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(w->pictureBox()->pos(), QPoint(0, 0));
+
+    // Restored again and resized: the bar comes back at the saved value.
+    sub->showNormal();
+    QApplication::processEvents();
+    sub->resize(520, 320);
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->value(), saved);
+    EXPECT_EQ(w->pictureBox()->y(), -static_cast<int>(saved / tpp));
+
+    // Too low for 650 twips of bar: no bar.
+    sub->resize(520, box->mapTo(sub, QPoint()).y() + static_cast<int>(1000 / tpp));
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+}
