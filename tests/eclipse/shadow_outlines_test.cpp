@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,32 @@ TEST(OutlineSeries, UnwritableFolderStopsWithTheError)
     EXPECT_FALSE(result.Written);
     EXPECT_TRUE(result.Rows.empty());
     EXPECT_EQ(s.OutlineSeriesCount, 0);
+}
+
+// Runs body with the working directory moved into an empty folder, and says
+// whether body left anything there.
+bool leavesFilesInWorkingDirectory(const std::function<void()>& body)
+{
+    orvo::test::TempDir dir;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    body();
+    std::filesystem::current_path(previous);
+    return !std::filesystem::is_empty(dir.path());
+}
+
+TEST(CurveFolder, WithoutAFolderNothingIsWrittenAndTheComputationFails)
+{
+    // The map window could not make its temporary folder: no curve file may
+    // land wherever the program happens to run.
+    EclipseState s = totalOf1999();
+    EXPECT_FALSE(leavesFilesInWorkingDirectory([&] {
+        const auto result = orvo::ComputeOutlineSeries(s, {}, everyTwelveMinutes(s, orvo::ShadowCone::Penumbra), nullptr);
+        EXPECT_FALSE(result.Written);
+        EXPECT_TRUE(result.Rows.empty());
+        EXPECT_EQ(s.OutlineSeriesCount, 0);
+    }));
+    EXPECT_FALSE(leavesFilesInWorkingDirectory([&] { EXPECT_FALSE(orvo::ComputeEqualMagnitudeCurves(s, {}, nullptr)); }));
 }
 
 TEST(PercentBar, Texts)

@@ -90,6 +90,14 @@ Result<Curve> ReadCurveFile(const std::filesystem::path& path)
     return DecodeCurveFile(bytes.value());
 }
 
+Status CheckCurveFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec))
+        return Error{folder.string(), 0, "cartella dei file delle curve non disponibile"};
+    return {};
+}
+
 int RemoveCurveFiles(const std::filesystem::path& folder, const std::string& extension)
 {
     std::error_code ec;

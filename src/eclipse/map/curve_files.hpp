@@ -44,6 +44,11 @@ Status WriteCurveFile(const std::filesystem::path& path, const Curve& curve);
 // Reads a curve file; a missing or unreadable file is an error naming it.
 Result<Curve> ReadCurveFile(const std::filesystem::path& path);
 
+// Refuses a folder that is not there to write in: the map window has none
+// when it could not make its own (or has closed), and the curve files must
+// not land in the working directory instead.
+Status CheckCurveFolder(const std::filesystem::path& folder);
+
 // Removes every file of folder whose name ends in extension; the number
 // removed (0 when the folder does not exist).
 int RemoveCurveFiles(const std::filesystem::path& folder, const std::string& extension);

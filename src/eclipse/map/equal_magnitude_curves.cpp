@@ -28,6 +28,7 @@ std::string EqualMagnitudeWaitText(const std::string& infoMessage, int level)
 
 Status ComputeEqualMagnitudeCurves(EclipseState& s, const std::filesystem::path& folder, EqualMagnitudeHooks* hooks)
 {
+    if (Status folderThere = CheckCurveFolder(folder); !folderThere) return folderThere;
     s.EqualMagMaxLevel = EqualMagnitudeMaxLevel(s.Solar.Magnitude);
     for (int level = kLevelStep; level <= s.EqualMagMaxLevel; level += kLevelStep) {
         ComputeEqualMagnitudeLevel(s, level);

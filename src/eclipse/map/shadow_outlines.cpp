@@ -120,6 +120,11 @@ OutlineSeriesResult ComputeOutlineSeries(EclipseState& s, const std::filesystem:
 {
     OutlineSeriesResult result;
     const SolarEclipseElements& eclipse = s.Solar.Elements;
+    result.Written = CheckCurveFolder(folder);
+    if (!result.Written) {
+        s.OutlineSeriesCount = 0;
+        return result;
+    }
     const int count = request.Count;
     s.OutlineSeriesCount = count;
     double jd = request.StartJd;
