@@ -268,9 +268,10 @@ std::vector<std::string> SelectCitta::entries(const QListWidget* list) const
     return out;
 }
 
-std::vector<PlaceRecord> SelectCitta::readArchive()
+std::vector<PlaceRecord> SelectCitta::readArchive(bool* read)
 {
     auto records = ReadPlaceArchive(m_host.services().files.readPath(PlaceArchiveFile(m_region)));
+    if (read) *read = records.ok();
     if (!records) {
         m_host.services().messages->error(this, qs(records.error().message()));
         return {};
@@ -394,7 +395,11 @@ void SelectCitta::Text2_Change() { makeFoundCurrent(List2, entries(List2), Text2
 
 bool SelectCitta::SaveSelectedPlaces()
 {
-    const std::vector<PlaceRecord> archive = readArchive();
+    // The records are written from the archive: without it the file on disk
+    // is kept as it is rather than emptied.
+    bool archiveRead = false;
+    const std::vector<PlaceRecord> archive = readArchive(&archiveRead);
+    if (!archiveRead) return false;
     const PlaceRegion region = RegionOfArchive(m_region);
     bool& mapFlag = SelectionEmptyFlag(m_state.MapView, region);
     const char* file = kPlaceRegionTable[static_cast<std::size_t>(region)].File;

@@ -102,7 +102,9 @@ private:
     // Offers to save a changed list; false when the user's answer was yes
     // and the save failed.
     bool offerSave();
-    std::vector<PlaceRecord> readArchive();
+    // The region's archive; an error shown (and *read false) when it cannot
+    // be read.
+    std::vector<PlaceRecord> readArchive(bool* read = nullptr);
 
     WindowHost& m_host;
     EclipseState& m_state;

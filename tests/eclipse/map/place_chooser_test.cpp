@@ -261,6 +261,32 @@ TEST(PlaceChooser, AFailedSaveKeepsTheListAndTheWindow)
     EXPECT_EQ(d->List2->count(), 1);
 }
 
+TEST(PlaceChooser, AnUnreadableArchiveNeverEmptiesTheSavedList)
+{
+    // The chosen places are written from the archive's records: without the
+    // archive the save is refused, and the file keeps the places it had.
+    ChooserFixture f;
+    const std::string before =
+        SelectionFileContent({PlaceListEntry(kItalia[0], 1), PlaceListEntry(kItalia[1], 2)}, kItalia);
+    f.user.write("parametri/Italia.sel", before);
+    const auto archive = f.program.path() / "parametri/Italia.dat";
+    std::filesystem::remove(archive);
+    std::filesystem::create_directory(archive);
+    auto d = f.open();
+    ASSERT_EQ(d->List2->count(), 2);
+    const std::size_t shown = f.messages.messages.size();
+    QTest::mouseClick(d->List2->viewport(), Qt::LeftButton, {}, d->List2->visualItemRect(d->List2->item(0)).center());
+    ASSERT_TRUE(d->Cancella->isEnabled());
+    d->Cancella->click();
+    ASSERT_EQ(d->List2->count(), 1);
+    d->salvaloc->trigger();
+    ASSERT_GT(f.messages.messages.size(), shown);
+    EXPECT_EQ(f.messages.messages.back().kind, "error");
+    EXPECT_TRUE(d->listChanged());
+    EXPECT_EQ(f.saved("Italia.sel").size(), 2u);
+    EXPECT_FALSE(f.state().MapView.ItalySelectionEmpty);
+}
+
 TEST(PlaceChooser, SearchBoxesMakeTheFoundLocalityCurrent)
 {
     ChooserFixture f;
