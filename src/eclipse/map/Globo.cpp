@@ -20,6 +20,7 @@
 #include <filesystem>
 
 #include "eclipse/engine/eclipse_session.hpp"
+#include "eclipse/map/Outline.hpp"
 #include "eclipse/map/SelectCitta.hpp"
 #include "eclipse/map/ZoomOpz.hpp"
 #include "eclipse/map/curve_files.hpp"
@@ -327,7 +328,12 @@ QLabel* Globo::panel(const QString& key) const { return m_panels.value(key, null
 
 bool Globo::solar() const { return host().eclipse().Kind == EclipseKind::Solar; }
 
-bool Globo::refused() const { return host().eclipse().PresentationRunning; }
+bool Globo::refused() const
+{
+    // While the time-curve dialog computes a series the events go on: the
+    // dialog, which is the map's, must not be closed or reloaded under it.
+    return host().eclipse().PresentationRunning || m_outlineLoading || (m_outline && m_outline->computing());
+}
 
 void Globo::showEntry(const char* name, bool visible, bool enabled)
 {
@@ -1216,7 +1222,7 @@ void Globo::stampazona_Click()
 
 void Globo::finezona_Click() { unload(); }
 
-bool Globo::queryClose() { return !host().eclipse().PresentationRunning; }
+bool Globo::queryClose() { return !refused(); }
 
 void Globo::setLimitsMapCommands(bool enabled)
 {

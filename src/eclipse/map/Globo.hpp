@@ -268,6 +268,7 @@ private:
     ToolbarFrame toolbarFrame() const;
     std::function<void(class frmDida&)> m_captionDialogHook;
     QPointer<Outline> m_outline;
+    bool m_outlineLoading = false;  // the dialog computes its first series
 };
 
 // The map commands of the limits window: open the map window on the selected

@@ -178,7 +178,10 @@ void Globo::PresentOutlineRange()
 Outline* Globo::LoadOutline()
 {
     UnloadOutline();
-    m_outline = new Outline(host(), *this, curveFolder(), this);
+    m_outlineLoading = true;
+    auto* dialog = new Outline(host(), *this, curveFolder(), this);
+    m_outlineLoading = false;
+    m_outline = dialog;
     return m_outline;
 }
 

@@ -45,6 +45,8 @@ public:
     const OutlineRowRange& range() const { return m_range; }
     int presentationPause() const { return m_pauseMs; }
     bool presenting() const;
+    // A series is being computed (its events let through meanwhile).
+    bool computing() const { return m_computing; }
     // The map window closes: the files go and the modes are cleared.
     void mapClosing();
 

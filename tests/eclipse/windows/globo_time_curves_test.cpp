@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 
@@ -128,6 +129,52 @@ TEST(MapTimeCurves, UmbraCurvesAndTheSettingsEntry)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(map->outlineDialog(), nullptr);
     EXPECT_FALSE(HasCurveFiles(map->curveFolder(), kOutlineFileExtension));
+}
+
+TEST(MapTimeCurves, TheMapKeepsTheDialogWhileItComputesItsSeries)
+{
+    // The dialog's series lets events through while it is computed: a close
+    // of the map, or a map command that reloads the dialog, must wait for it
+    // (the dialog is the map's and would go while still computing).
+    struct Case {
+        const char* name;
+        const char* entry;
+        bool firstSeries;  // pressed while the dialog is loaded with its first series
+    };
+    for (const Case c : {Case{"close", "finezona", false}, Case{"penumbra curves", "mnuOutlinePenombra", false},
+                         Case{"settings", "mnuImpostaOut", false}, Case{"close at loading", "finezona", true}}) {
+        SCOPED_TRACE(c.name);
+        EclipseFixture f;
+        Globo* map = openMap(f, "1999", 1);
+        ASSERT_NE(map, nullptr);
+        bool pressed = false;
+        const auto pressDuringTheSeries = [&] {
+            QTimer::singleShot(0, map, [&] {
+                pressed = true;
+                map->entry(QString::fromLatin1(c.entry))->trigger();
+            });
+        };
+        if (c.firstSeries) pressDuringTheSeries();
+        map->entry(QStringLiteral("mnuImpostaOut"))->trigger();
+        QPointer<Outline> dialog = map->outlineDialog();
+        ASSERT_NE(dialog, nullptr);
+        if (!c.firstSeries) {
+            ASSERT_TRUE(dialog->optDiOmbra->isEnabled());
+            pressDuringTheSeries();
+            dialog->optDiOmbra->click();
+        }
+        ASSERT_TRUE(pressed);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.state().MapOpen);
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_EQ(map->outlineDialog(), dialog.data());
+        EXPECT_GT(dialog->lstConfini->count(), 0);
+        EXPECT_TRUE(std::filesystem::exists(map->curveFolder() / OutlineFileName(0)));
+        // Once the series is done the map closes as it always did.
+        map->entry(QStringLiteral("finezona"))->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(f.state().MapOpen);
+    }
 }
 
 TEST(MapTimeCurves, PartialEclipseHidesTheUmbraWhilePenumbraCurvesShow)
