@@ -236,7 +236,8 @@ void Globo::mnuEqualMagnitudo_Click()
                 written = ComputeEqualMagnitudeCurves(state, curveFolder(), &hooks);
             }
             if (!written) host().services().messages->error(this, QString::fromStdString(written.error().message()));
-            m_window.EqualMagnitudeReady = true;
+            // Curves that could not all be written are computed again at the next check.
+            m_window.EqualMagnitudeReady = written.ok();
         }
         DrawEqualMagnitudeCurves(state, m_picture, curveFolder());
         Picture1->update();

@@ -63,6 +63,26 @@ TEST(MapTimeCurves, EqualMagnitudeComputedOnceAndDrawnFromFiles)
     EXPECT_FALSE(std::filesystem::exists(map->curveFolder() / "90n.mgt"));
 }
 
+TEST(MapTimeCurves, EqualMagnitudeCurvesThatCouldNotBeWrittenAreComputedAgain)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", 1);
+    ASSERT_NE(map, nullptr);
+    const auto folder = map->curveFolder();
+    std::filesystem::remove_all(folder);
+    QAction* magnitude = map->entry(QStringLiteral("mnuEqualMagnitudo"));
+    magnitude->trigger();
+    ASSERT_FALSE(f.messages.messages.empty());
+    EXPECT_EQ(f.messages.messages.back().kind, "error");
+    EXPECT_FALSE(map->windowState().EqualMagnitudeReady);
+    // Once the files can be written, the next check computes them.
+    magnitude->trigger();
+    std::filesystem::create_directories(folder);
+    magnitude->trigger();
+    EXPECT_TRUE(map->windowState().EqualMagnitudeReady);
+    EXPECT_TRUE(std::filesystem::exists(folder / "50n.mgt"));
+}
+
 TEST(MapTimeCurves, PenumbraCurvesLoadTheDialogAndDrawTheRange)
 {
     EclipseFixture f;
