@@ -248,3 +248,28 @@ TEST(SkySteps, RowOfTheLunarGeneralCircumstancesKeepsTheSite)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkySteps, MotionBackAcrossTheFirstYearDrawsTheInstantItShows)
+{
+    // The last pass, before 0h of 1 January -4712 (a negative Julian day),
+    // draws 31 December -4713 at 23h40 UT and the instant is that one.
+    EclipseState s = stepState(-4712);
+    s.DeltaTAuto = false;
+    s.DeltaT = 1.0 / 1440.0;
+    showAt(s, DateToJulian(-4712, 1, 1, 0, 10, 0));
+    int year = s.EventYear;
+    const MotionPass p = RunMotionPass(s, -30.0, year);
+    EXPECT_TRUE(p.LastPass);
+    s.Busy = true;
+    ComputeSkyView(s, {});
+    EXPECT_EQ(s.EventYear, -4713);
+    EXPECT_EQ(s.EventMonth, 12);
+    EXPECT_EQ(s.UtHour, 23);
+    EXPECT_NEAR(s.UtMinute, 40.0, 0.011);
+    EXPECT_NEAR(s.EventJd, DateToJulian(-4713, 12, 31, 23, 40, 0) + s.DeltaT, 1e-6);
+    EXPECT_DOUBLE_EQ(s.JdAt0h, DateToJulian(-4713, 12, 31, 0, 0, 0));
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "eclipse/sky/sky_instant.hpp"
 #include "eclipse/sky/sky_layout.hpp"
 #include "eclipse/sky/sky_site_bar.hpp"
+#include "eclipse/sky/sky_steps.hpp"
 #include "eclipse/sky/sky_view.hpp"
 #include "../csv_rows.hpp"
 #include "engine_test_state.hpp"
@@ -105,6 +106,25 @@ TEST(SkyViewInstant, UniversalTimeBeforeTheTtDateIsThePreviousDay)
     // A second full redraw finds the same date.
     ComputeSkyView(s, {});
     EXPECT_DOUBLE_EQ(s.JdAt0h, jd0 - 1.0);
+}
+
+TEST(SkyViewInstant, LastSecondsOfAnHourNeverReadSixtyMinutes)
+{
+    // The minutes of the instant are kept whole; shown to hundredths they
+    // stop at 59,99 rather than read 60,00 beside the same hour.
+    EclipseState s = skyState();
+    s.DeltaT = 0.0;
+    s.TimeZone = 0;
+    s.EventJd = DateToJulian(1999, 8, 11, 10, 59, 59.9);
+    SetSkyViewInstant(s, false);
+    EXPECT_EQ(s.UtHour, 10);
+    const SkyViewFrame f = ComputeSkyView(s, {});
+    const SkyViewTexts t = SkyViewTextsOf(s, f, {});
+    EXPECT_EQ(t.Universal, "T.U. 10h59,99m");
+    EXPECT_EQ(t.Local, "T.L.  10h59,99m");
+    // The new-instant box offers the same time, which it then accepts.
+    EXPECT_EQ(NewInstantDefault(s), "1059,99");
+    EXPECT_TRUE(ReadNewInstant("1059.99").has_value());
 }
 
 TEST(SkyViewInstant, DeltaTOfDaysCarriesWholeDays)

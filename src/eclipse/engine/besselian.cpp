@@ -232,7 +232,8 @@ TopocentricPlace ApplyTopocentricMoonCorrection(double sinParallax, double theta
 
 double JdAtZeroHours(double jd)
 {
-    const double whole = std::trunc(jd);
+    // The whole day below jd, also before Julian day 0.
+    const double whole = std::floor(jd);
     return jd - whole >= 0.5 ? whole + 0.5 : whole - 0.5;
 }
 

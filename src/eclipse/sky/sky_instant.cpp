@@ -25,6 +25,12 @@ void StoreEventDayOffset(EclipseState& s, double days)
     s.EventNextDay = s.EventDayOffset > 0;
 }
 
+double ShownMinutes(double minutes)
+{
+    constexpr double kLastShownMinute = 59.99;
+    return std::min(std::floor(minutes * 100.0 + 0.5) / 100.0, kLastShownMinute);
+}
+
 void SetSkyViewInstant(EclipseState& s, bool fromSelection)
 {
     if (fromSelection) {

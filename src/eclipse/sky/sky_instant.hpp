@@ -24,4 +24,8 @@ void StoreEventDate(EclipseState& state, double jd);
 // the previous-day and next-day flags of it.
 void StoreEventDayOffset(EclipseState& state, double days);
 
+// Minutes shown to hundredths beside their hour: the last seconds of an hour
+// read 59.99, never 60.00 (UtMinute is kept unrounded).
+double ShownMinutes(double minutes);
+
 }  // namespace orvo

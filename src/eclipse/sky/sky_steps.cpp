@@ -166,7 +166,7 @@ bool StepLongitude(EclipseState& s, bool east, bool summerTime)
 
 std::string NewInstantDefault(const EclipseState& s)
 {
-    return formatPattern(s.UtHour, "00") + formatPattern(s.UtMinute, "00.00");
+    return formatPattern(s.UtHour, "00") + formatPattern(ShownMinutes(s.UtMinute), "00.00");
 }
 
 std::optional<NewInstant> ReadNewInstant(const std::string& answer)

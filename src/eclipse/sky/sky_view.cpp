@@ -268,9 +268,9 @@ SkyViewTexts SkyViewTextsOf(const EclipseState& s, const SkyViewFrame& f, const 
     t.Description = " Eclisse " + type + " ";
     t.Date = "Data " + formatPattern(std::trunc(s.EventDay), "00") + "/" + formatPattern(s.EventMonth, "00") + "/" +
              formatPattern(std::fabs(s.HistoricalYear), "0000 ") + s.EraText;
-    t.Universal = "T.U. " + formatPattern(s.UtHour, "00") + "h" + formatPattern(s.UtMinute, "00.00") + "m";
+    t.Universal = "T.U. " + formatPattern(s.UtHour, "00") + "h" + formatPattern(ShownMinutes(s.UtMinute), "00.00") + "m";
     t.Local = "T.L. " + s.LocalDayMark + formatPattern(s.LocalHourMod24, "00") + "h" +
-              formatPattern(f.LocalMinutes, "00.00") + "m";
+              formatPattern(ShownMinutes(f.LocalMinutes), "00.00") + "m";
     t.Sidereal = " T.S.L.a.  " + formatPattern(f.SiderealHours, "00") + "h" + formatPattern(f.SiderealMinutes, "00") +
                  "m" + formatPattern(f.SiderealSeconds, "00.00") + "s";
     t.LegalTime = switches.SummerTime ? "Ora Leg." : "Ora Loc.";
