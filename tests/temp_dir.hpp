@@ -5,6 +5,9 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 namespace orvo::test {
 
@@ -44,6 +47,18 @@ inline std::string slurp(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The lines of a text written with CR LF line ends; a text whose last line
+// has no CR LF fails the test.
+inline std::vector<std::string> crlfLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
+    return lines;
 }
 
 }  // namespace orvo::test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -169,6 +170,14 @@ private:
         std::size_t job;
     };
 };
+
+// The widget loses the focus as when the user tabs away.
+inline void loseFocus(QWidget* w)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &out);
+    QApplication::processEvents();
+}
 
 // A frame over a program folder and a user folder of its own, a fixed clock
 // and recorders. Drive C: is the program folder; more letters can be given.

@@ -35,9 +35,7 @@ struct MoonFixture : FrameFixture {
     // The box loses the focus as when the user tabs away.
     void leave(const char* name)
     {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(find<QLineEdit>(name), &out);
-        QApplication::processEvents();
+        orvo::test::loseFocus(find<QLineEdit>(name));
     }
     orvo::ChildWindow* open(const char* name)
     {

@@ -71,9 +71,7 @@ struct LibrationFixture : FrameFixture {
     // The box loses the focus as when the user tabs away.
     void leave(const char* name)
     {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(box(name), &out);
-        QApplication::processEvents();
+        orvo::test::loseFocus(box(name));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../temp_dir.hpp"
 #include "visibility/visibility_tables.hpp"
 #include "visibility_test_support.hpp"
 
@@ -41,15 +42,6 @@ DayEvents fullDay(const char* mark)
     return d;
 }
 
-std::vector<std::string> linesOf(const std::string& file)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(file.substr(start, end - start));
-    EXPECT_EQ(start, file.size()) << "the last line ends with CR LF";
-    return lines;
-}
 
 }  // namespace
 
@@ -204,7 +196,7 @@ TEST(VisibilitySavedFiles, MonthTableLines)
 {
     VisibilityTable t{VisibilityBody::Sun, 12.5, 41.9, visibilityHeader(VisibilityBody::Sun),
                       {formatVisibilityRow(fullDay(""), VisibilityBody::Sun)}};
-    const auto lines = linesOf(visibilityTableFile(t));
+    const auto lines = orvo::test::crlfLines(visibilityTableFile(t));
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "LA ORVO - Versione 4.01 per Windows 95/98");
     EXPECT_FALSE(lines[1].empty());
@@ -216,14 +208,14 @@ TEST(VisibilitySavedFiles, MonthTableLines)
     EXPECT_EQ(lines[7], t.Rows[0]);
     t.Body = VisibilityBody::Moon;
     t.Longitude = -0.25;
-    EXPECT_EQ(linesOf(visibilityTableFile(t))[3], "Visibilit\xE0 della Luna");
-    EXPECT_EQ(linesOf(visibilityTableFile(t))[4], "Longitudine: -0,25  Latitudine: 41,9");
+    EXPECT_EQ(orvo::test::crlfLines(visibilityTableFile(t))[3], "Visibilit\xE0 della Luna");
+    EXPECT_EQ(orvo::test::crlfLines(visibilityTableFile(t))[4], "Longitudine: -0,25  Latitudine: 41,9");
 }
 
 TEST(VisibilitySavedFiles, TransitListLinesAndNames)
 {
     const VisibilityTable list{VisibilityBody::Moon, 12.5, 41.9, transitHeader(VisibilityBody::Moon), {}};
-    const auto lines = linesOf(transitListFile(list, "359,9", "0,5"));
+    const auto lines = orvo::test::crlfLines(transitListFile(list, "359,9", "0,5"));
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "LA ORVO - Versione 4.01 per Windows 95/98 ");
     EXPECT_FALSE(lines[1].empty());
@@ -235,7 +227,7 @@ TEST(VisibilitySavedFiles, TransitListLinesAndNames)
     VisibilityTable sun = list;
     sun.Body = VisibilityBody::Sun;
     sun.Rows = {"a", "b"};
-    const auto sunLines = linesOf(transitListFile(sun, "90", "0"));
+    const auto sunLines = orvo::test::crlfLines(transitListFile(sun, "90", "0"));
     ASSERT_EQ(sunLines.size(), 9u);
     EXPECT_EQ(sunLines[2], "Transito del Sole");
     EXPECT_EQ(sunLines[8], "b");

@@ -58,19 +58,11 @@ struct VisibilityFixture : FrameFixture {
     // The box loses the focus as when the user tabs away.
     void leave(const char* name)
     {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(box(name), &out);
-        QApplication::processEvents();
+        orvo::test::loseFocus(box(name));
     }
     std::vector<std::string> savedLines(const std::filesystem::path& file)
     {
-        const std::string bytes = orvo::test::slurp(file);
-        std::vector<std::string> lines;
-        std::size_t start = 0;
-        for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-            lines.push_back(bytes.substr(start, end - start));
-        EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
-        return lines;
+        return orvo::test::crlfLines(orvo::test::slurp(file));
     }
 };
 
