@@ -68,15 +68,7 @@ QAction* toolbarButton(QWidget* list, const char* key)
 template <class Dialog = InputAnno, class Action, class Handle>
 void withModalDialog(Action action, Handle handle)
 {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            seen = true;
-            handle(dialog);
-        }
-    });
-    action();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(test::withModal<Dialog>(action, [&](Dialog& dialog) { handle(&dialog); }));
 }
 
 // An environment variable set for one test.

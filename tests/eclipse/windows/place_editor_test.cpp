@@ -359,22 +359,9 @@ TEST(PlaceEditor, NewIsDisabledAfterThe32767thRecord)
 template <class Action, class Handle>
 void withEditor(Action action, Handle handle)
 {
-    // The button lets pending events run before the editor opens, so the
+    // The button lets pending events run before the editor opens; the
     // handler waits for it.
-    bool seen = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<ElencoPostazioni*>(QApplication::activeModalWidget())) {
-            timer.stop();
-            seen = true;
-            handle(dialog);
-        }
-    });
-    timer.start();
-    action();
-    timer.stop();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(test::withModal<ElencoPostazioni>(action, [&](ElencoPostazioni& dialog) { handle(&dialog); }));
 }
 
 TEST(PlaceEditor, ThePostazioneButtonOpensItAndAnOkIsSaved)
