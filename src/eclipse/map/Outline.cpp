@@ -156,10 +156,7 @@ Outline::Outline(WindowHost& host, TimeCurveMap& map, std::filesystem::path curv
 
     lstConfini = new QListWidget(this);
     named(lstConfini, "lstConfini");
-    QFont listFont(QStringLiteral("Courier New"));
-    listFont.setPointSizeF(8.25);
-    listFont.setBold(true);
-    lstConfini->setFont(listFont);
+    lstConfini->setFont(courierBold(8.25));
     lstConfini->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstConfini->setProperty("Tag", QString::fromLatin1(kListTag));
     lstConfini->setMouseTracking(true);

@@ -48,14 +48,6 @@ struct Heading {
 };
 constexpr Heading kHeadings[] = {{"GRANDEZZA", 3600}, {" VISIBILITÀ", 4900}, {"DATA ", 6700}, {"T.U.", 8490}};
 
-QFont courierBold(double points)
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
 }  // namespace
 
 Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHelpContext)

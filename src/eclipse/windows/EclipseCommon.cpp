@@ -32,6 +32,14 @@
 
 namespace orvo {
 
+QFont courierBold(double points)
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
 QColor paletteColour(int index)
 {
     const int clamped = index >= 0 && index < static_cast<int>(kMapPalette.size()) ? index : 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QMap>
 #include <QObject>
@@ -30,6 +31,10 @@ namespace orvo {
 
 struct EclipseState;
 class WindowHost;
+
+// Bold Courier New of points: the fixed-pitch face of the eclipse windows'
+// lists and reports.
+QFont courierBold(double points);
 
 // A colour of the 16-colour palette of the eclipse windows' drawings
 // (0 black .. 15 white); an index outside 0..15 is black.

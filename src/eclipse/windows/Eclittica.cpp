@@ -28,13 +28,7 @@ constexpr double kFontPoints = 8.25;
 constexpr int kWhite = 15;
 constexpr int kBlack = 0;
 
-QFont legendFont()
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setPointSizeF(kFontPoints);
-    f.setBold(true);
-    return f;
-}
+QFont legendFont() { return courierBold(kFontPoints); }
 
 QFont pictureFont()
 {

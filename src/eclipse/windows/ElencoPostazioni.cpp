@@ -16,6 +16,7 @@
 #include <QScreen>
 
 #include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/windows/EclipseCommon.hpp"
 #include "frame/WindowHost.hpp"
 #include "frame/site_settings.hpp"
 #include "frame/twips_layout.hpp"
@@ -121,10 +122,7 @@ ElencoPostazioni::ElencoPostazioni(WindowHost& host, QWidget* parent)
     List_ct = new QListWidget(this);
     List_ct->setObjectName(QStringLiteral("List_ct"));
     List_ct->setSortingEnabled(true);
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setPointSizeF(8.25);
-    courier.setBold(true);
-    List_ct->setFont(courier);
+    List_ct->setFont(courierBold(8.25));
     place(List_ct, 120, 960, 4560, 3240);
     Label1 = label(this, "Label1", QStringLiteral("Longitudine"), 120, 4290, 1440);
     Longi_espo = shown("Longi_espo", 120, 4590, 1440);

@@ -52,10 +52,8 @@ EspRic::EspRic(WindowHost& host) : ChildWindow(host, QStringLiteral("EspRic"), k
 
     txtexporic = new QPlainTextEdit(this);
     txtexporic->setObjectName(QStringLiteral("txtexporic"));
-    QFont courier(QStringLiteral("Courier New"));
+    QFont courier = courierBold(8.25);
     courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSizeF(8.25);
-    courier.setBold(true);
     txtexporic->setFont(courier);
     txtexporic->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtexporic->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -87,14 +87,6 @@ constexpr KeyEntry kKeyEntries[] = {
     {"Blocco", "mnunotelimiti"},       {"Esci", "set_fine"},
 };
 
-QFont courierBold(double points)
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
 }  // namespace
 
 Limiti::Limiti(WindowHost& host) : ChildWindow(host, QStringLiteral("Limiti"), kSolarHelpContext)
