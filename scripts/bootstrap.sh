@@ -5,7 +5,7 @@ set -euo pipefail
 ORVO_PACKAGES=(cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev fonts-liberation espeak-ng xdg-utils)
+  zlib1g-dev fonts-liberation espeak-ng sox xdg-utils)
 
 orvo_install_packages() {
   local missing=()

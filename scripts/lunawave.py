@@ -2,13 +2,20 @@
 """Speaks the atlas recordings at build time: one wave file for every
 feature of the description files zoom/crateri.lun and zoom/marimont.lun and
 one for every topic of datilun.txt and motilun.txt, with Debian's espeak-ng
-Italian voice. Standard library only.
+Italian voice, stored by sox as 8-bit PCM wave files at 11 025 Hz, mono.
+Standard library only, besides the two programs.
 
-    lunawave.py --data DATA_DIR --out LUNAWAVE_DIR --espeak ESPEAK [--stamp FILE]
+    lunawave.py --data DATA_DIR --out LUNAWAVE_DIR --espeak ESPEAK --sox SOX [--stamp FILE]
 
 DATA_DIR is the program folder of the source tree (it holds the topic files
 and ORVO_4_0_1). The output folder is emptied first so that it holds exactly
-the recordings named by the texts."""
+the recordings named by the texts.
+
+The voice speaks at 22 050 Hz, 16 bits. Half the rate keeps everything below
+5.5 kHz, where the voice has 99 % of its energy, and 8 bits
+put the noise some 27 dB below the speech; the pauses stay silent (no dither
+in digital silence). That is a quarter of the size, and every player of wave
+files plays it."""
 
 import argparse
 import concurrent.futures
@@ -27,6 +34,11 @@ RECORD_BYTES = 72
 ENCODING = "cp1252"
 WORKERS = 4
 SPEED_WPM = 150
+# The stored form of a recording: rate, bits and encoding for sox, and the
+# effects on the way there (the loudest peak at -1 dB, so that the 8 bits are
+# used, and dither switched off in silence).
+STORED = ["-r", "11025", "-b", "8", "-e", "unsigned-integer", "-c", "1"]
+EFFECTS = ["rate", "gain", "-n", "-1", "dither", "-a"]
 
 
 def records(path):
@@ -76,6 +88,7 @@ def main():
     ap.add_argument("--data", type=Path, required=True)
     ap.add_argument("--out", type=Path, required=True)
     ap.add_argument("--espeak", required=True)
+    ap.add_argument("--sox", required=True)
     ap.add_argument("--stamp", type=Path)
     a = ap.parse_args()
 
@@ -90,11 +103,15 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         def speak(job):
             name, text = job
-            src = Path(tmp) / (str(abs(hash(name))) + ".txt")
+            stem = Path(tmp) / str(abs(hash(name)))
+            src, voice = stem.with_suffix(".txt"), stem.with_suffix(".wav")
             src.write_text(spoken(text), encoding="utf-8")
             subprocess.run([a.espeak, "-v", "it", "-s", str(SPEED_WPM), "-b", "1",
-                            "-f", str(src), "-w", str(a.out / (name + ".wav"))],
+                            "-f", str(src), "-w", str(voice)],
                            check=True, stdout=subprocess.DEVNULL)
+            subprocess.run([a.sox, str(voice), *STORED, str(a.out / (name + ".wav")), *EFFECTS],
+                           check=True)
+            voice.unlink()
         with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
             list(pool.map(speak, todo))
     if a.stamp:

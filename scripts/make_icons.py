@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the program's icons as SVG files into data/icons/.
+"""Writes the program's icons as SVG files into data/sources/icons/; the build
+renders them into PNG files beside the program, one for each size shown.
 
 Every icon is drawn on a 32 x 32 grid (the toolbar's size at 1x) so that its
 lines fall on whole or half pixels and stay sharp at 1x and 2x.
@@ -9,7 +10,7 @@ Run from the repository root: python3 scripts/make_icons.py
 import math
 import pathlib
 
-OUT = pathlib.Path(__file__).resolve().parent.parent / "data" / "icons"
+OUT = pathlib.Path(__file__).resolve().parent.parent / "data" / "sources" / "icons"
 
 MOON = "#dcdcd2"
 MOON_EDGE = "#5a5a5a"

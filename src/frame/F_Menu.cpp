@@ -132,7 +132,7 @@ F_Menu::F_Menu(AppServices services, QWidget* parent) : QMainWindow(parent), m_s
     setWindowIcon(icon(QStringLiteral("orvo")));
     m_area = new FrameArea(this);
     m_area->setObjectName(QStringLiteral("MDIArea"));
-    m_area->setPicture(QPixmap(QString::fromStdString((m_services.files.programDir() / kMoonPictureFile).string())));
+    m_area->setPictureFile(QString::fromStdString((m_services.files.programDir() / kMoonPictureFile).string()));
     setCentralWidget(m_area);
     buildMenus();
     buildToolbar();

@@ -1,5 +1,6 @@
 #include "frame/FrameArea.hpp"
 
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -10,17 +11,18 @@ FrameArea::FrameArea(QWidget* parent) : QMdiArea(parent)
     setBackground(QBrush(Qt::black));
 }
 
-void FrameArea::setPicture(const QPixmap& picture)
+void FrameArea::setPictureFile(const QString& file)
 {
-    m_picture = picture;
+    m_file = file;
+    m_pictureSize = QImageReader(file).size();
     m_scaled = QPixmap();
     viewport()->update();
 }
 
 QRect FrameArea::pictureRect() const
 {
-    if (m_picture.isNull()) return {};
-    const QSize size = m_picture.size().scaled(viewport()->size(), Qt::KeepAspectRatio);
+    if (!hasPicture()) return {};
+    const QSize size = m_pictureSize.scaled(viewport()->size(), Qt::KeepAspectRatio);
     const QRect area = viewport()->rect();
     return QRect(area.center().x() - size.width() / 2 + 1, area.center().y() - size.height() / 2 + 1, size.width(),
                  size.height());
@@ -32,12 +34,15 @@ void FrameArea::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), Qt::black);
     const QRect target = pictureRect();
     if (target.isEmpty()) return;
-    // Scaled once per size, in device pixels, so that it stays sharp.
+    // Decoded once per size, in device pixels, so that it stays sharp.
     const qreal ratio = devicePixelRatioF();
     const QSize device = target.size() * ratio;
     if (m_scaled.size() != device) {
-        m_scaled = m_picture.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QImageReader reader(m_file);
+        reader.setScaledSize(device);
+        m_scaled = QPixmap::fromImage(reader.read());
         m_scaled.setDevicePixelRatio(ratio);
+        if (m_scaled.isNull()) return;
     }
     painter.drawPixmap(target.topLeft(), m_scaled);
 }

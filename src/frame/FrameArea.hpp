@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 #include <QPixmap>
+#include <QString>
 
 namespace orvo {
 
@@ -13,9 +14,11 @@ class FrameArea : public QMdiArea {
 public:
     explicit FrameArea(QWidget* parent = nullptr);
 
-    // The picture behind the windows; a null pixmap leaves the area black.
-    void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return m_picture; }
+    // The picture behind the windows, from file; it is decoded when drawn,
+    // at the size it is shown. A missing or unreadable file leaves the area
+    // black.
+    void setPictureFile(const QString& file);
+    bool hasPicture() const { return !m_pictureSize.isEmpty(); }
 
     // Where the picture is drawn in the viewport, in pixels (empty without one).
     QRect pictureRect() const;
@@ -24,8 +27,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_picture;
-    QPixmap m_scaled;  // the picture at the size last drawn
+    QString m_file;
+    QSize m_pictureSize;  // the file's own, read from its header
+    QPixmap m_scaled;     // the picture at the size last drawn
 };
 
 }  // namespace orvo

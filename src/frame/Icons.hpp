@@ -1,6 +1,7 @@
 #pragma once
-// The program's icons: SVG files in the "icons" folder beside the program,
-// drawn on a 32 x 32 grid and rendered sharp at every size the screen asks.
+// The program's icons: PNG files in the "icons" folder beside the program,
+// one for each size shown (see icon_files.hpp). A file is read when its size
+// is first drawn, not when the icon is made.
 
 #include <filesystem>
 
@@ -9,8 +10,7 @@
 
 namespace orvo {
 
-// The icon of programDir/icons/<name>.svg; a null icon when the file is
-// missing or is not a picture.
+// The icon <name> of programDir; a null icon when it has no file there.
 QIcon programIcon(const std::filesystem::path& programDir, const QString& name);
 
 }  // namespace orvo

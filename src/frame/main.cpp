@@ -38,7 +38,9 @@ int main(int argc, char* argv[])
     services.launcher = &launcher;
     services.saveDialog = &saveDialog;
     services.printer = &printer;
-    services.makeWavePlayer = [](QObject* parent) -> orvo::WavePlayer* { return new orvo::QtWavePlayer(parent); };
+    services.makeWavePlayer = [folder = QCoreApplication::applicationDirPath()](QObject* parent) -> orvo::WavePlayer* {
+        return new orvo::QtWavePlayer(folder, parent);
+    };
 
     orvo::F_Menu frame(std::move(services));
     QApplication::setWindowIcon(frame.windowIcon());

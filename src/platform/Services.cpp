@@ -78,7 +78,13 @@ bool QtProcessLauncher::start(const QString& program, const QStringList& argumen
     return QProcess::startDetached(program, arguments, file.absolutePath());
 }
 
-QtPrinterService::QtPrinterService() : m_printer(std::make_unique<QPrinter>()) {}
+QtPrinterService::QtPrinterService() = default;
+
+QPrinter* QtPrinterService::MadeOnFirstUse::operator->()
+{
+    if (!m_made) m_made = std::make_unique<QPrinter>();
+    return m_made.get();
+}
 
 QtPrinterService::~QtPrinterService() = default;
 

@@ -119,6 +119,7 @@ public:
 
 // The Qt print dialog as a set-up dialog: titled "Imposta stampante", its
 // confirm button "OK"; its other texts come from Qt's Italian translation.
+// The printer is made when it is first used, not when the program starts.
 class QtPrinterService final : public PrinterService {
 public:
     QtPrinterService();
@@ -129,7 +130,16 @@ public:
     QPrinter& printer() override { return *m_printer; }
 
 private:
-    std::unique_ptr<QPrinter> m_printer;
+    // The printer, made at its first use.
+    class MadeOnFirstUse {
+    public:
+        QPrinter* operator->();
+        QPrinter& operator*() { return *operator->(); }
+
+    private:
+        std::unique_ptr<QPrinter> m_made;
+    };
+    MadeOnFirstUse m_printer;
 };
 
 }  // namespace orvo

@@ -1,8 +1,13 @@
 #include "platform/WavePlayer.hpp"
 
+#include <utility>
+
+#include <QDir>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QPluginLoader>
+#include <QTimer>
+
+#include "platform/WaveOutput.hpp"
 
 namespace orvo {
 
@@ -16,24 +21,34 @@ bool playableFile(const QString& path)
 
 }  // namespace
 
-QtWavePlayer::QtWavePlayer(QObject* parent) : WavePlayer(parent) {}
+QtWavePlayer::QtWavePlayer(QString moduleFolder, QObject* parent)
+    : WavePlayer(parent), m_moduleFolder(std::move(moduleFolder))
+{
+}
+
+QtWavePlayer::~QtWavePlayer() = default;
+
+WaveOutput* QtWavePlayer::output()
+{
+    if (!m_moduleTried) {
+        m_moduleTried = true;
+        QPluginLoader loader(QDir(m_moduleFolder).filePath(QString::fromLatin1(kWaveModuleName)));
+        if (auto* module = qobject_cast<WaveOutputModule*>(loader.instance())) m_output = module->makeOutput();
+    }
+    return m_output.get();
+}
 
 bool QtWavePlayer::play(const QString& path)
 {
     stop();
     if (!playableFile(path)) return false;
-    if (!m_effect) {
-        m_effect = new QSoundEffect(this);
-        connect(m_effect, &QSoundEffect::playingChanged, this, [this] {
-            if (!m_effect->isPlaying() && m_effect->status() != QSoundEffect::Loading) ended();
-        });
-        connect(m_effect, &QSoundEffect::statusChanged, this, [this] {
-            if (m_effect->status() == QSoundEffect::Error) ended();
-        });
-    }
     m_playing = true;
-    m_effect->setSource(QUrl::fromLocalFile(path));
-    m_effect->play();
+    const unsigned playback = ++m_playback;
+    auto end = [this, playback] { ended(playback); };
+    if (WaveOutput* out = output())
+        out->play(path, end);
+    else
+        QTimer::singleShot(0, this, end);  // no way to play: over at once
     return true;
 }
 
@@ -41,12 +56,12 @@ void QtWavePlayer::stop()
 {
     if (!m_playing) return;
     m_playing = false;
-    m_effect->stop();
+    if (m_output) m_output->stop();
 }
 
-void QtWavePlayer::ended()
+void QtWavePlayer::ended(unsigned playback)
 {
-    if (!m_playing) return;
+    if (!m_playing || playback != m_playback) return;
     m_playing = false;
     emit finished();
 }

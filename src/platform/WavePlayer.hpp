@@ -1,17 +1,19 @@
 #pragma once
 // Playback of the atlas recordings (wave files). A window owns its player:
 // one recording at a time, played in the background while the window stays
-// usable. The program plays through Qt Multimedia's sound effect, which reads
-// wave files itself and needs no media pipeline; tests use the fake, which
+// usable. The program plays through the sound module beside it (see
+// WaveOutput.hpp), loaded at the first play; tests use the fake, which
 // records what it was asked and finishes when told to.
+
+#include <memory>
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-class QSoundEffect;
-
 namespace orvo {
+
+class WaveOutput;
 
 class WavePlayer : public QObject {
     Q_OBJECT
@@ -27,9 +29,9 @@ public:
     virtual bool isPlaying() const = 0;
 
 signals:
-    // The playback has ended by itself: the end of the file was reached or
-    // the file turned out unplayable. Not emitted by stop() or by a play()
-    // that replaces the recording.
+    // The playback has ended by itself: the end of the file was reached, the
+    // file turned out unplayable, or there is no sound device (then at
+    // once). Not emitted by stop() or by a play() that replaces the recording.
     void finished();
 };
 
@@ -37,17 +39,25 @@ class QtWavePlayer final : public WavePlayer {
     Q_OBJECT
 
 public:
-    explicit QtWavePlayer(QObject* parent = nullptr);
+    // moduleFolder holds the sound module (the program's own folder).
+    explicit QtWavePlayer(QString moduleFolder, QObject* parent = nullptr);
+    ~QtWavePlayer() override;
 
     bool play(const QString& path) override;
     void stop() override;
     bool isPlaying() const override { return m_playing; }
 
 private:
-    void ended();
+    // The output of the module, loaded at the first call; null when the
+    // module cannot be loaded (then nothing is ever heard).
+    WaveOutput* output();
+    void ended(unsigned playback);
 
-    QSoundEffect* m_effect = nullptr;   // made at the first play
+    QString m_moduleFolder;
+    std::unique_ptr<WaveOutput> m_output;
+    bool m_moduleTried = false;
     bool m_playing = false;
+    unsigned m_playback = 0;  // counts the plays: the end of a replaced one is ignored
 };
 
 // The player of the tests: play() succeeds for an existing regular file and

@@ -352,6 +352,31 @@ TEST_F(AtlasData, FoldersHoldTheCopiedFileCounts)
     }
 }
 
+// Every recording is plain PCM (what any wave player reads) at the stored
+// rate and size: 11 025 samples a second of 8 bits, one channel.
+TEST_F(AtlasData, RecordingsAreMono8BitPcmAt11025Hz)
+{
+    constexpr std::uint16_t kPcm = 1;
+    std::size_t seen = 0;
+    for (const auto& e : fs::directory_iterator(kWaveDir)) {
+        SCOPED_TRACE(e.path().filename().string());
+        const std::string wave = readAll(e.path());
+        ASSERT_GE(wave.size(), 44u);
+        auto u16 = [&](std::size_t at) {
+            return static_cast<std::uint16_t>(static_cast<unsigned char>(wave[at]) |
+                                              static_cast<unsigned char>(wave[at + 1]) << 8);
+        };
+        auto u32 = [&](std::size_t at) { return std::uint32_t{u16(at)} | std::uint32_t{u16(at + 2)} << 16; };
+        ASSERT_EQ(wave.substr(12, 4), "fmt ");
+        EXPECT_EQ(u16(20), kPcm);
+        EXPECT_EQ(u16(22), 1);       // channels
+        EXPECT_EQ(u32(24), 11025u);  // samples a second
+        EXPECT_EQ(u16(34), 8);       // bits a sample
+        ++seen;
+    }
+    EXPECT_EQ(seen, 369u);
+}
+
 TEST_F(AtlasData, EveryRecordIs72BytesOfWindows1252)
 {
     for (const auto* recs : {&craterRecords, &mareRecords}) {

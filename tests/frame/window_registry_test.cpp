@@ -47,6 +47,8 @@ struct DeliveredFixture : FrameFixture {
         for (const auto& e : fs::directory_iterator(ORVO_PROGRAM_DATA_DIR))
             if (e.path().filename() != "sources")
                 fs::copy(e.path(), program.path() / e.path().filename(), fs::copy_options::recursive);
+        // The icons the build renders.
+        fs::copy(fs::path(ORVO_BUILT_PROGRAM_DIR) / "icons", program.path() / "icons");
         program.write("coorDINA.GEO", kSite);
         services.twipsPerPixel = twipsPerPixel;
     }
@@ -294,7 +296,7 @@ TEST(FrameLook, TheMoonIsCentredOnBlackBehindTheWindows)
     auto& frame = f.frame();
     QApplication::processEvents();
     orvo::FrameArea* area = frame.area();
-    ASSERT_FALSE(area->picture().isNull());
+    ASSERT_TRUE(area->hasPicture());
     const QRect view = area->viewport()->rect();
     const QRect moon = area->pictureRect();
     EXPECT_TRUE(view.contains(moon));
@@ -310,7 +312,7 @@ TEST(FrameLook, WithoutItsPictureTheAreaStaysBlack)
 {
     FrameFixture f;
     auto& frame = f.frame();
-    EXPECT_TRUE(frame.area()->picture().isNull());
+    EXPECT_FALSE(frame.area()->hasPicture());
     EXPECT_TRUE(frame.area()->pictureRect().isEmpty());
     const QImage shot = frame.area()->viewport()->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(shot.rect().center())), QColor(Qt::black));

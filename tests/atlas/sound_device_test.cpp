@@ -1,0 +1,104 @@
+// The recordings on a machine without a sound device, with the program's own
+// player and its sound module (the build's): a playback ends at once, so
+// that "&Audio" of the topics window comes back by itself. PulseAudio is
+// pointed at a server that does not exist, so that no device is found
+// whatever the machine has.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "atlas/F_Dati.hpp"
+#include "atlas/atlas_text.hpp"
+#include "atlas/moon_topics.hpp"
+#include "platform/WavePlayer.hpp"
+#include "ui_fakes.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kDelivered = fs::path(ORVO_PROGRAM_DATA_DIR);
+const char* kSite = "12.5,41.9,\"Roma\",\"\",1,\"S\",\"C:\\ORVO_4_0_1\"\r\n";
+constexpr int kBackWithinMs = 1000;
+
+// A wave file of the delivered form: 8-bit PCM at 11 025 Hz, one channel,
+// seconds long, a quiet tone.
+std::string pcmWave(int seconds)
+{
+    const std::uint32_t rate = 11025, samples = rate * static_cast<std::uint32_t>(seconds);
+    std::string w;
+    auto put = [&w](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) w += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    w += "RIFF";
+    put(36 + samples, 4);
+    w += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate, 4), put(1, 2), put(8, 2);
+    w += "data";
+    put(samples, 4);
+    for (std::uint32_t i = 0; i < samples; ++i) w += static_cast<char>(i % 25 < 12 ? 0x90 : 0x70);
+    return w;
+}
+
+struct NoDeviceFixture : orvo::test::FrameFixture {
+    NoDeviceFixture()
+    {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/orvo-no-sound");
+        services.makeWavePlayer = [](QObject* parent) -> orvo::WavePlayer* {
+            return new orvo::QtWavePlayer(QStringLiteral(ORVO_SOUND_MODULE_DIR), parent);
+        };
+        program.write("coorDINA.GEO", kSite);
+        for (const char* f : {"datilun.txt", "motilun.txt"})
+            fs::copy_file(kDelivered / f, program.path() / f);
+        const orvo::InfoTopic& first = orvo::kInfoTopics[0];
+        const auto text =
+            orvo::TopicText(orvo::test::slurp(kDelivered / first.FileName), first.FirstLine, first.LastLine);
+        fs::create_directories(program.path() / "ORVO_4_0_1" / "lunawave");
+        program.write("ORVO_4_0_1/lunawave/" + *orvo::Windows1252ToUtf8(orvo::RecordingName(text)) + ".wav",
+                      pcmWave(120));
+        frame().setDataPath(QStringLiteral("C:\\ORVO_4_0_1"));
+    }
+};
+
+// Lets events run until done() holds or ms have passed; whether it holds.
+template <class Done>
+bool within(int ms, Done done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) QTest::qWait(10);
+    return done();
+}
+
+}  // namespace
+
+TEST(SoundWithoutDevice, TheTopicsAudioButtonComesBackWithinASecond)
+{
+    NoDeviceFixture f;
+    auto* w = qobject_cast<orvo::F_Dati*>(f.frame().showWindow(QStringLiteral("F_Dati")));
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    auto* audio = f.find<QPushButton>(QStringLiteral("Audiobut"));
+    auto* stop = f.find<QPushButton>(QStringLiteral("Stopaudiobut"));
+    QTest::mouseClick(audio, Qt::LeftButton);
+    EXPECT_TRUE(stop->isVisibleTo(w));  // the playback started
+    EXPECT_TRUE(within(kBackWithinMs, [&] { return audio->isVisibleTo(w) && !stop->isVisibleTo(w); }));
+    EXPECT_TRUE(f.messages.messages.empty());
+}
+
+TEST(SoundWithoutDevice, APlaybackEndsByItselfWithinASecond)
+{
+    NoDeviceFixture f;
+    orvo::QtWavePlayer player(QStringLiteral(ORVO_SOUND_MODULE_DIR));
+    QSignalSpy finished(&player, &orvo::WavePlayer::finished);
+    const fs::path wave = f.program.path() / "lunga.wav";
+    f.program.write("lunga.wav", pcmWave(30));
+    ASSERT_TRUE(player.play(QString::fromStdString(wave.string())));
+    EXPECT_TRUE(within(kBackWithinMs, [&] { return !player.isPlaying(); }));
+    EXPECT_EQ(finished.count(), 1);
+}
