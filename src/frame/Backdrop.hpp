@@ -13,8 +13,9 @@
 
 namespace orvo {
 
-// The near side of the Moon, beside the program: the main window's background
-// and, faint, the calculators'.
+// The near side of the Moon, beside the program: the main window's background,
+// the picture of the libration and colongitude windows and, faint, the quiet
+// backdrop.
 constexpr const char* kMoonPictureFile = "sfondo.jpg";
 
 // Lightness (0..255) below which no pixel of the quiet backdrop falls.

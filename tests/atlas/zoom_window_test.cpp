@@ -126,6 +126,19 @@ struct ZoomFixture : FrameFixture {
     QString text(const char* label) { return find<QLabel>(QString::fromLatin1(label))->text(); }
 };
 
+// A list that has just opened ignores a button released on it within the
+// double-click interval (the end of the press that opened it); while this
+// lives the interval is 0, so that the click on a line counts at once.
+struct NoReleaseDelay {
+    NoReleaseDelay() { QApplication::setDoubleClickInterval(0); }
+    ~NoReleaseDelay() { QApplication::setDoubleClickInterval(m_saved); }
+    NoReleaseDelay(const NoReleaseDelay&) = delete;
+    NoReleaseDelay& operator=(const NoReleaseDelay&) = delete;
+
+private:
+    int m_saved = QApplication::doubleClickInterval();
+};
+
 // A point of the square's picture, inside its drawing area, whose hot spot
 // is feature id; nullopt when it has none.
 std::optional<QPointF> hotSpotOf(const orvo::ZoomSquare& z, int id)
@@ -370,10 +383,7 @@ TEST(ZoomWindow, ThePickerLeavesBothListsWithTheirTitlesInViewAndUsable)
 {
     ZoomFixture f;
     F_Zoom* w = f.open();
-    // The window opens its lists on a click without the wait that tells a
-    // click from a press held over the list.
-    const int doubleClick = QApplication::doubleClickInterval();
-    QApplication::setDoubleClickInterval(0);
+    NoReleaseDelay clicksAtOnce;
     f.pick("Crateri(1)", QStringLiteral("Mare Imbrium"));   // squares 7, 8, 3, 2
     ASSERT_TRUE(f.shown("Framecerchio"));
     EXPECT_EQ(w->currentSquare(), 0);
@@ -389,7 +399,6 @@ TEST(ZoomWindow, ThePickerLeavesBothListsWithTheirTitlesInViewAndUsable)
     }
     // A click on the crater list opens it; a crater chosen there shows its square.
     f.pick("Crateri(0)", QStringLiteral("Tycho"));
-    QApplication::setDoubleClickInterval(doubleClick);
     EXPECT_EQ(w->currentSquare(), 23);
     EXPECT_TRUE(f.shown("Quadro"));
     EXPECT_FALSE(f.shown("Framecerchio"));
