@@ -33,6 +33,14 @@ constexpr double kWindowWidthTwips = 8895;
 constexpr double kWindowHeightTwips = 6012;
 constexpr double kComboHeightTwips = 300;
 
+// The square picker, under the mare list (its bottom at 1920 + 300 twips)
+// and over the exit button (its top at 4320 twips): the two lists and their
+// titles stay in view and can be chosen from while the picker is shown. The
+// small Moon keeps its 1812 twips under a title just high enough for it.
+constexpr double kPickerFrameTopTwips = 2256;
+constexpr double kPickerFrameHeightTwips = 2040;
+constexpr double kPickerTopTwips = 200;
+
 const QColor kCraterColour(255, 0, 0);
 const QColor kMareColour(255, 255, 0);
 const QColor kPickerColour(255, 0, 0);
@@ -217,9 +225,10 @@ F_Zoom::F_Zoom(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Zoom"), 0
     Crateri1 = combo("Crateri(1)", 1920);
     Esci = button(this, "Esci", QStringLiteral("&Esci"), 6720, 4320, 972, 492);
 
-    Framecerchio = opaque(place(new QGroupBox(QStringLiteral("Scegli il quadro"), this), 6000, 480, 2532, 2172));
+    Framecerchio = opaque(place(new QGroupBox(QStringLiteral("Scegli il quadro"), this), 6000, kPickerFrameTopTwips,
+                                2532, kPickerFrameHeightTwips));
     Framecerchio->setObjectName(QStringLiteral("Framecerchio"));
-    Cerchio = place(new PictureBox(Framecerchio), 360, 240, 1812, 1812);
+    Cerchio = place(new PictureBox(Framecerchio), 360, kPickerTopTwips, 1812, 1812);
     Cerchio->setObjectName(QStringLiteral("Cerchio"));
 
     Subelenco = label(this, "Subelenco",

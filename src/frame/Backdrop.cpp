@@ -1,5 +1,6 @@
 #include "frame/Backdrop.hpp"
 
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -57,6 +58,13 @@ QImage quietBackdrop(QSize size, QColor base, const QImage& picture)
         }
     }
     return image;
+}
+
+QImage moonPictureAt(const QString& file, int side)
+{
+    QImageReader reader(file);
+    reader.setScaledSize(QSize(side, side));
+    return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace orvo

@@ -128,6 +128,15 @@ void ChildWindow::showBackdrop()
     update();
 }
 
+void ChildWindow::showBackgroundPicture(const QImage& picture)
+{
+    m_hasBackdrop = false;
+    m_backdropPicture = QImage();
+    m_backdrop = QPixmap();
+    m_picture = picture;
+    update();
+}
+
 void ChildWindow::setBackgroundColour(const QColor& colour)
 {
     QPalette p = palette();
@@ -142,6 +151,7 @@ void ChildWindow::paintEvent(QPaintEvent* event)
 {
     if (!m_hasBackdrop) {
         QWidget::paintEvent(event);
+        if (!m_picture.isNull()) QPainter(this).drawImage(0, 0, m_picture);
         return;
     }
     const qreal ratio = devicePixelRatioF();

@@ -92,6 +92,10 @@ protected:
 
     // The window shows a quiet picture behind its controls (see quietBackdrop).
     void showBackdrop();
+    // The window shows picture in place of the quiet backdrop, from its
+    // top-left corner at the picture's own size, over the window's colour
+    // (null: the colour alone).
+    void showBackgroundPicture(const QImage& picture);
     // The window's background (and its backdrop's) is colour.
     void setBackgroundColour(const QColor& colour);
 
@@ -125,6 +129,7 @@ private:
     QImage m_backdropPicture;
     QPixmap m_backdrop;  // at the window's size
     bool m_hasBackdrop = false;
+    QImage m_picture;    // shown as it is, without the quiet backdrop
     bool m_closeAgreed = false;
 };
 

@@ -21,11 +21,10 @@ namespace orvo {
 
 namespace {
 
-// Place of the picture box, twips (not scaled), and the side of the square
-// the pictures are shown at, pixels.
+// Place of the picture box, twips (not scaled); it takes the size of its
+// picture.
 constexpr double kPictureLeftTwips = 240;
 constexpr double kPictureTopTwips = 240;
-constexpr int kPicturePixels = 435;
 
 // The picture box as the terminator drawing's canvas: user units of the
 // scale mapped onto the image's pixels.
@@ -79,8 +78,7 @@ F_terminatore::F_terminatore(WindowHost& host) : SelenographicWindow(host, kTerm
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     const double tpp = host.screenTwipsPerPixel();
-    Picture1->setGeometry(static_cast<int>(kPictureLeftTwips / tpp), static_cast<int>(kPictureTopTwips / tpp),
-                          kPicturePixels, kPicturePixels);
+    Picture1->move(static_cast<int>(kPictureLeftTwips / tpp), static_cast<int>(kPictureTopTwips / tpp));
 
     auto* frame2 = place(new QGroupBox(this), 5880, 840, 1812, 2292);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -131,8 +129,7 @@ F_terminatore::F_terminatore(WindowHost& host) : SelenographicWindow(host, kTerm
         QImageReader reader(QString::fromStdString(terminatorPicturePath(*host.dataFolder(), 0.0).string()));
         const QImage first = reader.read();
         if (!first.isNull()) {
-            m_loaded = first.scaled(kPicturePixels, kPicturePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_RGB32);
+            m_loaded = first.convertToFormat(QImage::Format_RGB32);
             showPicture(m_loaded);
         }
     }
@@ -205,8 +202,7 @@ bool F_terminatore::loadPicture(double rotation)
                                                     QDir::toNativeSeparators(file));
         return false;
     }
-    m_loaded = image.scaled(kPicturePixels, kPicturePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                   .convertToFormat(QImage::Format_RGB32);
+    m_loaded = image.convertToFormat(QImage::Format_RGB32);
     return true;
 }
 
@@ -214,6 +210,7 @@ void F_terminatore::showPicture(const QImage& image)
 {
     m_shown = image;
     Picture1->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    if (!image.isNull()) Picture1->resize(image.size());
 }
 
 }  // namespace orvo

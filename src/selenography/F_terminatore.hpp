@@ -46,7 +46,7 @@ private:
     QPushButton* Esci;
     QLabel* Picture1;
 
-    QImage m_loaded;  // the picture as loaded, at the box's size
+    QImage m_loaded;  // the picture as loaded, at its own size
     QImage m_shown;   // the same with the drawing
     QString m_pictureFile;
     EphemerisWorkValues m_work;

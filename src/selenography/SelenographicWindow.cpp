@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ephemeris/instant_ephemeris.hpp"
+#include "frame/Backdrop.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
 
@@ -15,17 +16,17 @@ namespace orvo {
 
 const CalculatorFrame kLibrationFrame = {
     "F_Librazion", "Calcolo della librazione lunare", 9300, 5940, 0, 0, 4400, TablesSections::ThroughNutation,
-    CalculatorBackground::ButtonText, BlankTime::Zero, true, true,
+    CalculatorBackground::ButtonText, true, BlankTime::Zero, true, true,
 };
 
 const CalculatorFrame kTerminatorFrame = {
     "F_terminatore", "Calcolo della posizione del terminatore", 8115, 5730, 0, 0, 4500, TablesSections::All,
-    CalculatorBackground::WindowText, BlankTime::Now, false, false,
+    CalculatorBackground::WindowText, false, BlankTime::Now, false, false,
 };
 
 const CalculatorFrame kColongitudeFrame = {
     "F_colongitudine", "Calcolo della colongitudine", 8100, 5760, 200, 0, 4700, TablesSections::All,
-    CalculatorBackground::ButtonText, BlankTime::Now, false, false,
+    CalculatorBackground::WindowText, true, BlankTime::Now, false, false,
 };
 
 namespace {
@@ -77,6 +78,11 @@ SelenographicWindow::SelenographicWindow(WindowHost& host, const CalculatorFrame
                                                                                               : QPalette::WindowText));
     setPalette(p);
     setAutoFillBackground(true);
+    // On the dark colour, without the light backdrop of the other calculators.
+    const auto picture = host.services().files.programDir() / kMoonPictureFile;
+    showBackgroundPicture(frame.moonPicture
+                              ? moonPictureAt(QString::fromStdString(picture.string()), kCalculatorPictureSide)
+                              : QImage());
 }
 
 void SelenographicWindow::wireInstant(const std::array<QLineEdit*, kInstantBoxes>& boxes,

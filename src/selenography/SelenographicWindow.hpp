@@ -45,6 +45,7 @@ struct CalculatorFrame {
     int helpContext;
     TablesSections sections;
     CalculatorBackground background;
+    bool moonPicture;      // the near side of the Moon behind the controls
     BlankTime blankTime;
     bool checksWhenLeft;   // the year and the three time boxes are checked when left
     bool escapeExits;      // Esc presses Esci

@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 #include "atlas/F_Zoom.hpp"
@@ -97,8 +99,44 @@ struct ZoomFixture : FrameFixture {
         emit combo->activated(k);
         QApplication::processEvents();
     }
+    // A click of the user at a point of the window (pixels): it lands on
+    // whatever control lies there.
+    void clickWindow(QPoint at)
+    {
+        QWidget* target = window()->childAt(at);
+        if (!target) target = window();
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window(), at));
+        QApplication::processEvents();
+    }
+    // The user opens a list with a click on it and clicks the line of name.
+    void pick(const char* list, const QString& name)
+    {
+        auto* combo = find<QComboBox>(QString::fromLatin1(list));
+        clickWindow(combo->geometry().center());
+        QAbstractItemView* lines = combo->view();
+        ASSERT_TRUE(lines->isVisible()) << list << " did not open";
+        const int k = combo->findText(name, Qt::MatchStartsWith);
+        ASSERT_GE(k, 0) << name.toStdString();
+        const QModelIndex line = lines->model()->index(k, combo->modelColumn());
+        lines->scrollTo(line);
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier, lines->visualRect(line).center());
+        QApplication::processEvents();
+    }
     static void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
     QString text(const char* label) { return find<QLabel>(QString::fromLatin1(label))->text(); }
+};
+
+// A list that has just opened ignores a button released on it within the
+// double-click interval (the end of the press that opened it); while this
+// lives the interval is 0, so that the click on a line counts at once.
+struct NoReleaseDelay {
+    NoReleaseDelay() { QApplication::setDoubleClickInterval(0); }
+    ~NoReleaseDelay() { QApplication::setDoubleClickInterval(m_saved); }
+    NoReleaseDelay(const NoReleaseDelay&) = delete;
+    NoReleaseDelay& operator=(const NoReleaseDelay&) = delete;
+
+private:
+    int m_saved = QApplication::doubleClickInterval();
 };
 
 // A point of the square's picture, inside its drawing area, whose hot spot
@@ -337,6 +375,31 @@ TEST(ZoomWindow, AMareInOneSquareIsShownAtOnceAMareInThreeGivesThePickerWithThre
     const orvo::PickerRect box19 = orvo::PickerSquareBox(19);
     f.clickPicture("Cerchio", QPointF((box19.left + 0.09) * side, (box19.top + 0.09) * side));
     EXPECT_EQ(w->currentSquare(), 19);
+    EXPECT_TRUE(f.shown("Quadro"));
+    EXPECT_FALSE(f.shown("Framecerchio"));
+}
+
+TEST(ZoomWindow, ThePickerLeavesBothListsWithTheirTitlesInViewAndUsable)
+{
+    ZoomFixture f;
+    F_Zoom* w = f.open();
+    NoReleaseDelay clicksAtOnce;
+    f.pick("Crateri(1)", QStringLiteral("Mare Imbrium"));   // squares 7, 8, 3, 2
+    ASSERT_TRUE(f.shown("Framecerchio"));
+    EXPECT_EQ(w->currentSquare(), 0);
+    const QRect picker = f.widget("Framecerchio")->geometry();
+    for (const char* name : {"Crater", "Crateri(0)", "Sea", "Crateri(1)", "Esci"}) {
+        SCOPED_TRACE(name);
+        QWidget* control = f.widget(name);
+        EXPECT_TRUE(f.shown(name));
+        EXPECT_FALSE(picker.intersects(control->geometry()));
+        // What the user sees at the control's middle is the control.
+        QWidget* seen = w->childAt(control->geometry().center());
+        EXPECT_TRUE(seen == control || control->isAncestorOf(seen)) << (seen ? seen->objectName().toStdString() : "");
+    }
+    // A click on the crater list opens it; a crater chosen there shows its square.
+    f.pick("Crateri(0)", QStringLiteral("Tycho"));
+    EXPECT_EQ(w->currentSquare(), 23);
     EXPECT_TRUE(f.shown("Quadro"));
     EXPECT_FALSE(f.shown("Framecerchio"));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -7,6 +10,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "frame/Backdrop.hpp"
 #include "selenography/F_terminatore.hpp"
 #include "selenography/colongitude.hpp"
 #include "selenography/terminator.hpp"
@@ -25,8 +29,9 @@ const std::filesystem::path kDeliveredPictures =
 // A frame whose program folder holds the site settings, the tables file and,
 // as drive C:, the data folder with the 49 pictures.
 struct CalculatorFixture : FrameFixture {
-    explicit CalculatorFixture(bool pictures = true)
+    explicit CalculatorFixture(bool pictures = true, double twipsPerPixel = 15.0)
     {
+        services.twipsPerPixel = twipsPerPixel;
         program.write("coorDINA.GEO", kSiteWithoutDeltaT);
         program.write("terminat.dat", orvo::test::slurp(std::string(ORVO_PROGRAM_DATA_DIR) + "/terminat.dat"));
         std::filesystem::create_directories(pictureFolder());
@@ -115,6 +120,59 @@ TEST(CalculatorWindows, OpenFromTheirMenuEntriesAndToolbarButtons)
         QApplication::processEvents();
         EXPECT_EQ(frame.openWindow(c.window), nullptr);
         EXPECT_TRUE(frame.Toolbar1->isVisibleTo(&frame));
+    }
+}
+
+// The three calculators stand on black; the libration and colongitude windows
+// show the near side of the Moon, 500 pixels wide, from their top-left corner
+// behind their controls, the terminator window nothing but its photograph.
+TEST(CalculatorWindows, StandOnBlackWithTheMoonBehindTheLibrationAndColongitudeControls)
+{
+    struct Case {
+        const char* window;
+        bool moon;
+    };
+    const Case cases[] = {{"F_Librazion", true}, {"F_terminatore", false}, {"F_colongitudine", true}};
+    const std::filesystem::path delivered(ORVO_PROGRAM_DATA_DIR);
+    const QImage moon = orvo::moonPictureAt(QString::fromStdString((delivered / orvo::kMoonPictureFile).string()),
+                                            orvo::kCalculatorPictureSide);
+    ASSERT_EQ(moon.size(), QSize(orvo::kCalculatorPictureSide, orvo::kCalculatorPictureSide));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        CalculatorFixture f;
+        std::filesystem::copy_file(delivered / orvo::kMoonPictureFile, f.program.path() / orvo::kMoonPictureFile);
+        orvo::ChildWindow* w = f.open(c.window);
+        ASSERT_NE(w, nullptr);
+        const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), w->size());
+        // Every pixel the controls leave free.
+        std::vector<QRect> controls;
+        for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible()) controls.push_back(child->geometry());
+        int picture = 0, black = 0, other = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QPoint at(x, y);
+                if (std::any_of(controls.begin(), controls.end(), [&](const QRect& r) { return r.contains(at); }))
+                    continue;
+                const QRgb pixel = shown.pixel(at);
+                if (c.moon && moon.rect().contains(at) && pixel == moon.pixel(at))
+                    ++picture;
+                else if (pixel == qRgb(0, 0, 0))
+                    ++black;
+                else
+                    ++other;
+            }
+        }
+        EXPECT_EQ(other, 0);
+        EXPECT_GT(black, 0);
+        if (c.moon) {
+            // The whole picture but where it is cut by the window's bottom:
+            // no control of these windows lies over it until a result is shown.
+            EXPECT_EQ(picture, moon.width() * std::min(moon.height(), shown.height()));
+            // The Moon itself, not only its black sky.
+            EXPECT_GT(qGray(shown.pixel(moon.width() / 2, moon.height() / 2)), 40);
+        }
     }
 }
 
@@ -298,6 +356,48 @@ TEST(F_terminatore, FirstQuarterPaintsTheEastHalf)
     // A second run draws afresh on the picture: the same image.
     f.ok();
     EXPECT_EQ(w->picture(), shown);
+}
+
+// The photograph keeps the size it has in the data folder, at the place of
+// the design, between the window's left edge and the input frame, at either
+// scale factor (1 on screens of 12 twips per pixel, 1.25 on those of 15).
+TEST(F_terminatore, ThePictureIsShownAtItsOwnSizeBesideTheInputFrame)
+{
+    struct Case {
+        bool largeCharacters;
+        double twipsPerPixel;
+        int pictureLeft;   // 240 twips
+    };
+    const Case cases[] = {{true, 12.0, 20}, {false, 15.0, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.largeCharacters ? "factor 1" : "factor 1.25");
+        CalculatorFixture f(true, c.twipsPerPixel);
+        f.frame().CarBig = c.largeCharacters;
+        orvo::ChildWindow* w = f.open("F_terminatore");
+        ASSERT_NE(w, nullptr);
+        auto* picture = f.find<QLabel>("Picture1");
+        const auto check = [&](const std::string& file) {
+            SCOPED_TRACE(file);
+            const QSize own = QImage(QString::fromStdString((f.pictureFolder() / file).string())).size();
+            ASSERT_FALSE(own.isEmpty());
+            EXPECT_EQ(picture->geometry(), QRect(QPoint(c.pictureLeft, c.pictureLeft), own));
+            EXPECT_EQ(terminatorWindow(f)->picture().size(), own);
+            EXPECT_TRUE(w->rect().contains(picture->geometry()));
+            for (const char* control : {"Frame2", "ok", "Esci"})
+                EXPECT_FALSE(picture->geometry().intersects(f.find<QWidget>(control)->geometry())) << control;
+        };
+        check("lunacentro.jpg");
+        f.type(kTerminatorBoxes, {"26", "1", "2026", "4", "48", "0"});
+        f.ok();
+        ASSERT_TRUE(f.messages.messages.empty()) << f.messages.last().toStdString();
+        check(terminatorWindow(f)->pictureFile().section(QLatin1Char('/'), -1).toStdString());
+    }
+    // Whatever that size is: a smaller photograph gives a smaller box.
+    CalculatorFixture f;
+    const QString centre = QString::fromStdString((f.pictureFolder() / "lunacentro.jpg").string());
+    ASSERT_TRUE(QImage(centre).scaled(300, 300).save(centre));
+    f.open("F_terminatore");
+    EXPECT_EQ(f.find<QLabel>("Picture1")->size(), QSize(300, 300));
 }
 
 // A missing or unreadable picture: a message naming the file, an empty
