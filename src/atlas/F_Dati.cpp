@@ -18,6 +18,8 @@ namespace orvo {
 
 namespace {
 
+constexpr int kHelpContext = 3100;
+
 // Widths of the text box in the text and in the picture view, twips.
 constexpr double kTextViewWidthTwips = 6492;
 constexpr double kPictureViewWidthTwips = 2860;
@@ -28,7 +30,7 @@ const char* kInteriorPicture = ":/atlas/struttura_interna.gif";
 
 }  // namespace
 
-F_Dati::F_Dati(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Dati"), 0)
+F_Dati::F_Dati(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Dati"), kHelpContext)
 {
     setWindowTitle(QStringLiteral("Informazioni sulla Luna"));
     Combo1 = place(new QComboBox(this), 240, 120, 2772, 315);

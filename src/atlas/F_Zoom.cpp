@@ -27,6 +27,8 @@ namespace orvo {
 
 namespace {
 
+constexpr int kHelpContext = 2100;
+
 // Design size of the window, twips: wide enough for the square list and
 // high enough for the arrow box and the exit button to lie whole inside it.
 constexpr double kWindowWidthTwips = 8895;
@@ -185,7 +187,7 @@ private:
     bool m_pressed = false;
 };
 
-F_Zoom::F_Zoom(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Zoom"), 0)
+F_Zoom::F_Zoom(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Zoom"), kHelpContext)
 {
     setWindowTitle(QStringLiteral("Zoom sulla Luna"));
     setDesign(kWindowWidthTwips, kWindowHeightTwips, 0, 0, false);

@@ -22,6 +22,8 @@ namespace orvo {
 
 namespace {
 
+constexpr int kHelpContext = 2200;
+
 constexpr int kCraterList = 0;
 constexpr int kFeatureList = 2;
 
@@ -54,7 +56,7 @@ void paintBlack(QWidget* w)
 
 }  // namespace
 
-F_disegni::F_disegni(WindowHost& host) : ChildWindow(host, QStringLiteral("F_disegni"), 0)
+F_disegni::F_disegni(WindowHost& host) : ChildWindow(host, QStringLiteral("F_disegni"), kHelpContext)
 {
     setWindowTitle(QStringLiteral("Disegni lunari"));
     paintBlack(this);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,12 +25,21 @@
 #include <QStyleOptionButton>
 #include <QTextEdit>
 
+#include "eclipse/map/Globo.hpp"
+#include "eclipse/map/Info.hpp"
+#include "eclipse/map/Outline.hpp"
+#include "eclipse/map/SelectCitta.hpp"
+#include "eclipse/map/Selezion.hpp"
+#include "eclipse/map/ZoomOpz.hpp"
+#include "eclipse/map/frmDida.hpp"
+#include "eclipse/windows/Limiti.hpp"
 #include "frame/Backdrop.hpp"
 #include "frame/ChildWindow.hpp"
 #include "frame/FrameArea.hpp"
 #include "frame/Icons.hpp"
 #include "frame/WindowRegistry.hpp"
 #include "layout_checks.hpp"
+#include "platform/help_file.hpp"
 #include "ui_fakes.hpp"
 
 using orvo::test::FrameFixture;
@@ -224,6 +234,55 @@ struct Screen {
 const Screen kScreens[] = {{"factor 1 (120 dpi)", 12.0}, {"factor 1.25 (96 dpi)", 15.0}};
 
 }  // namespace
+
+// F1 and the help menus open ORVO.hlp at a window's own context: every number
+// a window, one of its controls or a dialog of the map asks for has a topic of
+// its own there, never the contents page in its place.
+TEST(WindowRegistry, EveryHelpContextHasItsTopic)
+{
+    const auto topics = orvo::readHelpFile(std::string(ORVO_PROGRAM_DATA_DIR) + "/ORVO.hlp");
+    ASSERT_TRUE(topics) << topics.error().message();
+    // Contexts that a window takes with its state (lunar eclipse, zoom level)
+    // or that a dialog of the map opens.
+    std::vector<std::pair<std::string, int>> asked = {
+        {"Limiti, lunar eclipse", orvo::Limiti::kLunarHelpContext},
+        {"Globo, lunar eclipse", orvo::Globo::kLunarHelpContext},
+        {"Globo, zoom level", orvo::Globo::kZoomHelpContext},
+        {"Outline", orvo::Outline::kHelpContext},
+        {"frmDida", orvo::frmDida::kHelpContext},
+        {"ZoomOpz", orvo::ZoomOpz::kHelpContext},
+        {"SelectCitta", orvo::SelectCitta::kHelpContext},
+        {"Selezion, by text", orvo::Selezion::kTextHelpContext},
+        {"Selezion, by coordinates", orvo::Selezion::kCoordinatesHelpContext},
+        {"Info", orvo::Info::kHelpContext},
+    };
+    for (const orvo::WindowEntry& e : orvo::windowFactories()) {
+        DeliveredFixture f;
+        orvo::ChildWindow* window = f.open(e.name);
+        ASSERT_NE(window, nullptr) << e.name.toStdString();
+        asked.emplace_back(e.name.toStdString(), window->helpContext());
+        for (const QWidget* control : window->findChildren<QWidget*>())
+            if (control->focusPolicy() != Qt::NoFocus || control->property("helpContext").isValid())
+                asked.emplace_back(e.name.toStdString() + "." + control->objectName().toStdString(),
+                                   window->helpContextOf(control));
+    }
+    const std::set<std::string> withoutHelp = {"F_Iniziale", "F_CD"};
+    for (const auto& [who, context] : asked) {
+        SCOPED_TRACE(who + ", context " + std::to_string(context));
+        const std::string window = who.substr(0, who.find('.'));
+        if (withoutHelp.count(window)) {
+            EXPECT_EQ(context, 0);
+            continue;
+        }
+        ASSERT_NE(context, 0);
+        const auto it = topics->find(context);
+        ASSERT_NE(it, topics->end());
+        EXPECT_FALSE(it->second.title.empty());
+        // A topic says what the window does and what its commands are.
+        EXPECT_GT(it->second.body.size(), 300u);
+        EXPECT_NE(it->second.body.find("<b>"), std::string::npos);
+    }
+}
 
 TEST(WindowRegistry, EveryTextFitsItsControl)
 {

@@ -31,7 +31,6 @@ namespace orvo {
 
 namespace {
 
-constexpr int kHelpContext = 293;
 constexpr int kTipIntervalMs = 1000;
 constexpr double kDesignWidth = 7140;
 constexpr double kDesignHeight = 5430;

@@ -36,6 +36,8 @@ class Outline : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 293;
+
     // Loads the dialog (shown or not by the caller): the option of the
     // session's mode is selected and the default series computed.
     Outline(WindowHost& host, TimeCurveMap& map, std::filesystem::path curveFolder, QWidget* parent);

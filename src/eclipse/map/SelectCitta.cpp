@@ -31,7 +31,6 @@ namespace orvo {
 
 namespace {
 
-constexpr int kHelpContext = 320;
 constexpr double kWidth = 9495;
 constexpr double kHeight = 4620;
 constexpr double kMargin = 120;

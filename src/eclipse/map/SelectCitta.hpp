@@ -32,6 +32,8 @@ class SelectCitta : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 320;
+
     SelectCitta(WindowHost& host, QWidget* parent);
     ~SelectCitta() override;
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr double kWidth = 6165;
 constexpr double kHeight = 2145;
-constexpr int kTextHelpContext = 325;
-constexpr int kCoordinatesHelpContext = 400;
 
 QString trimmedUpper(const QString& text) { return text.trimmed().toUpper(); }
 

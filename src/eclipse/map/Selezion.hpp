@@ -21,6 +21,9 @@ class Selezion : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int kTextHelpContext = 325;
+    static constexpr int kCoordinatesHelpContext = 400;
+
     // byRegion: the chooser shows Italy, whose archive is searched by region.
     Selezion(WindowHost& host, PlaceSelectionCriteria& criteria, bool byRegion, QWidget* parent);
 

@@ -23,7 +23,6 @@ namespace orvo {
 
 namespace {
 
-constexpr int kHelpContext = 315;
 // Design size of the dialog and of its preview, twips.
 constexpr double kWidth = 8925;
 constexpr double kHeight = 5745;

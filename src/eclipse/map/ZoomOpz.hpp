@@ -30,6 +30,8 @@ class ZoomOpz : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 315;
+
     ZoomOpz(WindowHost& host, QWidget* parent);
     ~ZoomOpz() override;
 

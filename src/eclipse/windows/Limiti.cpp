@@ -32,8 +32,6 @@ namespace orvo {
 
 namespace {
 
-constexpr int kSolarHelpContext = 265;
-constexpr int kLunarHelpContext = 280;
 // The row of a horizon list that stands for the sub-lunar point.
 constexpr int kSubLunarRow = 146;
 constexpr double kWidthTwips = 9825;

@@ -27,6 +27,9 @@ class Limiti final : public ChildWindow, public ReportSink {
     Q_OBJECT
 
 public:
+    static constexpr int kSolarHelpContext = 265;
+    static constexpr int kLunarHelpContext = 280;
+
     explicit Limiti(WindowHost& host);
 
     // The general report of the selected eclipse, as computed last.
