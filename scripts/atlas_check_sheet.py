@@ -1,9 +1,14 @@
 #!/usr/bin/python3
-"""Draws zoom squares side by side with their highlight rectangles and the
-names of their features, to check by eye that the hot spots lie on their
-craters. Needs Debian's python3-pil.
+"""Check sheets of the atlas pictures, to look at by eye. Needs Debian's
+python3-pil.
 
     atlas_check_sheet.py OUT.png SQUARE [SQUARE ...]
+        zoom squares side by side with their highlight rectangles and the
+        names of their features: the hot spots must lie on their craters;
+    atlas_check_sheet.py --all FOLDER
+        every zoom square, close-up and drawing as it is delivered, in pages
+        FOLDER/quadri-N.png, crateri-N.png and disegni-N.png, each picture
+        with its file name under it.
 """
 
 import sys
@@ -11,7 +16,8 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw
 
-ZOOM = Path(__file__).resolve().parent.parent / "data" / "ORVO_4_0_1" / "zoom"
+DATA = Path(__file__).resolve().parent.parent / "data" / "ORVO_4_0_1"
+ZOOM = DATA / "zoom"
 RECORD_BYTES = 72
 
 
@@ -45,7 +51,35 @@ def square_names(z):
     return craters, maria
 
 
+def montage(files, columns, rows, out_stem):
+    """Pages of columns x rows pictures, each captioned with its name."""
+    per_page = columns * rows
+    for page in range(0, len(files), per_page):
+        chunk = files[page:page + per_page]
+        pictures = [Image.open(f).convert("RGB") for f in chunk]
+        w = max(p.width for p in pictures)
+        h = max(p.height for p in pictures) + 14
+        sheet = Image.new("RGB", (columns * w, rows * h), (40, 40, 40))
+        d = ImageDraw.Draw(sheet)
+        for i, (f, p) in enumerate(zip(chunk, pictures)):
+            x, y = (i % columns) * w, (i // columns) * h
+            sheet.paste(p, (x, y))
+            d.text((x + 2, y + p.height + 1), f.name, fill=(0, 255, 0))
+        sheet.save(f"{out_stem}-{page // per_page + 1}.png")
+
+
+def all_pictures(folder):
+    folder = Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    montage(sorted(ZOOM.glob("luna*.gif")), 3, 2, folder / "quadri")
+    montage(sorted((DATA / "crateri").glob("*.bmp")), 6, 5, folder / "crateri")
+    montage(sorted((DATA / "disegni").glob("*.bmp")), 4, 3, folder / "disegni")
+
+
 def main():
+    if sys.argv[1] == "--all":
+        all_pictures(sys.argv[2])
+        return
     out, squares = sys.argv[1], [int(a) for a in sys.argv[2:]]
     sheet = Image.new("RGB", (500 * len(squares) - 10, 500), (40, 40, 40))
     for i, z in enumerate(squares):

@@ -21,10 +21,11 @@ import textwrap
 from pathlib import Path
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter, ImageFont, ImageOps
+from PIL import Image, ImageDraw, ImageFont
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import atlas_charts  # noqa: E402
 import atlas_geometry as G  # noqa: E402
 import atlas_texts  # noqa: E402
 import atlas_topics  # noqa: E402
@@ -241,19 +242,18 @@ def grey(a):
     return Image.fromarray(a, "L")
 
 
-def sharpen(img):
-    return img.filter(ImageFilter.UnsharpMask(radius=2, percent=60, threshold=2))
+def square_field(s):
+    """The disc window of a square's picture: its 1100-unit cell across the
+    width, the margin above and below."""
+    ox, oy = G.square_origin(s)
+    step = 12 / (G.SQUARE_SCALE * G.DISC_RADIUS)
+    return atlas_charts.Field((ox - G.DISC_CENTRE_X) / G.DISC_RADIUS,
+                              (G.DISC_CENTRE_Y - oy + G.SQUARE_TOP_MARGIN / G.SQUARE_SCALE) / G.DISC_RADIUS,
+                              step, G.SQUARE_WIDTH_PX, G.SQUARE_HEIGHT_PX)
 
 
-def square_picture(albedo, stretch, s):
-    def to_disc(px, py):
-        ux, uy = px * 12, py * 12
-        ox, oy = G.square_origin(s)
-        wx = ox + ux / G.SQUARE_SCALE
-        wy = oy + (uy - G.SQUARE_TOP_MARGIN) / G.SQUARE_SCALE
-        return (wx - G.DISC_CENTRE_X) / G.DISC_RADIUS, (G.DISC_CENTRE_Y - wy) / G.DISC_RADIUS
-    a = G.render_disc(albedo, to_disc, G.SQUARE_WIDTH_PX, G.SQUARE_HEIGHT_PX)
-    return sharpen(grey(stretch(a)))
+def square_picture(albedo, stretch, gazetteer, s):
+    return atlas_charts.chart(albedo, stretch, square_field(s), gazetteer)
 
 
 def whole_moon_picture(albedo, stretch):
@@ -304,16 +304,16 @@ def render_field(albedo, stretch, centre, half, size):
     return grey(stretch(G.render_disc(albedo, to_disc, size, size)))
 
 
-def write_close_ups(craters, maria, albedo, stretch, folder):
+def write_close_ups(craters, maria, albedo, stretch, gazetteer, folder):
     """Close-ups of the features that look largest on the disc; the rest,
-    the smallest and the most foreshortened, have none."""
+    the smallest and the most foreshortened, have none. Each is a chart of
+    the field round its feature, wide enough for the mosaic's resolution."""
     feats = craters + maria
     ranked = sorted(feats, key=lambda f: -close_up_field(f)[1])
     chosen = ranked[:CLOSE_UP_COUNT]
     for f in chosen:
-        centre, half = close_up_field(f)
-        img = render_field(albedo, stretch, centre, half, CLOSE_UP_PX)
-        img = sharpen(ImageOps.autocontrast(img, cutoff=0.5))
+        field = atlas_charts.Field.at_mosaic_resolution(*close_up_field(f), CLOSE_UP_PX)
+        img = atlas_charts.chart(albedo, stretch, field, gazetteer, [f])
         img.save(folder / (feature_file_name(f["name"]) + ".bmp"))
     return {f["name"] for f in chosen}
 
@@ -389,16 +389,17 @@ def main():
 
     albedo = G.Albedo(Image.open(SOURCES / "albedo_clementine_2700x1350.jpg"))
     stretch = Stretch(albedo)
+    gazetteer = atlas_charts.load_gazetteer(SOURCES / "lunar_features.csv")
     for s in range(1, 26):
-        square_picture(albedo, stretch, s).save(zoom / f"luna{s:02d}.gif")
+        square_picture(albedo, stretch, gazetteer, s).save(zoom / f"luna{s:02d}.gif")
     whole_moon_picture(albedo, stretch).save(WINDOW_PICTURES / "luna_intera.png")
     picker_picture(albedo, stretch).save(WINDOW_PICTURES / "scegli_quadro.png")
     interior_picture().save(WINDOW_PICTURES / "struttura_interna.gif")
     for name, dirs in ARROWS.items():
         arrow_picture(dirs).save(PROGRAM / f"{name}.gif")
 
-    write_close_ups(craters, maria, albedo, stretch, DATA / "crateri")
-    atlas_drawings.write(craters, maria, albedo, stretch, DATA / "disegni", render_field)
+    write_close_ups(craters, maria, albedo, stretch, gazetteer, DATA / "crateri")
+    atlas_drawings.write(craters, maria, albedo, stretch, gazetteer, DATA / "disegni", render_field)
     atlas_topics.write(PROGRAM)
 
     for sub in ("zoom", "crateri", "disegni", "terminatore"):
