@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -109,9 +110,9 @@ void clickCloseBox(QWidget* window)
     QApplication::processEvents();
 }
 
-// The way to the map of the 11 August 1999 eclipse: the list's "Limiti",
-// then the limits window's "Mappa".
-Globo* openMap(EclipseFixture& f)
+// The eclipse window's list of the solar eclipses of 1999, the user on its
+// second row (11 August).
+Dati1* listOf1999(EclipseFixture& f)
 {
     Eclipse* main = f.open();
     if (!main) return nullptr;
@@ -120,6 +121,23 @@ Globo* openMap(EclipseFixture& f)
     if (!list) return nullptr;
     list->list()->setFocus();
     QTest::keyClick(list->list(), Qt::Key_Down);
+    QApplication::processEvents();
+    return list;
+}
+
+Eclipse* mainWindow(EclipseFixture& f)
+{
+    return qobject_cast<Eclipse*>(f.frame().openWindow(QStringLiteral("Eclipse")));
+}
+
+QToolBar* listToolbar(EclipseFixture& f) { return f.eventList()->findChild<QToolBar*>(QStringLiteral("Toolbar1")); }
+
+// The way to the map of the 11 August 1999 eclipse: the list's "Limiti",
+// then the limits window's "Mappa".
+Globo* openMap(EclipseFixture& f)
+{
+    Dati1* list = listOf1999(f);
+    if (!list) return nullptr;
     clickButton(list->findChild<QToolBar*>(QStringLiteral("Toolbar1")), "Limiti");
     if (!f.limits()) return nullptr;
     clickButton(f.limits()->toolbar(), "Mappa");
@@ -203,14 +221,15 @@ TEST(EclipseFrame, ClosingTheLimitsWindowInAnyWayClosesItsMap)
              clickWindow(f.limits());
              clickCloseBox(f.limits());
          }},
-        {"another row of the event list",
+        {"a click on another row of the event list",
          [](EclipseFixture& f) {
-             clickWindow(f.eventList());
-             f.eventList()->list()->setFocus();
-             press(Qt::Key_Up);
+             QListWidget* rows = f.eventList()->list();
+             QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               rows->visualItemRect(rows->item(0)).center());
+             QApplication::processEvents();
          }},
         {"the event list's Esci button",
-         [](EclipseFixture& f) { clickButton(f.eventList()->findChild<QToolBar*>(QStringLiteral("Toolbar1")), "Esci"); }},
+         [](EclipseFixture& f) { clickButton(listToolbar(f), "Esci"); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -222,9 +241,9 @@ TEST(EclipseFrame, ClosingTheLimitsWindowInAnyWayClosesItsMap)
         EXPECT_EQ(f.frame().openWindow(QStringLiteral("Globo")), nullptr);
         EXPECT_FALSE(f.state().MapOpen);
         // The next limits window offers its map again.
-        if (!f.eventList()) test::computeYear(qobject_cast<Eclipse*>(f.frame().openWindow("Eclipse")), "1999");
+        if (!f.eventList()) test::computeYear(mainWindow(f), "1999");
         ASSERT_NE(f.eventList(), nullptr);
-        clickButton(f.eventList()->findChild<QToolBar*>(QStringLiteral("Toolbar1")), "Limiti");
+        clickButton(listToolbar(f), "Limiti");
         ASSERT_NE(f.limits(), nullptr);
         EXPECT_TRUE(f.limits()->button(QStringLiteral("Mappa"))->isEnabled());
         EXPECT_TRUE(f.limits()->entry(QStringLiteral("disp_mappa"))->isEnabled());
@@ -250,7 +269,7 @@ TEST(EclipseFrame, ClosingTheEclipseWindowClosesEveryEclipseWindow)
     Globo* map = openMap(f);
     ASSERT_NE(map, nullptr);
     ASSERT_NE(ctrlClickMap(f, map), nullptr);
-    Eclipse* main = qobject_cast<Eclipse*>(f.frame().openWindow(QStringLiteral("Eclipse")));
+    Eclipse* main = mainWindow(f);
     clickWindow(main);
     QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("Escicmd")), Qt::LeftButton);
     QApplication::processEvents();
@@ -271,7 +290,7 @@ TEST(EclipseFrame, OnlyTheEclipseWindowBringsTheMainToolbarBack)
     auto* main = qobject_cast<Eclipse*>(frame.openWindow(QStringLiteral("Eclipse")));
     ASSERT_NE(main, nullptr);
     test::computeYear(main, "1999");
-    clickButton(f.eventList()->findChild<QToolBar*>(QStringLiteral("Toolbar1")), "Limiti");
+    clickButton(listToolbar(f), "Limiti");
     clickButton(f.limits()->toolbar(), "Mappa");
     f.activate();
     Globo* map = qobject_cast<Globo*>(frame.openWindow(QStringLiteral("Globo")));
@@ -288,7 +307,7 @@ TEST(EclipseFrame, OnlyTheEclipseWindowBringsTheMainToolbarBack)
     EXPECT_FALSE(frame.Toolbar1->isVisibleTo(&frame));
     clickButton(f.limits()->toolbar(), "Esci");
     EXPECT_FALSE(frame.Toolbar1->isVisibleTo(&frame));
-    clickButton(f.eventList()->findChild<QToolBar*>(QStringLiteral("Toolbar1")), "Esci");
+    clickButton(listToolbar(f), "Esci");
     EXPECT_FALSE(frame.Toolbar1->isVisibleTo(&frame));
     clickCloseBox(main);
     EXPECT_EQ(frame.openWindow(QStringLiteral("Eclipse")), nullptr);
@@ -298,12 +317,9 @@ TEST(EclipseFrame, OnlyTheEclipseWindowBringsTheMainToolbarBack)
 TEST(EclipseFrame, AWindowActivatedAgainShowsTheSiteChangedElsewhere)
 {
     EclipseFixture f;
-    Eclipse* main = f.open();
-    ASSERT_NE(main, nullptr);
-    test::computeYear(main, "1999");
-    Dati1* list = f.eventList();
-    list->list()->setFocus();
-    press(Qt::Key_Down);
+    Dati1* list = listOf1999(f);
+    ASSERT_NE(list, nullptr);
+    Eclipse* main = mainWindow(f);
     clickButton(list->findChild<QToolBar*>(QStringLiteral("Toolbar1")), "Limiti");
     Limiti* limits = f.limits();
     ASSERT_NE(limits, nullptr);
@@ -330,12 +346,8 @@ TEST(EclipseFrame, AWindowActivatedAgainShowsTheSiteChangedElsewhere)
 TEST(EclipseFrame, ASiteChangedInTheEventListRedrawsTheOpenSkyView)
 {
     EclipseFixture f;
-    Eclipse* main = f.open();
-    ASSERT_NE(main, nullptr);
-    test::computeYear(main, "1999");
-    Dati1* list = f.eventList();
-    list->list()->setFocus();
-    press(Qt::Key_Down);
+    Dati1* list = listOf1999(f);
+    ASSERT_NE(list, nullptr);
     press(Qt::Key_Return);  // observes the selection
     Azimutale* view = qobject_cast<Azimutale*>(f.frame().openWindow(QStringLiteral("Azimutale")));
     ASSERT_NE(view, nullptr);
@@ -355,8 +367,19 @@ TEST(EclipseFrame, ASiteChangedInTheEventListRedrawsTheOpenSkyView)
             QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdCoordinate")), Qt::LeftButton);
         });
     ASSERT_TRUE(shown);
+    f.activate();
     EXPECT_EQ(f.state().SiteKind, SiteKind::Occasional);
     EXPECT_NE(view->statusBar2()->panel(QStringLiteral("lblLongit"))->text(), before);
+    // Back in the sky view, its site button shows the occasional site (sunken,
+    // not pressed) and "&Altra Postazione" is not checked.
+    clickWindow(view);
+    ASSERT_EQ(f.frame().area()->activeSubWindow(), frameOf(view));
+    QAction* other = view->toolbar()->findChild<QAction*>(QStringLiteral("Toolbar1_SetAltre"));
+    auto* button = qobject_cast<QToolButton*>(view->toolbar()->widgetForAction(other));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isDown());
+    EXPECT_FALSE(other->isChecked());
+    EXPECT_FALSE(view->findChild<QAction*>(QStringLiteral("Set_altrapos"))->isChecked());
 }
 
 TEST(EclipseFrame, TheMapsShortcutsAndF1ReachIt)
