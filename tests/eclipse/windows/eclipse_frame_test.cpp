@@ -394,6 +394,13 @@ TEST(EclipseFrame, TheMapsShortcutsAndF1ReachIt)
         press(Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(names->isChecked(), on);
     }
+    // Ctrl+Q stops a presentation of shadow outlines while one runs.
+    map->ShowStopCommands(true);
+    f.state().OutlineStop = false;
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(f.state().OutlineStop);
+    map->ShowStopCommands(false);
+    f.state().OutlineStop = false;
     const std::size_t topics = f.help.topics.size();
     press(Qt::Key_F1);
     ASSERT_EQ(f.help.topics.size(), topics + 1);
