@@ -2,12 +2,10 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 
 #include "frame/Backdrop.hpp"
 #include "frame/WindowHost.hpp"
@@ -67,21 +65,12 @@ void ChildWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_host.showToolbar();
+    if (!m_host.windowClosing(*this)) {
+        event->ignore();
+        return;
+    }
     unloaded();
     event->accept();
-    // The area maximises the window it activates after a maximised one; only
-    // a window that fills the area stays so.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->isMaximized()) {
-        if (QMdiArea* area = sub->mdiArea()) {
-            QTimer::singleShot(0, area, [area] {
-                for (QMdiSubWindow* other : area->subWindowList()) {
-                    const auto* w = qobject_cast<const ChildWindow*>(other->widget());
-                    if (other->isMaximized() && (!w || !w->fillsTheArea())) other->showNormal();
-                }
-            });
-        }
-    }
     emit closed();
 }
 

@@ -2,9 +2,11 @@
 // Base of every child window of the frame. A window is laid out in twips for a
 // screen of 120 dots per inch; when it opens it places itself and scales its
 // size and its controls by the factor of the screen (1 with large characters,
-// 1.25 otherwise). Closing it, by its exit button or its close box, shows the
-// frame's toolbar again. F1 opens the help at the window's topic; Enter
-// presses the window's default button.
+// 1.25 otherwise). Closing it, by its exit button or its close box, closes
+// the windows that depend on it and, for most windows, shows the frame's
+// toolbar again (see WindowEntry). Each time it becomes the active child
+// window it hears of it (activated). F1 opens the help at the window's
+// topic; Enter presses the window's default button.
 
 #include <vector>
 
@@ -66,6 +68,11 @@ public:
     // instead. Null: Enter presses nothing.
     QPushButton* defaultButton() const { return m_defaultButton; }
 
+    // The frame's area calls it each time the window becomes the active
+    // child window, whether the user clicked it, another window closed over
+    // it or a command brought it forward.
+    void activatedInFrame() { activated(); }
+
 signals:
     // The window has accepted to close.
     void closed();
@@ -101,11 +108,11 @@ protected:
 
     // Asked before the window closes; false keeps it open.
     virtual bool queryClose() { return true; }
-    // Runs once the window is closing, after the toolbar is shown again.
+    // Runs once the window is closing, after the windows that depend on it
+    // have closed and the toolbar is shown again.
     virtual void unloaded() {}
-    // The window fills the frame's area whenever it is shown; the others
-    // keep their own size.
-    virtual bool fillsTheArea() const { return false; }
+    // The window has become the active child window.
+    virtual void activated() {}
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

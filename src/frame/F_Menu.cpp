@@ -1,15 +1,19 @@
 #include "frame/F_Menu.hpp"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QToolBar>
 
 #include <cmath>
@@ -111,16 +115,26 @@ std::vector<ToolbarButton> toolbarTable()
     };
 }
 
-const WindowEntry* findFactory(const QString& name)
-{
-    for (const WindowEntry& e : windowFactories())
-        if (e.name == name) return &e;
-    return nullptr;
-}
-
 bool isAvailable(const QString& target)
 {
-    return target.startsWith(QLatin1Char('*')) || findFactory(target) != nullptr;
+    return target.startsWith(QLatin1Char('*')) || findWindowEntry(target) != nullptr;
+}
+
+// The Alt+letter keys of a window's own menus, buttons and labelled controls.
+QSet<QKeySequence> mnemonicsOf(const QWidget* window)
+{
+    QSet<QKeySequence> keys;
+    const auto add = [&keys](const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty()) keys.insert(key);
+    };
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (const QAction* a : bar->actions()) add(a->text());
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) add(b->text());
+    for (const QGroupBox* g : window->findChildren<QGroupBox*>()) add(g->title());
+    for (const QLabel* l : window->findChildren<QLabel*>())
+        if (l->buddy()) add(l->text());
+    return keys;
 }
 
 }  // namespace
@@ -136,6 +150,7 @@ F_Menu::F_Menu(AppServices services, QWidget* parent) : QMainWindow(parent), m_s
     setCentralWidget(m_area);
     buildMenus();
     buildToolbar();
+    connect(m_area, &QMdiArea::subWindowActivated, this, &F_Menu::yieldMnemonicsTo);
 }
 
 F_Menu::~F_Menu()
@@ -161,6 +176,7 @@ void F_Menu::buildMenus()
         menu->setObjectName(QString::fromUtf8(top.name));
         menu->menuAction()->setVisible(false);  // shown by MostraMenu
         m_topMenus.push_back(menu);
+        m_topCaptions.push_back(menu->title());
         for (const MenuEntry& e : top.entries) {
             QAction* act = menu->addAction(QString::fromUtf8(e.caption));
             act->setObjectName(QString::fromUtf8(e.name));
@@ -215,6 +231,36 @@ void F_Menu::showToolbar()
     Toolbar1->setVisible(true);
 }
 
+bool F_Menu::windowClosing(ChildWindow& window)
+{
+    const WindowEntry* entry = findWindowEntry(window.objectName());
+    if (entry) {
+        for (const QString& name : entry->dependents) {
+            ChildWindow* dependent = openWindow(name);
+            if (!dependent) continue;
+            const QPointer<ChildWindow> alive(dependent);
+            dependent->unload();
+            if (alive && alive->isVisible()) return false;
+        }
+    }
+    if (!entry || entry->showsToolbar) showToolbar();
+    return true;
+}
+
+void F_Menu::yieldMnemonicsTo(QMdiSubWindow* active)
+{
+    // Alt and a letter go to the active child window's own menus and
+    // buttons: a top menu of the frame whose letter the window uses gives it
+    // up while that window is active.
+    const QSet<QKeySequence> own = active && active->widget() ? mnemonicsOf(active->widget()) : QSet<QKeySequence>();
+    for (std::size_t i = 0; i < m_topMenus.size(); ++i) {
+        const QString& caption = m_topCaptions[i];
+        const QString title =
+            own.contains(QKeySequence::mnemonic(caption)) ? QString(caption).remove(QLatin1Char('&')) : caption;
+        if (m_topMenus[i]->title() != title) m_topMenus[i]->setTitle(title);
+    }
+}
+
 void F_Menu::setCopyDrives(const QString& source, const QString& destination)
 {
     partenzadati = source;
@@ -260,7 +306,7 @@ ChildWindow* F_Menu::showWindow(const QString& name)
         frame->raise();
         return open;
     }
-    const WindowEntry* factory = findFactory(name);
+    const WindowEntry* factory = findWindowEntry(name);
     if (!factory) return nullptr;
     ChildWindow* window = factory->make(*this);
     window->applyDesign();

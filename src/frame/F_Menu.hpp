@@ -66,6 +66,7 @@ public:
     void setEndsWithDataDriveWindow(bool ends) override { errore3 = ends; }
     EclipseState& eclipse() override { return Eclipse; }
     void showToolbar() override;
+    bool windowClosing(ChildWindow& window) override;
     QWidget* frameWidget() override { return this; }
 
     // Makes the six top menus visible.
@@ -105,10 +106,12 @@ private:
     void buildToolbar();
     void runCommand(const QString& target);
     void beginFirstConfiguration();
+    void yieldMnemonicsTo(QMdiSubWindow* active);
 
     AppServices m_services;
     FrameArea* m_area = nullptr;
     std::vector<QMenu*> m_topMenus;
+    std::vector<QString> m_topCaptions;  // with their letters, as built
     std::map<QString, QAction*> m_actions;
     std::map<QString, QPointer<QMdiSubWindow>> m_open;
     bool m_ended = false;

@@ -1,14 +1,63 @@
 #include "frame/FrameArea.hpp"
 
+#include <QApplication>
 #include <QImageReader>
+#include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "frame/ChildWindow.hpp"
+
 namespace orvo {
+
+namespace {
+
+// Where the focus goes when a child window's frame gets it: the control
+// that had it last, else the first control that takes Tab, else the window
+// itself (a window without such controls, as the map).
+QWidget* focusTarget(QWidget* window)
+{
+    const auto takes = [window](QWidget* w) {
+        return w && w != window && window->isAncestorOf(w) && w->isVisible() && w->isEnabled();
+    };
+    if (QWidget* last = window->focusWidget(); takes(last)) return last;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (takes(w) && (w->focusPolicy() & Qt::TabFocus)) return w;
+    return window;
+}
+
+}  // namespace
 
 FrameArea::FrameArea(QWidget* parent) : QMdiArea(parent)
 {
     setBackground(QBrush(Qt::black));
+    setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    connect(this, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        auto* window = sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
+        if (!window) return;
+        if (QWidget* focus = QApplication::focusWidget(); focus != window && !window->isAncestorOf(focus))
+            focusTarget(window)->setFocus(Qt::ActiveWindowFocusReason);
+        window->activatedInFrame();
+    });
+}
+
+FrameArea::~FrameArea()
+{
+    // The windows going with the area are not activated on the way.
+    disconnect(this, &QMdiArea::subWindowActivated, nullptr, nullptr);
+}
+
+bool FrameArea::eventFilter(QObject* watched, QEvent* event)
+{
+    // The area watches every sub-window's events.
+    const bool handled = QMdiArea::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+        if (auto* window = sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr)
+            if (QApplication::focusWidget() == sub) focusTarget(window)->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return handled;
 }
 
 void FrameArea::setPictureFile(const QString& file)

@@ -1,6 +1,11 @@
 #pragma once
 // The client area of the main window: black, with a picture centred and
-// scaled to fit it, behind the child windows.
+// scaled to fit it, behind the child windows. It runs the child windows as
+// one program: the window that comes forward when one closes is the one
+// active before it, a window keeps its size when another is activated over
+// it (a maximised map stays maximised under the sky view), each child window
+// hears when it becomes the active one, and the keyboard focus goes into the
+// active window rather than staying on its frame, so that its shortcuts work.
 
 #include <QMdiArea>
 #include <QPixmap>
@@ -13,6 +18,7 @@ class FrameArea : public QMdiArea {
 
 public:
     explicit FrameArea(QWidget* parent = nullptr);
+    ~FrameArea() override;
 
     // The picture behind the windows, from file; it is decoded when drawn,
     // at the size it is shown. A missing or unreadable file leaves the area
@@ -25,6 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString m_file;

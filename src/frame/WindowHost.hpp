@@ -54,6 +54,11 @@ public:
 
     // Shows the toolbar again, as when a window closes.
     virtual void showToolbar() = 0;
+    // The frame's part of a window's closing, once the window has let go:
+    // the windows that depend on it close, and the toolbar comes back where
+    // that window's closing brings it back. False when a dependent window
+    // stays open: the window then stays open too.
+    virtual bool windowClosing(ChildWindow& window) = 0;
     // Makes the top menus visible.
     virtual void MostraMenu() = 0;
     // Shows the named window, creating it the first time and bringing it to

@@ -33,12 +33,22 @@
 
 namespace orvo {
 
+namespace {
+
+// Whether closing a window brings the main toolbar back.
+enum class Toolbar { Shows, Stays };
+
 template <class W>
-static WindowEntry entry(const char* name, const char* icon)
+WindowEntry entry(const char* name, const char* icon, Toolbar toolbar = Toolbar::Shows,
+                  std::initializer_list<const char*> dependents = {})
 {
-    return WindowEntry{QString::fromLatin1(name), [](WindowHost& host) -> ChildWindow* { return new W(host); },
-                       QString::fromLatin1(icon)};
+    WindowEntry e{QString::fromLatin1(name), [](WindowHost& host) -> ChildWindow* { return new W(host); },
+                  QString::fromLatin1(icon), toolbar == Toolbar::Shows, {}};
+    for (const char* d : dependents) e.dependents.push_back(QString::fromLatin1(d));
+    return e;
 }
+
+}  // namespace
 
 const std::vector<WindowEntry>& windowFactories()
 {
@@ -66,16 +76,23 @@ const std::vector<WindowEntry>& windowFactories()
         entry<F_disegni>("F_disegni", "disegni"),
         entry<F_Dati>("F_Dati", "notizie"),
         entry<F_cercacolongitudine>("F_cercacolongitudine", "colongitudine"),
-        entry<Eclipse>("Eclipse", "eclissi"),
-        entry<Dati1>("Dati1", "eclissi"),
-        entry<Limiti>("Limiti", "eclissi"),
-        entry<Eclittica>("Eclittica", "disegni"),
-        entry<EspRic>("EspRic", "eclissi"),
-        entry<Globo>("Globo", "zoom"),
-        entry<Azimutale>("Azimutale", "eclissi"),
+        entry<Eclipse>("Eclipse", "eclissi", Toolbar::Shows, {"Dati1", "EspRic"}),
+        entry<Dati1>("Dati1", "eclissi", Toolbar::Stays, {"Azimutale", "Limiti"}),
+        entry<Limiti>("Limiti", "eclissi", Toolbar::Stays, {"Globo", "Eclittica"}),
+        entry<Eclittica>("Eclittica", "disegni", Toolbar::Stays),
+        entry<EspRic>("EspRic", "eclissi", Toolbar::Stays),
+        entry<Globo>("Globo", "zoom", Toolbar::Stays),
+        entry<Azimutale>("Azimutale", "eclissi", Toolbar::Stays),
         entry<F_Zoom>("F_Zoom", "zoom"),
     };
     return entries;
+}
+
+const WindowEntry* findWindowEntry(const QString& name)
+{
+    for (const WindowEntry& e : windowFactories())
+        if (e.name == name) return &e;
+    return nullptr;
 }
 
 }  // namespace orvo

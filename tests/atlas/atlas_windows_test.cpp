@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -330,6 +331,24 @@ TEST(TopicsWindow, AudioPlaysTheTopicsRecordingAndAnotherTopicStopsIt)
     EXPECT_TRUE(f.shown("Audiobut"));
     EXPECT_FALSE(f.shown("Stopaudiobut"));
     EXPECT_TRUE(f.messages.messages.empty());
+}
+
+TEST(TopicsWindow, AltAPressesAudioRatherThanOpeningTheHelpMenu)
+{
+    AtlasFixture f;
+    f.frame().MostraMenu();
+    QApplication::setActiveWindow(&f.frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.frame()));
+    auto* w = f.open<orvo::F_Dati>("F_Dati");
+    auto* player = qobject_cast<orvo::FakeWavePlayer*>(w->player());
+    ASSERT_NE(player, nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && w->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_A, Qt::AltModifier);
+    // The button shows pressed a moment before it clicks.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !player->played.empty(); }));
+    EXPECT_EQ(player->played.size(), 1u);
+    EXPECT_FALSE(f.frame().findChild<QMenu*>(QStringLiteral("help"))->isVisible());
 }
 
 TEST(TopicsWindow, AMissingRecordingIsReportedAndAudioStaysShown)

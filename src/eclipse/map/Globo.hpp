@@ -208,7 +208,6 @@ protected:
     bool queryClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void unloaded() override;
-    bool fillsTheArea() const override { return true; }
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -818,6 +818,8 @@ void Azimutale::unloaded()
     host().eclipse().SkyViewOpen = false;
 }
 
+void Azimutale::activated() { SyncSiteButtons(); }
+
 bool Azimutale::event(QEvent* e)
 {
     // The view can be restored from maximised (and minimised) like the map.
@@ -1136,8 +1138,7 @@ void Azimutale::RefreshSitePanelsElsewhere()
 {
     if (auto* main = host().frameWidget()->findChild<Eclipse*>()) main->RefreshSiteStatusBar();
     if (host().eclipse().LimitiOpen)
-        if (auto* limits = host().frameWidget()->findChild<Limiti*>())
-            if (auto* bar = limits->findChild<SiteStatusBar*>()) bar->showSite(host().eclipse(), true);
+        if (auto* limits = host().frameWidget()->findChild<Limiti*>()) limits->showSiteSetElsewhere();
 }
 
 void Azimutale::set_step_Click()

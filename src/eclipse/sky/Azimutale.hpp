@@ -130,7 +130,7 @@ public:
 protected:
     bool queryClose() override;
     void unloaded() override;
-    bool fillsTheArea() const override { return true; }
+    void activated() override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 

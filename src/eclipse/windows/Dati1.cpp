@@ -299,7 +299,17 @@ void Dati1::RefreshSiteIndicators()
 
 void Dati1::RefreshSitePanelsElsewhere()
 {
-    if (auto* main = host().frameWidget()->findChild<Eclipse*>()) main->RefreshSiteStatusBar();
+    const EclipseState& state = host().eclipse();
+    QWidget* frame = host().frameWidget();
+    if (auto* main = frame->findChild<Eclipse*>()) main->RefreshSiteStatusBar();
+    // An open sky view shows the new site at once.
+    if (state.SkyViewOpen)
+        if (auto* view = frame->findChild<Azimutale*>()) {
+            view->DrawLocalSkyView();
+            view->UpdateSkyViewStatusBar();
+        }
+    if (state.LimitiOpen)
+        if (auto* limits = frame->findChild<Limiti*>()) limits->showSiteSetElsewhere();
 }
 
 void Dati1::Set_altrapos_Click()
@@ -329,18 +339,10 @@ void Dati1::closeSkyView()
     if (auto* view = host().frameWidget()->findChild<Azimutale*>()) view->unload();
 }
 
-bool Dati1::queryClose()
-{
-    if (busy() || presenting() || !closeLimits()) return false;
-    closeSkyView();
-    return true;
-}
+// The sky view and the limits window close with the list.
+bool Dati1::queryClose() { return !busy() && !presenting(); }
 
-bool Dati1::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate) RefreshSiteIndicators();
-    return ChildWindow::event(e);
-}
+void Dati1::activated() { RefreshSiteIndicators(); }
 
 void Dati1::mouseMoveEvent(QMouseEvent* e)
 {

@@ -45,7 +45,7 @@ public slots:
 protected:
     bool queryClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
+    void activated() override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:

@@ -333,23 +333,14 @@ void Eclipse::ComputeYearEclipses()
     state.StepLatArcsec = 1800;
 }
 
-bool Eclipse::event(QEvent* e)
+void Eclipse::activated()
 {
-    if (e->type() == QEvent::WindowActivate && m_loaded) RefreshSiteStatusBar();
-    return ChildWindow::event(e);
+    if (m_loaded) RefreshSiteStatusBar();
 }
 
-bool Eclipse::queryClose()
-{
-    // The window whose search runs stays until the search ends.
-    if (m_searching) return false;
-    if (m_dati) {
-        m_dati->unload();
-        if (m_dati && m_dati->isVisible()) return false;
-    }
-    if (m_report) m_report->unload();
-    return true;
-}
+// The window whose search runs stays until the search ends; the event list
+// and the search report close with it.
+bool Eclipse::queryClose() { return !m_searching; }
 
 EspRic* Eclipse::searchReport() const { return m_report; }
 

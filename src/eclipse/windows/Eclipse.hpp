@@ -57,7 +57,7 @@ public slots:
 protected:
     bool queryClose() override;
     void unloaded() override;
-    bool event(QEvent* event) override;
+    void activated() override;
 
 private:
     bool Form_Load();

@@ -307,6 +307,8 @@ bool Limiti::busy() const { return host().eclipse().Busy || host().eclipse().Pre
 
 void Limiti::refreshSitePanels() { StatusBar1->showSite(host().eclipse(), false); }
 
+void Limiti::showSiteSetElsewhere() { StatusBar1->showSite(host().eclipse(), true); }
+
 void Limiti::ShowGeneralCircumstances()
 {
     EclipseState& state = host().eclipse();
@@ -526,15 +528,14 @@ void Limiti::ObserveSelectedEntry()
 
 bool Limiti::queryClose() { return !host().eclipse().PresentationRunning; }
 
-void Limiti::unloaded()
-{
-    if (auto* chart = host().frameWidget()->findChild<Eclittica*>()) chart->unload();
-    host().eclipse().LimitiOpen = false;
-}
+// The map (with its time-curve dialog) and the ecliptic chart have closed with it.
+void Limiti::unloaded() { host().eclipse().LimitiOpen = false; }
+
+void Limiti::activated() { refreshSitePanels(); }
 
 bool Limiti::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::FocusIn) refreshSitePanels();
+    if (e->type() == QEvent::FocusIn) refreshSitePanels();
     return ChildWindow::event(e);
 }
 

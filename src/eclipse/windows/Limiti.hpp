@@ -41,6 +41,9 @@ public:
     // The map commands ("Op&zioni Mappa", "&Mappa" and their buttons), which
     // wait while the map window is open.
     void setMapCommands(bool enabled);
+    // The site panels as the other eclipse windows write them after they
+    // change the site: the name with its blanks.
+    void showSiteSetElsewhere();
 
     QListWidget* list() const { return List1; }
     QToolBar* toolbar() const { return Toolbar1; }
@@ -88,6 +91,7 @@ public slots:
 protected:
     bool queryClose() override;
     void unloaded() override;
+    void activated() override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
