@@ -167,7 +167,12 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
 
     connect(eras, &QButtonGroup::buttonClicked, this, [this] { Anno401_LostFocus(); });
     connect(kinds, &QButtonGroup::buttonClicked, this, &Eclipse::SoleLuna_Click);
-    whenLeft(Anno401, [this] { Anno401_LostFocus(); });
+    // The year is checked when the user moves to another control of this
+    // window; a box left for another window ("&Calcola" shows the event list,
+    // which takes the focus) does not pull the focus back.
+    whenLeft(Anno401, [this] {
+        if (isAncestorOf(QApplication::focusWidget())) Anno401_LostFocus();
+    });
     connect(Calcolacmd, &QPushButton::clicked, this, &Eclipse::Calcolacmd_Click);
     connect(Postazionecmd, &QPushButton::clicked, this, &Eclipse::Postazionecmd_Click);
     connect(Ricercacmd, &QPushButton::clicked, this, &Eclipse::Ricercacmd_Click);

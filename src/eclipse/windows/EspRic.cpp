@@ -65,14 +65,21 @@ EspRic::EspRic(WindowHost& host) : ChildWindow(host, QStringLiteral("EspRic"), k
     auto* popup = new WindowListPopup(this, QStringLiteral("F&inestre"));
     popup->watch(Toolbar1);
 
-    // Opened over the whole of the frame's area.
+    // Opened maximised (see showEvent); this is its size when restored.
     QSize inner(1024, 700);
     if (auto* area = host.frameWidget()->findChild<QMdiArea*>()) inner = area->viewport()->size();
     const int w = std::max(480, inner.width());
     const int h = std::max(360, inner.height() - 30);
     setDesign(w * tpp, h * tpp, 0, 0, false, Scaling::None);
-    setFixedSize(w, h);
     layOut();
+}
+
+void EspRic::showEvent(QShowEvent* event)
+{
+    ChildWindow::showEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    showMaximisedInArea(this);
 }
 
 void EspRic::layOut()
