@@ -178,6 +178,8 @@ Globo::Globo(WindowHost& host)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    // In front of the picture, which runs under it in a restored window.
+    StatusBar1->setAutoFillBackground(true);
     const struct {
         const char* key;
         const char* tip;

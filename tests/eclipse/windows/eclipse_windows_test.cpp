@@ -236,9 +236,13 @@ TEST(EclipseMain, ComputeAfterARefusedYearBeepsAgainAndShowsTheListInFront)
         EXPECT_EQ(QApplication::focusWidget(), year);
         EXPECT_EQ(f.state().Year, 2001);
         // "&Calcola" beeps again and lists the last accepted year in front.
-        if (c.click)
-            QTest::mouseClick(child<QPushButton>(w, "Calcolacmd"), Qt::LeftButton);
-        else
+        if (c.click) {
+            // Pressed, held while pending events run, let go: as a hand clicks.
+            auto* calcola = child<QPushButton>(w, "Calcolacmd");
+            QTest::mousePress(calcola, Qt::LeftButton);
+            QApplication::processEvents();
+            QTest::mouseRelease(calcola, Qt::LeftButton);
+        } else
             QTest::keyClick(year, Qt::Key_Return);
         QApplication::processEvents();
         EXPECT_EQ(f.messages.beeps, c.beeps);
