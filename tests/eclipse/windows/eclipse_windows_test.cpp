@@ -1362,7 +1362,7 @@ TEST(VisibleSearchWindows, TheRangeDialogAcceptsOrRefusesAsItShould)
     }
 }
 
-TEST(VisibleSearchWindows, EnterWalksTheFieldsAndTheErasTakeNoTyping)
+TEST(VisibleSearchWindows, EnterAndTabWalkTheFieldsAndTheErasTakeNoTyping)
 {
     EclipseFixture f;
     Eclipse* w = f.open();
@@ -1381,21 +1381,8 @@ TEST(VisibleSearchWindows, EnterWalksTheFieldsAndTheErasTakeNoTyping)
     EXPECT_EQ(d.cmbAAnnoRic->currentText(), "D.C.");
     QTest::keyClick(d.cmbDaAnnoRic, Qt::Key_A);
     EXPECT_EQ(d.cmbDaAnnoRic->currentText(), "D.C.");
-    // "E&sce" cancels.
-    d.cmdEscericerca->click();
-    EXPECT_TRUE(f.state().DialogCancelled);
-}
-
-TEST(VisibleSearchWindows, TabMovesOnFromTheEraLists)
-{
-    EclipseFixture f;
-    Eclipse* w = f.open();
-    ASSERT_NE(w, nullptr);
-    Ricerca d(f.frame(), w);
-    d.show();
-    QApplication::setActiveWindow(&d);
+    // Tab moves on from the era lists too, and Shift+Tab back.
     d.cmbDaAnnoRic->setFocus();
-    QApplication::processEvents();
     QTest::keyClick(d.cmbDaAnnoRic, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), d.txtaannoric);
     d.cmbAAnnoRic->setFocus();
@@ -1403,6 +1390,9 @@ TEST(VisibleSearchWindows, TabMovesOnFromTheEraLists)
     EXPECT_EQ(QApplication::focusWidget(), d.Check1);
     QTest::keyClick(d.Check1, Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), d.cmbAAnnoRic);
+    // "E&sce" cancels.
+    d.cmdEscericerca->click();
+    EXPECT_TRUE(f.state().DialogCancelled);
 }
 
 TEST(VisibleSearchWindows, TheReportOpensMaximisedAndFollowsEveryResize)
