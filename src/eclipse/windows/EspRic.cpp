@@ -91,7 +91,9 @@ void EspRic::layOut()
     Toolbar1->setGeometry(std::max(0, (width() - bar.width()) / 2), menuHeight, std::min(bar.width(), width()),
                           bar.height());
     const int top = menuHeight + bar.height();
-    if (isMinimized()) return;
+    // A minimised window keeps its text box as it was.
+    const QWidget* frame = parentWidget() ? parentWidget() : this;
+    if (frame->isMinimized()) return;
     txtexporic->setGeometry(0, top, std::max(0, width() - static_cast<int>(kTextLessWideTwips / tpp)),
                             std::max(0, height() - top));
 }

@@ -432,6 +432,10 @@ TEST(MapLayoutWindow, FirstRestoringLaysOutTheStatusBarAndScrollsTo65Percent)
     const QRect bar = map->StatusBar1->geometry();
     EXPECT_EQ(bar.bottom(), map->height() - 1);
     EXPECT_EQ(bar.width(), map->width());
+    // In front of the picture that runs under it, and painting its own ground.
+    const QWidget* atBar = map->childAt(bar.center());
+    EXPECT_TRUE(atBar == map->StatusBar1 || map->StatusBar1->isAncestorOf(atBar));
+    EXPECT_TRUE(map->StatusBar1->autoFillBackground());
     ASSERT_FALSE(map->VScroll1->isHidden());
     EXPECT_EQ(map->VScroll1->value(), static_cast<int>(0.65 * map->VScroll1->maximum()));
 }
