@@ -3,6 +3,7 @@
 // folders, for the window tests.
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -66,10 +69,16 @@ struct RecordingLauncher final : ProcessLauncher {
     };
     std::vector<Start> starts;
     bool succeed = true;
+    int openerExit = 0;  // the exit status of the desktop's opener
     bool start(const QString& program, const QStringList& arguments) override
     {
         starts.push_back({program, arguments});
         return succeed;
+    }
+    void open(const QString& program, const QStringList& arguments, std::function<void()> failed) override
+    {
+        starts.push_back({program, arguments});
+        if (!succeed || openerExit != 0) failed();
     }
 };
 
@@ -106,11 +115,37 @@ struct PdfPrinter final : PrinterService {
     }
     int choosePrint(QWidget*, PrintRange) override { return 0; }
     std::unique_ptr<PrintJob> startJob() override { return nullptr; }
+    // The dialog confirms (or cancels) at once; the copies are pages of the
+    // file, each also recorded as a picture of its drawing.
+    bool printPicture(QWidget*, const QSizeF& picture,
+                      const std::function<void(QPainter&, const QRectF& page)>& paint) override
+    {
+        ++setUps;
+        pictureSizes.push_back(picture);
+        if (!confirm) return false;
+        QPainter p;
+        if (!p.begin(&pdf)) return false;
+        page = QRectF(QPointF(0, 0), pdf.pageLayout().paintRectPixels(pdf.resolution()).size());
+        pages.clear();
+        for (int copy = 0; copy < copies; ++copy) {
+            if (copy > 0) pdf.newPage();
+            paint(p, page);
+            QPicture recorded;
+            QPainter r(&recorded);
+            paint(r, page);
+            r.end();
+            pages.push_back(recorded);
+        }
+        return p.end();
+    }
     QPrinter& printer() override { return pdf; }
     QPrinter pdf;
     int copies = 1;
     bool confirm = true;
     int setUps = 0;
+    std::vector<QSizeF> pictureSizes;  // what each picture print offered
+    QRectF page;                       // the printable area of the last print
+    std::vector<QPicture> pages;       // its pages as drawn
 };
 
 // A printer whose print dialog answers with a number of copies set
@@ -142,6 +177,12 @@ struct RecordingPrinter final : PrinterService {
     {
         requests.push_back(range);
         return copies;
+    }
+    // Records the parent as a set-up; the dialog is cancelled.
+    bool printPicture(QWidget* parent, const QSizeF&, const std::function<void(QPainter&, const QRectF&)>&) override
+    {
+        setUps.push_back(parent);
+        return false;
     }
     std::unique_ptr<PrintJob> startJob() override
     {

@@ -14,6 +14,7 @@
 
 #include "atlas/atlas_text.hpp"
 #include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "frame/WindowHost.hpp"
 #include "frame/site_settings.hpp"
 #include "platform/files.hpp"
@@ -138,8 +139,7 @@ F_disegni::F_disegni(WindowHost& host) : ChildWindow(host, QStringLiteral("F_dis
     // Opening the drawings sets the program-wide observer to the site of the
     // settings file.
     if (const auto site = readSiteSettings(host.services().files.readPath(kSiteSettingsFile), SiteItems::Site)) {
-        host.eclipse().SiteLongitude = site->Longitude;
-        host.eclipse().SiteLatitude = site->Latitude;
+        MoveObservingSite(host.eclipse(), site->Longitude, site->Latitude);
     }
     carica();
 }

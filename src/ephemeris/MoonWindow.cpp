@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/engine/eclipse_session.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
 #include "platform/user_number.hpp"
@@ -41,8 +42,7 @@ std::optional<SiteSettings> MoonWindow::loadSite()
         failLoad(fromUtf8(site.error().message()));
         return std::nullopt;
     }
-    host().eclipse().SiteLongitude = site->Longitude;
-    host().eclipse().SiteLatitude = site->Latitude;
+    MoveObservingSite(host().eclipse(), site->Longitude, site->Latitude);
     return *site;
 }
 

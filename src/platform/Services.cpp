@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 
@@ -78,6 +79,31 @@ bool QtProcessLauncher::start(const QString& program, const QStringList& argumen
     return QProcess::startDetached(program, arguments, file.absolutePath());
 }
 
+void QtProcessLauncher::open(const QString& program, const QStringList& arguments, std::function<void()> failed)
+{
+    const QFileInfo file(program);
+    if (!file.isAbsolute() || !file.isExecutable()) {
+        failed();
+        return;
+    }
+    // The opener hands the file to a program of its own and ends; it is
+    // watched only for its exit status, and lives on when the window closes.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0) failed();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        failed();
+        process->deleteLater();
+    });
+    process->start(program, arguments);
+}
+
+
 QtPrinterService::QtPrinterService() = default;
 
 QPrinter* QtPrinterService::MadeOnFirstUse::operator->()
@@ -88,53 +114,104 @@ QPrinter* QtPrinterService::MadeOnFirstUse::operator->()
 
 QtPrinterService::~QtPrinterService() = default;
 
+namespace {
+
+// Where a dialog's copy of the settings starts from, and what the program's
+// printer takes back from a confirmed dialog: the printer, the paper with
+// its orientation, the output file.
+void copyDestination(const QPrinter& from, QPrinter& to)
+{
+    to.setPrinterName(from.printerName());
+    to.setPageLayout(from.pageLayout());
+    to.setOutputFileName(from.outputFileName());
+}
+
+// The print dialog over choice: its confirm button "OK"; printing to a file
+// is offered only where no printer is installed, as the one way to print.
+void preparePrintDialog(QPrintDialog& dialog)
+{
+    dialog.setObjectName(QStringLiteral("prt"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, QPrinterInfo::availablePrinterNames().isEmpty());
+    for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+}
+
+}  // namespace
+
 bool QtPrinterService::setUp(QWidget* parent)
 {
     // The dialog works on a copy of the settings: Cancel leaves the printer
     // as it was.
+    QPrinter& shared = printer();
     QPrinter choice;
-    choice.setPrinterName(m_printer->printerName());
-    choice.setPageLayout(m_printer->pageLayout());
-    choice.setCopyCount(m_printer->copyCount());
-    choice.setOutputFileName(m_printer->outputFileName());
+    copyDestination(shared, choice);
+    choice.setCopyCount(shared.copyCount());
     QPrintDialog dialog(&choice, parent);
     dialog.setObjectName(QStringLiteral("prt"));
     dialog.setWindowTitle(QStringLiteral("Imposta stampante"));
     for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     if (dialog.exec() != QDialog::Accepted) return false;
-    m_printer->setPrinterName(choice.printerName());
-    m_printer->setPageLayout(choice.pageLayout());
-    m_printer->setCopyCount(choice.copyCount());
-    m_printer->setOutputFileName(choice.outputFileName());
+    copyDestination(choice, shared);
+    shared.setCopyCount(choice.copyCount());
     return true;
 }
 
 int QtPrinterService::choosePrint(QWidget* parent, PrintRange range)
 {
-    // As the set-up dialog: a copy of the settings, taken over on OK.
+    // As the set-up dialog: a copy of the settings, taken over on OK; the
+    // copies are the caller's, for this print only.
+    QPrinter& shared = printer();
     QPrinter choice;
-    choice.setPrinterName(m_printer->printerName());
-    choice.setPageLayout(m_printer->pageLayout());
-    choice.setOutputFileName(m_printer->outputFileName());
+    copyDestination(shared, choice);
     choice.setCopyCount(1);
     QPrintDialog dialog(&choice, parent);
-    dialog.setObjectName(QStringLiteral("prt"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    preparePrintDialog(dialog);
     const bool selection = range == PrintRange::Selection;
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
     if (selection) {
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         choice.setPrintRange(QPrinter::Selection);
     }
-    for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     if (dialog.exec() != QDialog::Accepted) return 0;
-    m_printer->setPrinterName(choice.printerName());
-    m_printer->setPageLayout(choice.pageLayout());
-    m_printer->setOutputFileName(choice.outputFileName());
-    m_printer->setCopyCount(choice.copyCount());
+    copyDestination(choice, shared);
     return std::max(1, choice.copyCount());
+}
+
+bool QtPrinterService::printPicture(QWidget* parent, const QSizeF& picture,
+                                    const std::function<void(QPainter&, const QRectF& page)>& paint)
+{
+    QPrinter& shared = printer();
+    QPrinter job;
+    copyDestination(shared, job);
+    job.setCopyCount(1);
+    if (!picture.isEmpty()) {
+        // Page sizes are defined upright.
+        const QSizeF upright = job.pageLayout().pageSize().size(QPageSize::Point);
+        const bool wide = picture.width() * upright.height() > picture.height() * upright.width();
+        job.setPageOrientation(wide ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+    QPrintDialog dialog(&job, parent);
+    preparePrintDialog(dialog);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QPageLayout::Orientation kept = shared.pageLayout().orientation();
+    copyDestination(job, shared);
+    shared.setPageOrientation(kept);
+
+    const int copies = std::max(1, job.copyCount());
+    job.setCopyCount(1);
+    QPainter p;
+    if (!p.begin(&job)) return false;
+    const QRectF page(QPointF(0, 0), job.pageLayout().paintRectPixels(job.resolution()).size());
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy > 0) job.newPage();
+        p.save();
+        paint(p, page);
+        p.restore();
+    }
+    return p.end();
 }
 
 namespace {

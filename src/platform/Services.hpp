@@ -2,6 +2,7 @@
 // What the windows take from the platform, behind small interfaces so that
 // tests can record messages, help requests and started programs.
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -9,7 +10,10 @@
 
 #include "platform/text_pages.hpp"
 
+class QPainter;
 class QPrinter;
+class QRectF;
+class QSizeF;
 class QWidget;
 
 namespace orvo {
@@ -51,6 +55,11 @@ public:
     // program is an absolute path; arguments go to it as they are, through no
     // shell. False when it could not be started.
     virtual bool start(const QString& program, const QStringList& arguments) = 0;
+    // Starts the desktop's opener of files (program, an absolute path) on
+    // arguments, not waited for; failed runs later, on the user-interface
+    // thread, when it cannot start or ends with an exit status other than 0
+    // (an opener that finds no program for the file).
+    virtual void open(const QString& program, const QStringList& arguments, std::function<void()> failed) = 0;
 };
 
 // The dialog that chooses the file a table is saved to.
@@ -86,12 +95,23 @@ public:
     // True when the choice was confirmed.
     virtual bool setUp(QWidget* parent) = 0;
     // Shows the print dialog over parent, one copy preset and printing to a
-    // file not offered; the choices become the program's printer. The
-    // number of copies chosen, 0 when the dialog was cancelled.
+    // file offered only where no printer is installed; the printer, paper
+    // and file chosen become the program's printer. The number of copies
+    // chosen, 0 when the dialog was cancelled.
     virtual int choosePrint(QWidget* parent, PrintRange range) = 0;
     // Starts one job of one copy on the program's printer; null when it
     // cannot start.
     virtual std::unique_ptr<PrintJob> startJob() = 0;
+    // Prints a picture: the print dialog over parent, one copy preset, in
+    // landscape when the picture (any unit) is wider for its height than the
+    // page is, else in portrait (an empty picture keeps the orientation of
+    // the program's printer); the user may change both. The printer, its
+    // paper and the file chosen become the program's; the orientation and
+    // the copies stay with this job. paint draws one copy on a page of its
+    // own, page being the printable area in the painter's coordinates. False
+    // when the dialog was cancelled or the printer could not start.
+    virtual bool printPicture(QWidget* parent, const QSizeF& picture,
+                              const std::function<void(QPainter&, const QRectF& page)>& paint) = 0;
     // The program's printer, as last set up.
     virtual QPrinter& printer() = 0;
 };
@@ -115,6 +135,7 @@ public:
 class QtProcessLauncher final : public ProcessLauncher {
 public:
     bool start(const QString& program, const QStringList& arguments) override;
+    void open(const QString& program, const QStringList& arguments, std::function<void()> failed) override;
 };
 
 // The Qt print dialog as a set-up dialog: titled "Imposta stampante", its
@@ -127,6 +148,8 @@ public:
     bool setUp(QWidget* parent) override;
     int choosePrint(QWidget* parent, PrintRange range) override;
     std::unique_ptr<PrintJob> startJob() override;
+    bool printPicture(QWidget* parent, const QSizeF& picture,
+                      const std::function<void(QPainter&, const QRectF& page)>& paint) override;
     QPrinter& printer() override { return *m_printer; }
 
 private:

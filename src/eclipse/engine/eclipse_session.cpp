@@ -76,6 +76,14 @@ DeltaTDisplay DisplayOfDeltaT(double deltaT)
     return d;
 }
 
+void MoveObservingSite(EclipseState& state, double longitude, double latitude)
+{
+    const bool marked = state.Map && state.Map->ToggleObserverMarkOnOpenMap();
+    state.SiteLongitude = longitude;
+    state.SiteLatitude = latitude;
+    if (marked && state.Map) state.Map->ToggleObserverMark();
+}
+
 FinderOutcome FindEclipsesOfYear(EclipseState& s, EclipseKind kind)
 {
     s.Kind = kind;

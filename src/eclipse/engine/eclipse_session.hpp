@@ -25,6 +25,11 @@ struct DeltaTDisplay {
 };
 DeltaTDisplay DisplayOfDeltaT(double deltaT);
 
+// Moves the observing site to longitude and latitude (degrees, east and
+// north positive), keeping the observer mark of an open map in step: erased
+// at the old site, drawn again at the new one.
+void MoveObservingSite(EclipseState& state, double longitude, double latitude);
+
 // The eclipses of kind in state.Year into state.YearTable (state.Kind set).
 // For solar eclipses with DeltaTAuto, state.DeltaT and its display fields
 // follow the year first (a year outside the program's range, which the

@@ -178,6 +178,8 @@ Globo::Globo(WindowHost& host)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    // In front of the picture, which runs under it in a restored window.
+    StatusBar1->setAutoFillBackground(true);
     const struct {
         const char* key;
         const char* tip;
@@ -420,14 +422,7 @@ void Globo::showEvent(QShowEvent* event)
     ChildWindow::showEvent(event);
     if (m_maximised) return;
     m_maximised = true;
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->setMinimumSize(0, 0);
-        frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        frame->setWindowFlags(frame->windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
-        frame->showMaximized();
-    }
+    showMaximisedInArea(this);
 }
 
 void Globo::resizeEvent(QResizeEvent* event)
@@ -452,6 +447,7 @@ void Globo::Form_Resize()
         return;
     }
     if (frame->isMaximized()) {
+        m_normalSize = QSize();
         m_window.SavedScrollValue = VScroll1->value();
         VScroll1->hide();
         VScroll1->setValue(0);
@@ -459,22 +455,32 @@ void Globo::Form_Resize()
         StatusBar1->raise();
         return;
     }
-    if (m_sizing) {
-        m_window.ResizeCount += 1;
+    // Only a change of size is a resize (a resize held back while the frame
+    // restored the window comes with the size already laid out).
+    if (m_sizing || size() == m_normalSize) {
+        StatusBar1->raise();
         return;
     }
     const int barHeight = StatusBar1->sizeHint().height();
     if (m_window.ResizeCount == 0) {
-        // The first restoring: half the picture's height, the frame's whole width.
+        // The first restoring: half the picture's height, the frame's whole
+        // width. A change of the height and one of the width are a resize
+        // each, counted as such whether or not the window hears of them
+        // before this run ends; the controls follow the new size at once.
         m_sizing = true;
+        const QSize before = size();
         QWidget* area = frame->parentWidget();
         const int areaWidth = area ? area->width() : width();
         const int areaHeight = area ? area->height() : height();
         const int h = Picture1->height() / 2;
         frame->setGeometry(static_cast<int>(-80 / tpp), std::max(0, areaHeight - h - 2 * barHeight), areaWidth, h);
         m_sizing = false;
+        if (height() != before.height()) m_window.ResizeCount += 1;
+        if (width() != before.width()) m_window.ResizeCount += 1;
+        layoutControls();
     }
     m_window.ResizeCount += 1;
+    m_normalSize = size();
     const MapScrollBar bar = LayoutMapScrollBar(Picture1->height() * tpp, height() * tpp, barHeight * tpp,
                                                 VScroll1->maximum(), m_window.ResizeCount, m_window.SavedScrollValue);
     if (bar.Needed) {
@@ -1191,32 +1197,23 @@ void Globo::stampazona_Click()
 {
     if (refused()) return;
     PrinterService* service = host().services().printer;
-    if (!service || !service->setUp(this)) return;
-    QPrinter& printer = service->printer();
+    if (!service) return;
     const QImage image = m_picture.image().copy();
-    // Landscape when the map is wider than the page is; the map scaled to the
-    // printable area and centred, the eclipse title under it.
-    const QRectF portrait = printer.pageLayout().paintRectPixels(printer.resolution());
-    if (image.width() * portrait.height() > image.height() * portrait.width())
-        printer.setPageOrientation(QPageLayout::Landscape);
-    Toolbar1->hide();
-    QPainter p;
-    if (p.begin(&printer)) {
-        const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QString caption = panel(QStringLiteral("lblGloboCaption"))->text();
+    // The map scaled to the printable area and centred, the eclipse title
+    // under it; the toolbar hidden while it prints.
+    service->printPicture(this, QSizeF(image.size()), [&](QPainter& p, const QRectF& page) {
+        Toolbar1->hide();
         QFont title(QStringLiteral("Arial"));
         title.setPointSizeF(8.25);
         title.setBold(true);
         p.setFont(title);
-        const double titleHeight = QFontMetricsF(title, &printer).height() * 1.5;
-        const QRectF area(0, 0, page.width(), std::max(1.0, page.height() - titleHeight));
-        QSizeF fitted = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatio);
-        const QRectF target((area.width() - fitted.width()) / 2, (area.height() - fitted.height()) / 2,
-                            fitted.width(), fitted.height());
+        const double titleHeight = QFontMetricsF(title, p.device()).height() * 1.5;
+        const QRectF area(page.topLeft(), QSizeF(page.width(), std::max(1.0, page.height() - titleHeight)));
+        const QRectF target = fitCentred(QSizeF(image.size()), area);
         p.drawImage(target, image);
-        p.drawText(QPointF(target.left(), target.bottom() + titleHeight * 0.8),
-                   panel(QStringLiteral("lblGloboCaption"))->text());
-        p.end();
-    }
+        p.drawText(QPointF(target.left(), target.bottom() + titleHeight * 0.8), caption);
+    });
     Toolbar1->show();
 }
 

@@ -263,6 +263,7 @@ private:
     bool m_maximised = false;
     bool m_toolbarDragging = false;
     bool m_sizing = false;
+    QSize m_normalSize;  // the size the last layout in the normal state was for
     bool m_toolbarPlaced = false;
     ToolbarFrame toolbarFrame() const;
     std::function<void(class frmDida&)> m_captionDialogHook;

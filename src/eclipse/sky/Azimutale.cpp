@@ -678,52 +678,36 @@ void Azimutale::Stampa()
 {
     PrinterService* service = host().services().printer;
     if (!service) return;
-    QPrinter& printer = service->printer();
-    // Landscape when the picture is wider than the page (a printer that
-    // cannot tell its page is left as it is).
-    const double scale = printer.logicalDpiX() / std::max(1.0, static_cast<double>(logicalDpiX()));
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    if (page.width() > 0) {
-        printer.setPageOrientation(Picture1->width() * scale > page.width() ? QPageLayout::Landscape
-                                                                            : QPageLayout::Portrait);
-    }
-    if (!service->setUp(this)) return;
-    const int copies = std::max(1, printer.copyCount());
-    printer.setCopyCount(1);
-    QPainter p;
-    if (!p.begin(&printer)) {
-        printer.setCopyCount(copies);
-        return;
-    }
-    p.scale(scale, scale);
-    const double pageWidth = printer.pageRect(QPrinter::DevicePixel).width() / scale;
-    const int o = static_cast<int>(std::max(0.0, (pageWidth - width()) / 2));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(kPrintFontPoints);
-    f.setBold(false);
     const QString description = lblDescrEclisse->text() +
                                 (host().eclipse().Kind == EclipseKind::Solar ? QStringLiteral(" di Sole")
                                                                              : QStringLiteral(" di Luna"));
-    for (int copy = 0; copy < copies; ++copy) {
-        if (copy > 0) printer.newPage();
-        p.drawImage(QPoint(o, o + lblDescrEclisse->y() + lblDescrEclisse->height()), m_picture.image());
+    const QSizeF layout(size());
+    service->printPicture(this, layout, [&](QPainter& p, const QRectF& page) {
+        // The window's layout scaled to the printable area, at its top and
+        // centred across; the texts keep their size in the layout.
+        QRectF target = fitCentred(layout, page);
+        target.moveTop(page.top());
+        p.translate(target.topLeft());
+        p.scale(target.width() / layout.width(), target.height() / layout.height());
+        p.drawImage(QPoint(0, lblDescrEclisse->y() + lblDescrEclisse->height()), m_picture.image());
+        QFont f(QStringLiteral("Arial"));
+        f.setBold(false);
+        f.setPointSizeF(kPrintFontPoints);
+        const QFontMetricsF fm(f, this);
+        f.setPointSizeF(kPrintFontPoints * logicalDpiY() / std::max(1, p.device()->logicalDpiY()));
         p.setFont(f);
         p.setPen(Qt::black);
-        const QFontMetrics fm(f, &printer);
         for (SkyPanelBar* bar : {m_bar1, m_bar2})
             for (const QString& key : bar->keys()) {
                 QLabel* l = bar->panel(key);
-                p.drawText(QPoint(o + l->x(), o + bar->y() + fm.ascent()), l->text());
+                p.drawText(QPointF(l->x(), bar->y() + fm.ascent()), l->text());
             }
-        p.drawText(QPoint(o + lblAzSole->x(), o + lblAzSole->y() + fm.ascent()), lblAzSole->text());
-        const double textWidth = QFontMetricsF(f).horizontalAdvance(description);
-        p.drawText(QPointF(o + lblDescrEclisse->x() + (lblDescrEclisse->width() - textWidth) / 2,
-                           o + lblDescrEclisse->y() + fm.ascent()),
+        p.drawText(QPointF(lblAzSole->x(), lblAzSole->y() + fm.ascent()), lblAzSole->text());
+        p.drawText(QPointF(lblDescrEclisse->x() + (lblDescrEclisse->width() - fm.horizontalAdvance(description)) / 2,
+                           lblDescrEclisse->y() + fm.ascent()),
                    description);
-        p.drawText(QPoint(o + lblAzLuna->x(), o + lblAzLuna->y() + fm.ascent()), lblAzLuna->text());
-    }
-    p.end();
-    printer.setCopyCount(copies);
+        p.drawText(QPointF(lblAzLuna->x(), lblAzLuna->y() + fm.ascent()), lblAzLuna->text());
+    });
 }
 
 void Azimutale::resizeEvent(QResizeEvent* event)

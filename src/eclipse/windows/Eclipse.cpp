@@ -1,5 +1,6 @@
 #include "eclipse/windows/Eclipse.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
@@ -167,7 +168,20 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
 
     connect(eras, &QButtonGroup::buttonClicked, this, [this] { Anno401_LostFocus(); });
     connect(kinds, &QButtonGroup::buttonClicked, this, &Eclipse::SoleLuna_Click);
-    whenLeft(Anno401, [this] { Anno401_LostFocus(); });
+    // The year is checked when the user moves to another control of this
+    // window; a box left for another window ("&Calcola" shows the event list,
+    // which takes the focus) does not pull the focus back. A button pressed
+    // with the mouse is checked for when it is let go, so that taking the
+    // focus back does not lose its click.
+    whenLeft(Anno401, [this] {
+        QWidget* now = QApplication::focusWidget();
+        if (!isAncestorOf(now)) return;
+        if (auto* button = qobject_cast<QAbstractButton*>(now); button && button->isDown()) {
+            connect(button, &QAbstractButton::released, this, &Eclipse::Anno401_LostFocus, Qt::SingleShotConnection);
+            return;
+        }
+        Anno401_LostFocus();
+    });
     connect(Calcolacmd, &QPushButton::clicked, this, &Eclipse::Calcolacmd_Click);
     connect(Postazionecmd, &QPushButton::clicked, this, &Eclipse::Postazionecmd_Click);
     connect(Ricercacmd, &QPushButton::clicked, this, &Eclipse::Ricercacmd_Click);

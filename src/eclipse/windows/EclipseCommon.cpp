@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -129,6 +130,37 @@ void refuseField(WindowHost& host, QLineEdit* box)
     box->selectAll();
 }
 
+QRectF fitCentred(const QSizeF& content, const QRectF& area)
+{
+    const QSizeF fitted = content.scaled(area.size(), Qt::KeepAspectRatio);
+    return QRectF(area.left() + (area.width() - fitted.width()) / 2, area.top() + (area.height() - fitted.height()) / 2,
+                  fitted.width(), fitted.height());
+}
+
+void showMaximisedInArea(QWidget* window)
+{
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        frame->setMinimumSize(0, 0);
+        frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        frame->setWindowFlags(frame->windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+        frame->showMaximized();
+    }
+}
+
+bool swallowedByLetterList(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return false;
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return false;
+    default: return true;
+    }
+}
+
 QToolBar* makeKeyedToolbar(QWidget* window, WindowHost& host, std::span<const ToolbarButton> buttons,
                            const std::function<void(const QString&)>& click)
 {
@@ -184,8 +216,15 @@ void writeAndOpenNotes(WindowHost& host, QWidget* window, const char* relative, 
         return;
     }
     const auto editor = findTextEditor();
-    if (!editor || !services.launcher->start(QString::fromStdString(editor->string()), {name}))
+    if (!editor) {
         services.messages->notice(window, QString::fromUtf8(kEditorMessage));
+        return;
+    }
+    Messenger* messages = services.messages;
+    services.launcher->open(QString::fromStdString(editor->string()), {name},
+                            [messages, window = QPointer<QWidget>(window)] {
+                                messages->notice(window, QString::fromUtf8(kEditorMessage));
+                            });
 }
 
 void saveEclipseSettings(WindowHost& host, QWidget* window)

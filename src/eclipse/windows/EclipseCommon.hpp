@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QStatusBar>
 #include <QString>
 #include <QTimer>
@@ -75,6 +76,20 @@ int roomyWidth(const QWidget* w, const QString& text, double twipsPerPixel);
 // A typed value refused: a beep, and the focus back on its box with the
 // whole text selected.
 void refuseField(WindowHost& host, QLineEdit* box);
+
+// content scaled to fit area, keeping its proportions, and centred in it:
+// where a picture is printed on a page.
+QRectF fitCentred(const QSizeF& content, const QRectF& area);
+
+// The first showing of a window that opens over the whole of the frame's
+// area: its frame maximised, with the buttons that restore and minimise it,
+// and free to take any size.
+void showMaximisedInArea(QWidget* window);
+
+// A key press that the letter lists of the dialogs (E/W, N/S, the eras)
+// swallow, as they are chosen with the mouse: every key but Tab and Enter,
+// which move on from them.
+bool swallowedByLetterList(const QEvent* event);
 
 // A button of a window's toolbar: its key (its action is named "Toolbar1_"
 // and the key), its tool tip and the name of its icon.

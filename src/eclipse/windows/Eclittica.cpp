@@ -199,21 +199,14 @@ void Eclittica::DrawEclipticChart(int background, int foreground)
 void Eclittica::mnueclittstampa_Click()
 {
     PrinterService* service = host().services().printer;
-    if (!service || !service->setUp(this)) return;
-    QPrinter& printer = service->printer();
-    // Each copy is a job of its own, at the size of the window on the screen.
-    const int copies = std::max(1, printer.copyCount());
-    printer.setCopyCount(1);
-    const double scale = printer.resolution() * host().screenTwipsPerPixel() / 1440.0;
-    for (int copy = 0; copy < copies; ++copy) {
-        QPainter p;
-        if (!p.begin(&printer)) break;
+    if (!service) return;
+    // At the size of the window on the screen.
+    service->printPicture(this, QSizeF(), [this](QPainter& p, const QRectF&) {
+        const double scale = p.device()->logicalDpiX() * host().screenTwipsPerPixel() / 1440.0;
         p.scale(scale, scale);
         p.drawImage(0, 0, m_surface);
         p.drawImage(0, 0, m_chart);
-        if (!p.end()) break;
-    }
-    printer.setCopyCount(copies);
+    });
 }
 
 void Eclittica::mnueclittinfo_Click()

@@ -169,6 +169,7 @@ ElencoPostazioni::ElencoPostazioni(WindowHost& host, QWidget* parent)
     Alt_ins = box(Frame1, "Alt_ins", FieldKind::Decimal, 1440, 1980, 1200);
     Da_conferma = button(Frame1, "Da_conferma", QStringLiteral("&Conferma"), 1440, 2550, 1320);
     Non_conferma = button(Frame1, "Non_conferma", QStringLiteral("A&nnulla"), 2880, 2550, 1320);
+    Da_conferma->installEventFilter(this);
 
     connect(txtFind, &QLineEdit::textChanged, this, &ElencoPostazioni::txtFind_Change);
     connect(List_ct, &QListWidget::currentRowChanged, this, &ElencoPostazioni::List_ct_Click);
@@ -498,6 +499,11 @@ bool ElencoPostazioni::eventFilter(QObject* watched, QEvent* event)
                                                    {cmbLongi, Lati_ins},  {Lati_ins, cmbLati},  {cmbLati, Alt_ins},
                                                    {Alt_ins, Da_conferma}};
     if (enter) {
+        // On "&Conferma" Enter presses it.
+        if (watched == Da_conferma) {
+            Da_conferma->click();
+            return true;
+        }
         for (const auto& [from, to] : chain) {
             if (watched == from) {
                 to->setFocus();
@@ -507,8 +513,7 @@ bool ElencoPostazioni::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     }
     // The letter lists take no typed characters.
-    if ((watched == cmbLongi || watched == cmbLati) && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
-        return true;
+    if ((watched == cmbLongi || watched == cmbLati) && swallowedByLetterList(event)) return true;
     return QDialog::eventFilter(watched, event);
 }
 

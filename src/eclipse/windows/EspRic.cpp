@@ -65,14 +65,21 @@ EspRic::EspRic(WindowHost& host) : ChildWindow(host, QStringLiteral("EspRic"), k
     auto* popup = new WindowListPopup(this, QStringLiteral("F&inestre"));
     popup->watch(Toolbar1);
 
-    // Opened over the whole of the frame's area.
+    // Opened maximised (see showEvent); this is its size when restored.
     QSize inner(1024, 700);
     if (auto* area = host.frameWidget()->findChild<QMdiArea*>()) inner = area->viewport()->size();
     const int w = std::max(480, inner.width());
     const int h = std::max(360, inner.height() - 30);
     setDesign(w * tpp, h * tpp, 0, 0, false, Scaling::None);
-    setFixedSize(w, h);
     layOut();
+}
+
+void EspRic::showEvent(QShowEvent* event)
+{
+    ChildWindow::showEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    showMaximisedInArea(this);
 }
 
 void EspRic::layOut()
@@ -84,7 +91,9 @@ void EspRic::layOut()
     Toolbar1->setGeometry(std::max(0, (width() - bar.width()) / 2), menuHeight, std::min(bar.width(), width()),
                           bar.height());
     const int top = menuHeight + bar.height();
-    if (isMinimized()) return;
+    // A minimised window keeps its text box as it was.
+    const QWidget* frame = parentWidget() ? parentWidget() : this;
+    if (frame->isMinimized()) return;
     txtexporic->setGeometry(0, top, std::max(0, width() - static_cast<int>(kTextLessWideTwips / tpp)),
                             std::max(0, height() - top));
 }

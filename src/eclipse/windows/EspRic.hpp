@@ -26,8 +26,10 @@ public slots:
     void Toolbar1_ButtonClick(const QString& key);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void unloaded() override;
+    bool fillsTheArea() const override { return true; }
 
 private:
     // Prints text (the box's, or its selection) once per copy chosen.
@@ -37,6 +39,7 @@ private:
     QMenuBar* m_menus;
     QToolBar* Toolbar1;
     QPlainTextEdit* txtexporic;
+    bool m_shown = false;
 };
 
 }  // namespace orvo

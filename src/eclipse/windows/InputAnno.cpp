@@ -191,8 +191,8 @@ void InputAnno::cmdFuso_Click()
 
 bool InputAnno::eventFilter(QObject* watched, QEvent* event)
 {
-    // The lists are chosen with the mouse only.
-    if (event->type() == QEvent::KeyPress && (watched == cmbLongitudine || watched == cmbLatitudine)) return true;
+    // The lists are chosen with the mouse; Tab and Enter move on from them.
+    if ((watched == cmbLongitudine || watched == cmbLatitudine) && swallowedByLetterList(event)) return true;
     if (event->type() == QEvent::FocusOut) {
         if (auto* list = qobject_cast<QComboBox*>(watched); list && list->currentIndex() < 0) list->setCurrentIndex(0);
     }

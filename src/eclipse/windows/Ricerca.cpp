@@ -166,8 +166,8 @@ bool Ricerca::eventFilter(QObject* watched, QEvent* event)
         else return QDialog::eventFilter(watched, event);
         return true;
     }
-    // The era lists take no typing at all.
-    if (event->type() == QEvent::KeyPress && (watched == cmbDaAnnoRic || watched == cmbAAnnoRic)) return true;
+    // The era lists take no typing; Tab moves on from them as well.
+    if ((watched == cmbDaAnnoRic || watched == cmbAAnnoRic) && swallowedByLetterList(event)) return true;
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
     }

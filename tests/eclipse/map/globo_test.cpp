@@ -11,9 +11,15 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -325,6 +331,41 @@ TEST(MapPrint, CancelPrintsNothing)
     EXPECT_FALSE(map->Toolbar1->isHidden());
 }
 
+// The map, wider than a portrait page, prints in landscape for its own job:
+// the program's printer stays upright for the next report, and the dialog
+// starts at one copy whatever the set-up dialog left.
+TEST(MapPrint, LandscapeAndCopiesAreTheJobsOnly)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    EclipseFixture f;
+    QtPrinterService service;
+    service.printer().setCopyCount(3);
+    f.services.printer = &service;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    const std::filesystem::path out = f.user.path() / "mappa.pdf";
+    QPageLayout::Orientation offered = QPageLayout::Portrait;
+    int copies = 0;
+    bool toFile = false;
+    const bool shown = test::withModal<QPrintDialog>(
+        [&] { map->entry(QStringLiteral("stampazona"))->trigger(); },
+        [&](QPrintDialog& d) {
+            offered = d.printer()->pageLayout().orientation();
+            copies = d.printer()->copyCount();
+            toFile = d.testOption(QAbstractPrintDialog::PrintToFile);
+            if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("filename")))
+                name->setText(QString::fromStdString(out.string()));
+            d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(offered, QPageLayout::Landscape);
+    EXPECT_EQ(copies, 1);
+    EXPECT_TRUE(toFile);
+    ASSERT_TRUE(std::filesystem::exists(out));
+    EXPECT_EQ(service.printer().pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_FALSE(map->Toolbar1->isHidden());
+}
+
 TEST(MapToolbarWindow, DraggedToTheTopEdgeItBecomesARowAndBackAtTheRight)
 {
     EclipseFixture f;
@@ -366,6 +407,62 @@ TEST(MapLayoutWindow, RestoredWindowScrollsThePicture)
     QApplication::processEvents();
     EXPECT_TRUE(map->VScroll1->isHidden());
     EXPECT_EQ(map->windowState().SavedScrollValue, 300);
+}
+
+// The first restoring sizes the window (height and width: two resizes of
+// its own after the restoring's) and lays it out for that size.
+TEST(MapLayoutWindow, FirstRestoringLaysOutTheStatusBarAndScrollsTo65Percent)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(map->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->isMaximized());
+    // The window menu's first entry restores it.
+    QMenu* menu = frame->systemMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    menu->actions().constFirst()->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(frame->isMaximized());
+    EXPECT_EQ(map->windowState().ResizeCount, 3);
+    EXPECT_EQ(frame->width(), f.frame().area()->viewport()->width());
+    EXPECT_EQ(frame->height(), map->Picture1->height() / 2);
+    const QRect bar = map->StatusBar1->geometry();
+    EXPECT_EQ(bar.bottom(), map->height() - 1);
+    EXPECT_EQ(bar.width(), map->width());
+    // In front of the picture that runs under it, and painting its own ground.
+    const QWidget* atBar = map->childAt(bar.center());
+    EXPECT_TRUE(atBar == map->StatusBar1 || map->StatusBar1->isAncestorOf(atBar));
+    EXPECT_TRUE(map->StatusBar1->autoFillBackground());
+    ASSERT_FALSE(map->VScroll1->isHidden());
+    EXPECT_EQ(map->VScroll1->value(), static_cast<int>(0.65 * map->VScroll1->maximum()));
+}
+
+TEST(MapObserverMark, FollowsTheSiteAMoonWindowTakesFromTheSettingsFile)
+{
+    struct Case {
+        const char* source;
+        const char* action;  // the frame's menu entry
+    };
+    const Case cases[] = {{"Fasi Lunari", "fasi"}, {"Disegni lunari", "Disegni"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EclipseFixture f;
+        Globo* map = openMap(f, "1999", false, 1);
+        ASSERT_NE(map, nullptr);
+        // Another site in the settings file: the window makes it the program's observer.
+        f.program.write("coorDINA.GEO", "9.19,45.46,\"Milano\",\"\",1,\"S\",\"\"\r\n");
+        QAction* entry = f.frame().action(QString::fromLatin1(c.action));
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(f.state().SiteLongitude, 9.19);
+        // The mark stands at the new site only.
+        map->ToggleObserverMark();
+        EXPECT_EQ(map->picture().image(), map->cachedLevel(0));
+    }
 }
 
 TEST(MapObserve, CtrlClickOpensTheSkyViewAtTheSiteAndTheEclipse)

@@ -19,8 +19,13 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
+#include <QDialogButtonBox>
+#include <QPrinterInfo>
+#include <QPrintDialog>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -42,6 +47,7 @@
 #include "eclipse/windows/Ricerca.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "eclipse/windows/visible_search.hpp"
+#include "frame/FrameArea.hpp"
 #include "eclipse_window_fixture.hpp"
 #include "ui_fakes.hpp"
 
@@ -203,6 +209,51 @@ TEST(EclipseMain, ChangingTheEraChecksTheYearAgain)
     EXPECT_EQ(f.state().Year, 6000);
 }
 
+TEST(EclipseMain, ComputeAfterARefusedYearBeepsAgainAndShowsTheListInFront)
+{
+    struct Case {
+        const char* source;
+        bool click;  // "&Calcola" clicked, else Enter in the year box
+        int beeps;   // after "&Calcola"
+    };
+    // A click leaves the box for the button first, which refuses the year
+    // once more before "&Calcola" checks it.
+    const Case cases[] = {{"click", true, 3}, {"Enter", false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EclipseFixture f;
+        Eclipse* w = f.open();
+        ASSERT_NE(w, nullptr);
+        auto* year = child<QLineEdit>(w, "Anno401");
+        year->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), year);
+        // A year out of range, left with Tab: refused, the focus back in the box.
+        QTest::keyClicks(year, "7000");
+        QTest::keyClick(year, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(f.messages.beeps, 1);
+        EXPECT_EQ(QApplication::focusWidget(), year);
+        EXPECT_EQ(f.state().Year, 2001);
+        // "&Calcola" beeps again and lists the last accepted year in front.
+        if (c.click) {
+            // Pressed, held while pending events run, let go: as a hand clicks.
+            auto* calcola = child<QPushButton>(w, "Calcolacmd");
+            QTest::mousePress(calcola, Qt::LeftButton);
+            QApplication::processEvents();
+            QTest::mouseRelease(calcola, Qt::LeftButton);
+        } else
+            QTest::keyClick(year, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(f.messages.beeps, c.beeps);
+        Dati1* list = f.eventList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(f.state().Year, 2001);
+        EXPECT_EQ(f.frame().area()->activeSubWindow(), list->parentWidget());
+        EXPECT_TRUE(list->isAncestorOf(QApplication::focusWidget()));
+    }
+}
+
 TEST(EclipseMain, YearZeroAfterChristIsSavedAsOneBeforeChrist)
 {
     EclipseFixture f;
@@ -341,6 +392,31 @@ TEST(EventList, UnwritableNotesFileIsNamedAndOpensNoEditor)
     ASSERT_FALSE(f.messages.messages.empty());
     EXPECT_TRUE(f.messages.last().contains("Notevent.txt")) << f.messages.last().toStdString();
     EXPECT_TRUE(f.launcher.starts.empty());
+}
+
+TEST(EventList, AnOpenerThatFindsNoEditorIsReported)
+{
+    struct Case {
+        const char* source;
+        bool limits;  // "&Blocco Note" of the limits window, else of the event list
+    };
+    const Case cases[] = {{"event list", false}, {"limits window", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EclipseFixture f;
+        test::TempDir bin;
+        const auto opener = bin.write("xdg-open", "#!/bin/sh\nexit 3\n");
+        ::chmod(opener.c_str(), 0755);
+        ScopedEnv path("PATH", bin.path().string());
+        f.launcher.openerExit = 3;
+        Limiti* limits = openLimits(f, "2027", false, 0);
+        ASSERT_NE(limits, nullptr);
+        QWidget* window = c.limits ? static_cast<QWidget*>(limits) : f.eventList();
+        toolbarButton(window, c.limits ? "Blocco" : "Note")->trigger();
+        ASSERT_EQ(f.launcher.starts.size(), 1u);
+        EXPECT_EQ(f.launcher.starts[0].program.toStdString(), opener.string());
+        EXPECT_EQ(f.messages.last(), "Non riesco ad aprire il file nell'editor di testo");
+    }
 }
 
 TEST(EventList, WithoutAnEditorTheMessageNamesNoProgram)
@@ -547,6 +623,37 @@ TEST(EclipseInputDialog, CoordinateRefusalsBeepAndKeepTheFocus)
                       QString::fromLatin1(c.focus));
         }
     }
+}
+
+TEST(EclipseInputDialog, TabAndEnterMoveOnFromTheLetterLists)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    InputAnno d(f.frame(), w);
+    d.layoutCoordinates();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.txtLongitudine->setFocus();
+    QApplication::processEvents();
+    // Tab walks the tab order through both lists; a typed letter changes no list.
+    QWidget* const order[] = {d.cmbLongitudine, d.txtLatitudine, d.cmbLatitudine, d.txtAltezza};
+    for (QWidget* next : order) {
+        SCOPED_TRACE(next->objectName().toStdString());
+        QWidget* here = QApplication::focusWidget();
+        if (auto* list = qobject_cast<QComboBox*>(here)) {
+            QTest::keyClick(list, Qt::Key_W);
+            QTest::keyClick(list, Qt::Key_S);
+            EXPECT_EQ(list->currentIndex(), 0);
+        }
+        QTest::keyClick(here, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+    // Enter on a list presses OK.
+    d.cmbLatitudine->setFocus();
+    QTest::keyClick(d.cmbLatitudine, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(f.state().DialogCancelled);
 }
 
 TEST(EclipseInputDialog, TimeZoneMode)
@@ -1132,7 +1239,9 @@ TEST(EclipticChartWindow, PrintsEachCopyAsAJobOfItsOwn)
     EXPECT_EQ(service.setUps, 2);
     ASSERT_TRUE(std::filesystem::exists(out));
     EXPECT_EQ(test::slurp(out).substr(0, 4), "%PDF");
-    EXPECT_EQ(service.pdf.copyCount(), 2);
+    EXPECT_EQ(service.pages.size(), 2u);
+    // The copies were this print's: the program's printer keeps its own.
+    EXPECT_EQ(service.pdf.copyCount(), 1);
 }
 
 // ---- The visible-eclipse search -------------------------------------------
@@ -1253,7 +1362,7 @@ TEST(VisibleSearchWindows, TheRangeDialogAcceptsOrRefusesAsItShould)
     }
 }
 
-TEST(VisibleSearchWindows, EnterWalksTheFieldsAndTheErasTakeNoTyping)
+TEST(VisibleSearchWindows, EnterAndTabWalkTheFieldsAndTheErasTakeNoTyping)
 {
     EclipseFixture f;
     Eclipse* w = f.open();
@@ -1272,9 +1381,79 @@ TEST(VisibleSearchWindows, EnterWalksTheFieldsAndTheErasTakeNoTyping)
     EXPECT_EQ(d.cmbAAnnoRic->currentText(), "D.C.");
     QTest::keyClick(d.cmbDaAnnoRic, Qt::Key_A);
     EXPECT_EQ(d.cmbDaAnnoRic->currentText(), "D.C.");
+    // Tab moves on from the era lists too, and Shift+Tab back.
+    d.cmbDaAnnoRic->setFocus();
+    QTest::keyClick(d.cmbDaAnnoRic, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d.txtaannoric);
+    d.cmbAAnnoRic->setFocus();
+    QTest::keyClick(d.cmbAAnnoRic, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d.Check1);
+    QTest::keyClick(d.Check1, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), d.cmbAAnnoRic);
     // "E&sce" cancels.
     d.cmdEscericerca->click();
     EXPECT_TRUE(f.state().DialogCancelled);
+}
+
+TEST(VisibleSearchWindows, TheReportOpensMaximisedAndFollowsEveryResize)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    search(w, false, {"2000", false, "2001", false});
+    EspRic* report = searchReport(f);
+    ASSERT_NE(report, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(report->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->size(), f.frame().area()->viewport()->size());
+    // The text 100 twips less wide than the window, down to its bottom.
+    const int lessWide = static_cast<int>(100 / f.services.twipsPerPixel);
+    auto laidOut = [&] {
+        EXPECT_EQ(report->text()->width(), report->width() - lessWide);
+        EXPECT_EQ(report->text()->geometry().bottom(), report->height() - 1);
+    };
+    laidOut();
+    // Restored from the window menu, then made smaller by the user.
+    sub->systemMenu()->actions().constFirst()->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(sub->isMaximized());
+    sub->resize(600, 400);
+    QApplication::processEvents();
+    EXPECT_LT(report->width(), 600);
+    laidOut();
+}
+
+// Where no printer is installed the print dialog offers a PDF file, and OK
+// prints the report there.
+TEST(VisibleSearchWindows, WithoutAPrinterTheReportPrintsToAPdfFile)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    EclipseFixture f;
+    QtPrinterService service;
+    f.services.printer = &service;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    search(w, false, {"2000", false, "2001", false});
+    EspRic* report = searchReport(f);
+    ASSERT_NE(report, nullptr);
+    const std::filesystem::path out = f.user.path() / "elenco.pdf";
+    bool toFile = false;
+    int copies = 0;
+    const bool shown = test::withModal<QPrintDialog>(
+        [&] { report->findChild<QAction*>(QStringLiteral("mnuElencostpTutto"))->trigger(); },
+        [&](QPrintDialog& d) {
+            toFile = d.testOption(QAbstractPrintDialog::PrintToFile);
+            copies = d.printer()->copyCount();
+            if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("filename")))
+                name->setText(QString::fromStdString(out.string()));
+            d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(toFile);
+    EXPECT_EQ(copies, 1);
+    ASSERT_TRUE(std::filesystem::exists(out));
+    EXPECT_EQ(test::slurp(out).substr(0, 4), "%PDF");
 }
 
 TEST(VisibleSearchWindows, ASearchClosesTheEventListAndOpensTheReport)

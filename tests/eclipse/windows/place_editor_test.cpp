@@ -237,6 +237,27 @@ TEST(PlaceEditor, EnterWalksTheEditFrameAndTheLetterListsTakeNoTypedKeys)
     EXPECT_EQ(d->editMode(), ElencoPostazioni::EditMode::New);
 }
 
+TEST(PlaceEditor, EnterOnConfermaWritesThePlace)
+{
+    EditorFixture f;
+    auto d = f.open();
+    d->show();
+    d->activateWindow();
+    QApplication::processEvents();
+    d->Mod_nuova->click();
+    QApplication::processEvents();
+    fill(*d, "LATINA", "LAZIO", "12,9", 0, "41,47", 0, "21");
+    // Enter walks from the height to "&Conferma", and there presses it.
+    d->Alt_ins->setFocus();
+    QTest::keyClick(d->Alt_ins, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), d->Da_conferma);
+    QTest::keyClick(d->Da_conferma, Qt::Key_Return);
+    EXPECT_EQ(d->editMode(), ElencoPostazioni::EditMode::None);
+    const auto records = f.userRecords();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[3].Locality, FixedText("LATINA", 22));
+}
+
 TEST(PlaceEditor, AValueOutOfRangeBeepsAndKeepsTheEditOpen)
 {
     struct Case {

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPageSize>
+#include <QPicture>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -250,6 +252,30 @@ TEST(SkyViewWindow, ThreeCopiesPrintThreePages)
     std::filesystem::remove(f.program.path() / "print.pdf");
     w->set_stampa_Click();
     EXPECT_FALSE(std::filesystem::exists(f.program.path() / "print.pdf"));
+}
+
+// On a page narrower than the window the whole layout is printed, scaled to
+// the printable area: the picture and the labels at both edges.
+TEST(SkyViewWindow, ThePrintedPageHoldsTheWholeLayout)
+{
+    SkyFixture f;
+    f.pdf.pdf.setPageSize(QPageSize(QPageSize::A6));
+    f.pdf.pdf.setPageOrientation(QPageLayout::Portrait);
+    f.pdf.pdf.setResolution(96);
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    ASSERT_GT(w->width(), f.pdf.pdf.pageLayout().paintRectPixels(96).width());
+    w->Toolbar1_ButtonClick(QStringLiteral("Printa"));
+    ASSERT_EQ(f.pdf.pictureSizes.size(), 1u);
+    EXPECT_EQ(f.pdf.pictureSizes[0], QSizeF(w->size()));
+    ASSERT_EQ(f.pdf.pages.size(), 1u);
+    const QRect drawn = f.pdf.pages[0].boundingRect();
+    const QRectF page = f.pdf.page;
+    EXPECT_GE(drawn.left(), page.left() - 1);
+    EXPECT_LE(drawn.right(), page.right() + 1);
+    EXPECT_LE(drawn.bottom(), page.bottom() + 1);
+    // Across most of the page: the right-hand labels are on it.
+    EXPECT_GT(drawn.width(), page.width() * 0.8);
 }
 
 TEST(SkyViewWindow, EventListObserveIsEnabledAndEnterObserves)
