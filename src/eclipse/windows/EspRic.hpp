@@ -29,7 +29,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void unloaded() override;
-    bool fillsTheArea() const override { return true; }
 
 private:
     // Prints text (the box's, or its selection) once per copy chosen.
