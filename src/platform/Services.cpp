@@ -36,6 +36,13 @@ void QtMessenger::titled(QWidget* parent, const QString& title, const QString& t
     box.exec();
 }
 
+void QtMessenger::exclaim(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvo"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 bool QtMessenger::question(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
