@@ -13,12 +13,15 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include "platform/Boxes.hpp"
+
 namespace orvo {
 
 void QtMessenger::error(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Errore"), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     box.exec();
 }
 
@@ -26,6 +29,7 @@ void QtMessenger::notice(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvo"), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     box.exec();
 }
 
@@ -33,6 +37,7 @@ void QtMessenger::titled(QWidget* parent, const QString& title, const QString& t
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     box.exec();
 }
 
@@ -40,6 +45,7 @@ void QtMessenger::exclaim(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvo"), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     box.exec();
 }
 
@@ -48,6 +54,7 @@ bool QtMessenger::question(QWidget* parent, const QString& title, const QString&
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -56,6 +63,7 @@ bool QtMessenger::warning(QWidget* parent, const QString& title, const QString& 
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 

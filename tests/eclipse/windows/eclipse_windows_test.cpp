@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QKeyEvent>
@@ -441,6 +442,37 @@ TEST(EclipseSitePanels, NamesFromFilesAreShownAsPlainText)
     QLabel* name = child<QLabel>(w, "StatusBar1_Localit");
     EXPECT_EQ(name->textFormat(), Qt::PlainText);
     EXPECT_EQ(name->text(), " <b>Roma</b> ");
+}
+
+TEST(EclipseSitePanels, TheEventListAndTheLimitsWindowShowTheWholePlaceName)
+{
+  for (const double twipsPerPixel : {15.0, 12.0}) {
+    SCOPED_TRACE(twipsPerPixel);
+    EclipseFixture f("-74.006,40.7143,\"NEW YORK CITY         NEW YORK\",\"\",-5,\"S\",\"\"\r\n");
+    f.services.twipsPerPixel = twipsPerPixel;
+    Limiti* limits = openLimits(f, "1999", false, 1);
+    ASSERT_NE(limits, nullptr);
+    struct Case {
+        const char* source;
+        QWidget* window;
+    };
+    const Case cases[] = {{"event list", f.eventList()}, {"limits window", limits}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        ASSERT_NE(c.window, nullptr);
+        QApplication::processEvents();
+        for (const char* key : {"Localit", "Longit", "Latit", "Altit", "DeltaT"}) {
+            SCOPED_TRACE(key);
+            QLabel* panel = child<QLabel>(c.window, (std::string("StatusBar1_") + key).c_str());
+            if (std::string(key) == "Localit") EXPECT_EQ(panel->text(), "NEW YORK CITY         NEW YORK");
+            const QMargins m = panel->contentsMargins();
+            EXPECT_GE(panel->width() - m.left() - m.right(), QFontMetricsF(panel->font()).horizontalAdvance(panel->text()))
+                << panel->text().toStdString();
+            // The panel lies inside the window.
+            EXPECT_LT(panel->mapTo(c.window, QPoint(panel->width() - 1, 0)).x(), c.window->width());
+        }
+    }
+  }
 }
 
 TEST(EclipseOccasionalSite, DoubleClickOnAPanelEntersTheSite)
