@@ -23,8 +23,10 @@ void walkEverySquare(const orvo::DescriptionFile& file)
                 fuzz::require(f.Name.size() == kZoomNameLength, "names of 20 characters");
                 const auto text = ReadDescription(file, f);
                 fuzz::require(text.ok(), "a listed feature's description can be read");
-                fuzz::require(text->size() == static_cast<std::size_t>(f.GroupLength - 1) * (kDescriptionRecordBytes + 1),
-                              "one blank and 72 characters per description record");
+                fuzz::require(text->size() <= static_cast<std::size_t>(f.GroupLength - 1) * (kDescriptionRecordBytes + 1),
+                              "at most one blank and 72 characters per description record");
+                fuzz::require(text->empty() || (text->front() == ' ' && text->back() != ' '),
+                              "a description starts with its blank and ends at its last letter");
             }
         }
     }

@@ -27,7 +27,7 @@ namespace orvo::test {
 
 struct RecordingMessenger final : Messenger {
     struct Message {
-        QString kind;  // "error", "notice", "question", "warning", "titled"
+        QString kind;  // "error", "notice", "question", "warning", "titled", "exclaim"
         QString title;
         QString text;
     };
@@ -51,6 +51,7 @@ struct RecordingMessenger final : Messenger {
     {
         messages.push_back({"titled", title, text});
     }
+    void exclaim(QWidget*, const QString& text) override { messages.push_back({"exclaim", "", text}); }
     void beep() override { ++beeps; }
     QString last() const { return messages.empty() ? QString() : messages.back().text; }
 };

@@ -241,8 +241,13 @@ Result<std::string> ReadDescription(const DescriptionFile& file, const SquareFea
     std::string text;
     text.reserve(static_cast<std::size_t>(feature.GroupLength) * (kDescriptionRecordBytes + 1));
     for (int r = first + 1; r <= first + feature.GroupLength - 1; ++r) {
+        // A record's text ends at its last letter: the blanks after it only
+        // pad it to its fixed length.
+        const std::string_view record = file.record(r);
+        const std::size_t end = record.find_last_not_of(' ');
+        if (end == std::string_view::npos) continue;
         text += ' ';
-        text += file.record(r);
+        text += record.substr(0, end + 1);
     }
     return text;
 }

@@ -131,7 +131,9 @@ Result<std::vector<SquareFeature>> WalkSquareCraters(const DescriptionFile& file
 Result<std::vector<SquareFeature>> WalkSquareMaria(const DescriptionFile& file, int square);
 
 // The description of a feature: its description records after the header,
-// each preceded by one blank, trailing blanks kept (Windows-1252). Refuses a
+// each without the blanks that pad it to its length and preceded by one
+// blank (Windows-1252), so that the text runs on from record to record with
+// one blank between words; an all-blank record adds nothing. Refuses a
 // feature whose group does not lie inside the file.
 Result<std::string> ReadDescription(const DescriptionFile& file, const SquareFeature& feature);
 

@@ -14,12 +14,15 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include "platform/Boxes.hpp"
+
 namespace orvo {
 
 void QtMessenger::error(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Errore"), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     box.exec();
 }
 
@@ -27,6 +30,7 @@ void QtMessenger::notice(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvo"), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     box.exec();
 }
 
@@ -34,6 +38,15 @@ void QtMessenger::titled(QWidget* parent, const QString& title, const QString& t
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
+    box.exec();
+}
+
+void QtMessenger::exclaim(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvo"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     box.exec();
 }
 
@@ -42,6 +55,7 @@ bool QtMessenger::question(QWidget* parent, const QString& title, const QString&
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -50,6 +64,7 @@ bool QtMessenger::warning(QWidget* parent, const QString& title, const QString& 
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -35,6 +35,9 @@ public:
     virtual bool warning(QWidget* parent, const QString& title, const QString& text) = 0;
     // A message under a title of the caller's: OK button, no icon.
     virtual void titled(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A warning that needs no answer: OK button, exclamation icon, the
+    // program's name as title.
+    virtual void exclaim(QWidget* parent, const QString& text) = 0;
     // A short audible warning.
     virtual void beep() = 0;
 };
@@ -123,6 +126,7 @@ public:
     bool question(QWidget* parent, const QString& title, const QString& text) override;
     bool warning(QWidget* parent, const QString& title, const QString& text) override;
     void titled(QWidget* parent, const QString& title, const QString& text) override;
+    void exclaim(QWidget* parent, const QString& text) override;
     void beep() override;
 };
 

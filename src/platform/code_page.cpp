@@ -77,6 +77,55 @@ bool isDefinedWindows1252(std::string_view bytes)
     return true;
 }
 
+namespace {
+
+// The upper-case partner of a lower-case letter of the code page; c itself
+// for any other character.
+char32_t upperOf(char32_t c)
+{
+    if (c >= U'a' && c <= U'z') return c - U'a' + U'A';
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    switch (c) {
+    case 0xFF: return 0x178;   // ÿ
+    case 0x161: return 0x160;  // š
+    case 0x153: return 0x152;  // œ
+    case 0x17E: return 0x17D;  // ž
+    default: return c;
+    }
+}
+
+}  // namespace
+
+std::string foldCase(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            out += static_cast<char>(upperOf(lead));
+            ++i;
+            continue;
+        }
+        // Only two-byte letters have partners here; longer sequences and
+        // stray bytes are copied.
+        const bool twoBytes = (lead & 0xE0) == 0xC0 && i + 1 < utf8.size() &&
+                              (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80;
+        if (!twoBytes) {
+            out += utf8[i];
+            ++i;
+            continue;
+        }
+        const char32_t c = (static_cast<char32_t>(lead & 0x1F) << 6) |
+                           (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+        const char32_t u = upperOf(c);
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+        i += 2;
+    }
+    return out;
+}
+
 std::string toWindows1252(std::string_view utf8)
 {
     std::string out;

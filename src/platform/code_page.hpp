@@ -26,6 +26,12 @@ std::string fromWindows1252(std::string_view bytes);
 // Whether bytes hold none of those five undefined bytes.
 bool isDefinedWindows1252(std::string_view bytes);
 
+// utf8 with every lower-case letter of the code page in upper case: "a".."z",
+// "à".."þ" (not "ß" nor "÷"), "ÿ", "š", "œ", "ž"; every other character, and
+// bytes that are not well-formed UTF-8, as they are. Texts compared through
+// it match without regard to case ("forlì" and "FORLÌ").
+std::string foldCase(std::string_view utf8);
+
 // Lines joined with carriage return and line feed, each line ended by them
 // (the last one too).
 std::string joinCrLf(const std::vector<std::string>& lines);

@@ -43,4 +43,11 @@ std::string firstCharacters(const std::string& text, std::size_t maxCharacters)
     return text.substr(0, i);
 }
 
+std::string trimBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace orvo

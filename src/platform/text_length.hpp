@@ -15,4 +15,7 @@ std::size_t characterCount(const std::string& text);
 // The first maxCharacters characters of text, never ending inside one.
 std::string firstCharacters(const std::string& text, std::size_t maxCharacters);
 
+// text without its leading and trailing blanks.
+std::string trimBlanks(const std::string& text);
+
 }  // namespace orvo

@@ -252,9 +252,9 @@ TEST(ZoomFiles, DescriptionJoinsRecordsWithOneBlank)
     ASSERT_TRUE(nine.ok());
     const auto alfa = ReadDescription(craters, (*nine)[0]);
     ASSERT_TRUE(alfa.ok());
-    // Two description records, each preceded by one blank, trailing blanks kept.
-    EXPECT_EQ(*alfa, " " + std::string(72, ' ') + " " + textRecord("seconda riga"));
-    EXPECT_EQ(alfa->size(), 2u * 73u);
+    // Two description records, the first all blanks: the second's text,
+    // preceded by one blank, without its padding.
+    EXPECT_EQ(*alfa, " seconda riga");
     const auto gamma = WalkSquareCraters(craters, 3);
     ASSERT_TRUE(gamma.ok());
     const auto empty = ReadDescription(craters, (*gamma)[0]);
@@ -263,6 +263,40 @@ TEST(ZoomFiles, DescriptionJoinsRecordsWithOneBlank)
 
     SquareFeature outside{"X", 8, 5, "X"};
     EXPECT_FALSE(ReadDescription(craters, outside).ok());
+}
+
+TEST(ZoomFiles, DescriptionRunsOnFromRecordToRecordWithOneBlank)
+{
+    const DescriptionFile craters =
+        file({craterHeader("Alfa", 9, 3, 3), textRecord("Il Sole vi sorge a"), textRecord("colongitudine 2°.")},
+             "crateri.lun");
+    const auto nine = WalkSquareCraters(craters, 9);
+    ASSERT_TRUE(nine.ok());
+    const auto alfa = ReadDescription(craters, (*nine)[0]);
+    ASSERT_TRUE(alfa.ok());
+    EXPECT_EQ(*alfa, " Il Sole vi sorge a colongitudine 2°.");
+}
+
+TEST(ZoomFiles, DeliveredDescriptionsHaveNoRunOfBlanks)
+{
+    int described = 0;
+    for (int z = 1; z <= kZoomSquareCount; ++z) {
+        SCOPED_TRACE(z);
+        const auto square = popola(kDataDir, z);
+        ASSERT_TRUE(square.ok()) << square.error().message();
+        const int maria = static_cast<int>(square->SquareMaria.size());
+        std::vector<int> ids;
+        for (int id = 1; id <= square->SquareCraterCount(); ++id) ids.push_back(id);
+        for (int id = kFirstMareId; id < kFirstMareId + maria; ++id) ids.push_back(id);
+        for (int id : ids) {
+            const auto text = DescribeFeature(*square, id);
+            ASSERT_TRUE(text.ok()) << text.error().message();
+            const std::string inside = TrimBlanks(*text);
+            EXPECT_EQ(inside.find("  "), std::string::npos) << inside;
+            ++described;
+        }
+    }
+    EXPECT_GT(described, 303);
 }
 
 TEST(ZoomFiles, DamagedRecordsAreRefusedAtTheFirstBadField)
@@ -407,8 +441,8 @@ TEST(ZoomFiles, FeatureIdsNameCratersThenMaria)
         EXPECT_EQ(DescribeFeature(*z, c.id).ok(), c.name != nullptr);
     }
     // Id 101 reads its description from the maria's file.
-    EXPECT_EQ(DescribeFeature(*z, 101).value(), " " + textRecord("del mare"));
-    EXPECT_EQ(DescribeFeature(*z, 1).value(), " " + std::string(72, ' ') + " " + textRecord("seconda riga"));
+    EXPECT_EQ(DescribeFeature(*z, 101).value(), " del mare");
+    EXPECT_EQ(DescribeFeature(*z, 1).value(), " seconda riga");
 }
 
 TEST(ZoomFiles, MissingFilesOfASquareAreReportedByName)

@@ -128,6 +128,26 @@ TEST(ShadowOutline, RowShowsHistoricalYearWithEra)
     EXPECT_EQ(orvo::OutlineStatusText(bc), " T.U. 06:00,00 ");
 }
 
+TEST(ShadowOutline, MinutesThatRoundToSixtyCarryIntoTheHourAndTheDay)
+{
+    struct Case {
+        const char* source;
+        double jdUt;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"11/08/1999 10h 59.996m", 2451401.5 + (10.0 + 59.996 / 60.0) / 24.0, "11/08/1999   11:00,00"},
+        {"11/08/1999 10h 59.994m stays", 2451401.5 + (10.0 + 59.994 / 60.0) / 24.0, "11/08/1999   10:59,99"},
+        {"31/12/1999 23h 59.998m", 2451543.5 + (23.0 + 59.998 / 60.0) / 24.0, "01/01/2000   00:00,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const std::string row = orvo::FormatOutlineRow(c.jdUt);
+        EXPECT_EQ(row, c.row);
+        EXPECT_EQ(orvo::OutlineStatusText(row), " T.U. " + std::string(c.row).substr(13) + " ");
+    }
+}
+
 TEST(CurveFiles, NamesAndRecords)
 {
     EXPECT_EQ(orvo::OutlineFileName(12), "00012.out");

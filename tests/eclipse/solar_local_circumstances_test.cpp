@@ -83,17 +83,19 @@ struct NoSettings {
 
 // Layout of the rows, column for column: label, date, five blanks, time.
 const std::regex kOuterRow(
-    R"(^(Primo  Contatto |Ultimo Contatto )  \d\d/\d\d/\d{4}     \d\dh \d\d\.\d\dm {9}(visibile|invisib\.|invisible)$)");
+    R"(^(Primo  Contatto |Ultimo Contatto )  \d\d/\d\d/\d{4}     \d\dh \d\d,\d\dm {9}(visibile|invisib\.|invisible)$)");
 const std::regex kMaximumRow(
-    R"(^Fase   Centrale   \d\d/\d\d/\d{4}     \d\dh \d\d\.\d\dm  \d\.\d{3}  (visibile|invisib\.) \d\d+\.\d\dm$)");
-const std::regex kInnerRow(R"(^(Secondo contatto|Terzo   contatto)  \d\d/\d\d/\d{4}     \d\dh \d\d\.\d\dm$)");
+    R"(^Fase   Centrale   \d\d/\d\d/\d{4}     \d\dh \d\d,\d\dm  \d,\d{3}  (visibile|invisib\.) \d\d+,\d\dm$)");
+const std::regex kInnerRow(R"(^(Secondo contatto|Terzo   contatto)  \d\d/\d\d/\d{4}     \d\dh \d\d,\d\dm$)");
 
 // Minutes of the duration printed at the end of the maximum row.
 double printedDuration(const std::string& row)
 {
     const std::size_t end = row.rfind('m');
     const std::size_t begin = row.rfind(' ', end);
-    return std::stod(row.substr(begin + 1, end - begin - 1));
+    std::string number = row.substr(begin + 1, end - begin - 1);
+    std::replace(number.begin(), number.end(), ',', '.');
+    return std::stod(number);
 }
 
 TEST(SolarLocalCircumstances, InsideTotalityOf1999August11FiveRows)
@@ -128,12 +130,12 @@ TEST(SolarLocalCircumstances, InsideTotalityOf1999August11FiveRows)
     // Title, site, column header and the plain-text head of the report.
     EXPECT_EQ(sink.printed.substr(0, 20), "CIRCOSTANZE LOCALI\n\n");
     EXPECT_NE(sink.printed.find("\nBUCURESTI\n"), std::string::npos);
-    EXPECT_NE(sink.printed.find(std::string(19, ' ') + "Longit. 026.1025° E   Lat.  44.4268° N  Altezza  00070 m\n"),
+    EXPECT_NE(sink.printed.find(std::string(19, ' ') + "Longit. 026,1025° E   Lat.  44,4268° N  Altezza  00070 m\n"),
               std::string::npos);
     EXPECT_NE(sink.printed.find("\n\n\n" + std::string(34, ' ') + "Data        Ist.(T.U.) Magnit.          Durata\n"),
               std::string::npos);
     EXPECT_EQ(s.ReportText, "CIRCOSTANZE LOCALI\r\n\r\n" + s.Solar.EclipseTitle +
-                                "\r\n\r\nBUCURESTI\r\nLongit. 026.1025° E   Lat. 44.4268° N  Altezza  00070 m\r\n\r\n" +
+                                "\r\n\r\nBUCURESTI\r\nLongit. 026,1025° E   Lat. 44,4268° N  Altezza  00070 m\r\n\r\n" +
                                 std::string(21, ' ') + "Data        Ist.(T.U.) Magnit.          Durata");
     EXPECT_NE(std::find(sink.calls.begin(), sink.calls.end(), "list select 0"), sink.calls.end());
     EXPECT_EQ(sink.calls.back(), "list shown");
@@ -221,10 +223,10 @@ TEST(SolarLocalCircumstances, RowDateAndTimeText)
     const double jd = 2451401.5 + (9.0 + 40.12 / 60.0) / 24.0;
     EXPECT_EQ(std::string("Primo  Contatto ") + " " + orvo::SolarLocalDateTimeText(jd, " 00", year, era) +
                   std::string(9, ' ') + orvo::kVisibleText,
-              "Primo  Contatto   11/08/1999     09h 40.12m         visibile");
+              "Primo  Contatto   11/08/1999     09h 40,12m         visibile");
     EXPECT_EQ(year, 1999);
     EXPECT_EQ(era, "  ");
-    EXPECT_EQ(orvo::SolarLocalDateTimeText(1507900.5 + 0.5, "00", year, era), "29/05/0585 AC  12h 00.00m");
+    EXPECT_EQ(orvo::SolarLocalDateTimeText(1507900.5 + 0.5, "00", year, era), "29/05/0585 AC  12h 00,00m");
     EXPECT_EQ(year, -585);
     EXPECT_EQ(era, "AC");
 }
@@ -242,13 +244,13 @@ TEST(SolarLocalCircumstances, RowInstantRoundsUpIntoTheNextHourDayMonthAndYear)
     // Midnights: 1999 Aug 11, Aug 31, Dec 31 (Gregorian), Dec 31 of the
     // astronomical year 0 (1 BC, Julian calendar).
     const Case cases[] = {
-        {"09:59:59.8 to the next hour", 2451401.5, 9 * 3600 + 3599.8, "11/08/1999     10h 00.00m", 1999},
-        {"09:59:59.4 stays in its hour", 2451401.5, 9 * 3600 + 3599.4, "11/08/1999     09h 59.99m", 1999},
-        {"23:59:59.8 to the next day", 2451401.5, 86399.8, "12/08/1999     00h 00.00m", 1999},
-        {"end of August to September", 2451421.5, 86399.8, "01/09/1999     00h 00.00m", 1999},
-        {"end of 1999 to 2000", 2451543.5, 86399.8, "01/01/2000     00h 00.00m", 2000},
-        {"end of 1 BC to AD 1", 1721422.5, 86399.8, "01/01/0001     00h 00.00m", 1},
-        {"12:34:32.9 to the nearest step", 2451401.5, 12 * 3600 + 34 * 60 + 32.9, "11/08/1999     12h 34.55m", 1999},
+        {"09:59:59.8 to the next hour", 2451401.5, 9 * 3600 + 3599.8, "11/08/1999     10h 00,00m", 1999},
+        {"09:59:59.4 stays in its hour", 2451401.5, 9 * 3600 + 3599.4, "11/08/1999     09h 59,99m", 1999},
+        {"23:59:59.8 to the next day", 2451401.5, 86399.8, "12/08/1999     00h 00,00m", 1999},
+        {"end of August to September", 2451421.5, 86399.8, "01/09/1999     00h 00,00m", 1999},
+        {"end of 1999 to 2000", 2451543.5, 86399.8, "01/01/2000     00h 00,00m", 2000},
+        {"end of 1 BC to AD 1", 1721422.5, 86399.8, "01/01/0001     00h 00,00m", 1},
+        {"12:34:32.9 to the nearest step", 2451401.5, 12 * 3600 + 34 * 60 + 32.9, "11/08/1999     12h 34,55m", 1999},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
@@ -270,7 +272,7 @@ TEST(SolarLocalCircumstances, FarOutsideThePenumbraNotVisible)
     EXPECT_EQ(out.Status, SolarLocalStatus::NotVisible);
     EXPECT_EQ(out.MessageTitle, "CIRCOSTANZE LOCALI");
     EXPECT_EQ(out.Message, "Invisibile dalla località\r\n" + s.SiteName +
-                               "\r\nLongit. 151.2093° E  Lat. 33.8688° S");
+                               "\r\nLongit. 151,2093° E  Lat. 33,8688° S");
     EXPECT_EQ(s.SiteName.size(), 42u);
     EXPECT_TRUE(s.ChartAvailable);
     EXPECT_TRUE(sink.calls.empty());

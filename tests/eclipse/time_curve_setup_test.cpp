@@ -63,6 +63,26 @@ TEST(TimeCurveSetup, DefaultSeriesIsEveryTwelveMinutes)
               " Dal giorno 11/08/1999   09:05,25 T.U.   al giorno 11/08/1999   12:40,50 T.U.");
 }
 
+TEST(TimeCurveSetup, AStartThatRoundsToSixtyMinutesFillsTheNextHour)
+{
+    // The first contact at 10h 59.996m UT: the fields read 11 and 00,00, which
+    // the dialog's own checks accept.
+    orvo::SolarGeneralCircumstances g;
+    g.P1JdUt = kDay + (10.0 + 59.996 / 60.0) / 24.0;
+    g.P4JdUt = kDay + 13.0 / 24.0;
+    g.P1Jd = g.P1JdUt + kDeltaT;
+    g.P4Jd = g.P4JdUt + kDeltaT;
+    const auto w = orvo::PhaseWindowOf(g, orvo::ShadowCone::Penumbra);
+    EXPECT_EQ(orvo::OutlineHourText(w.StartHour), "11");
+    EXPECT_EQ(orvo::OutlineMinutesText(w.StartMinutes), "00,00");
+    EXPECT_EQ(orvo::PhaseWindowText(w),
+              " Dal giorno 11/08/1999   11:00,00 T.U.   al giorno 11/08/1999   13:00,00 T.U.");
+    const orvo::OutlineCheck c =
+        orvo::CheckOutlineFields(fieldsAt(orvo::OutlineHourText(w.StartHour), orvo::OutlineMinutesText(w.StartMinutes)),
+                                 w, kDeltaT);
+    EXPECT_TRUE(c.Accepted);
+}
+
 TEST(TimeCurveSetup, AcceptedSeries)
 {
     struct Case {

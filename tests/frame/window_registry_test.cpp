@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -14,7 +15,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QInputDialog>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QToolBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -25,6 +28,7 @@
 #include <QStyleOptionButton>
 #include <QTextEdit>
 
+#include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/map/Globo.hpp"
 #include "eclipse/map/Info.hpp"
 #include "eclipse/map/Outline.hpp"
@@ -39,6 +43,8 @@
 #include "frame/Icons.hpp"
 #include "frame/WindowRegistry.hpp"
 #include "layout_checks.hpp"
+#include "platform/Boxes.hpp"
+#include "platform/Services.hpp"
 #include "platform/help_file.hpp"
 #include "ui_fakes.hpp"
 
@@ -294,6 +300,55 @@ TEST(WindowRegistry, EveryTextFitsItsControl)
             ASSERT_NE(window, nullptr);
             orvo::test::expectTextsFit(window, s.twipsPerPixel);
         }
+    }
+}
+
+// The message and input boxes the windows open, and the map's information
+// box, are wide enough for the window manager to show their whole title.
+TEST(WindowRegistry, EveryBoxShowsItsWholeTitle)
+{
+    orvo::QtMessenger messages;
+    struct Case {
+        const char* source;
+        const char* title;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"air temperature", "TEMPERATURA ARIA",
+         [] { (void)orvo::askText(nullptr, QStringLiteral("Temperatura"), QStringLiteral("TEMPERATURA ARIA"), "10"); }},
+        {"air pressure", "PRESSIONE ATMOSFERICA",
+         [] { (void)orvo::askText(nullptr, QStringLiteral("Pressione"), QStringLiteral("PRESSIONE ATMOSFERICA"), "1010"); }},
+        {"new instant", "NUOVO ISTANTE",
+         [] { (void)orvo::askText(nullptr, QStringLiteral("Ora"), QStringLiteral("NUOVO ISTANTE"), "12"); }},
+        {"a date refused", "Errore", [&] { messages.error(nullptr, QStringLiteral("Controlla la data")); }},
+        {"local circumstances", "CIRCOSTANZE LOCALI",
+         [&] { messages.titled(nullptr, QStringLiteral("CIRCOSTANZE LOCALI"), QStringLiteral("Invisibile")); }},
+        {"limits", "LIMITI", [&] { messages.titled(nullptr, QStringLiteral("LIMITI"), QStringLiteral("No")); }},
+        {"too many instants", "Orvo", [&] { messages.exclaim(nullptr, QStringLiteral("a 1500.")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        int width = 0;
+        int needed = 0;
+        QString title;
+        const bool seen = orvo::test::withModal<QDialog>(c.open, [&](QDialog& box) {
+            title = box.windowTitle();
+            width = box.width();
+            needed = orvo::wholeTitleWidth(&box, title);
+            box.reject();
+        });
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+        EXPECT_GE(width, needed);
+    }
+
+    // The information box of the map and its wait box.
+    for (const bool wait : {false, true}) {
+        SCOPED_TRACE(wait ? "wait box" : "information box");
+        orvo::EclipseState state;
+        state.InfoWaitMode = wait;
+        orvo::Info box(state, nullptr, 15.0);
+        EXPECT_GE(box.width(), orvo::wholeTitleWidth(&box, box.windowTitle()));
     }
 }
 

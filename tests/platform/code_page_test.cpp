@@ -36,3 +36,25 @@ TEST(Windows1252, LinesEndWithCarriageReturnAndLineFeed)
     EXPECT_EQ(joinCrLf({"a", " ", ""}), "a\r\n \r\n\r\n");
     EXPECT_EQ(joinCrLf({}), "");
 }
+
+TEST(Windows1252, CaseFoldingCoversTheCodePagesLetters)
+{
+    struct Case {
+        const char* source;
+        const char* text;
+        const char* folded;
+    };
+    const Case cases[] = {
+        {"ASCII", "Forlì, Cantù", "FORLÌ, CANTÙ"},
+        {"Italian accents", "àèéìòù", "ÀÈÉÌÒÙ"},
+        {"other Western letters", "çñøþÿšœž", "ÇÑØÞŸŠŒŽ"},
+        {"no upper partner", "ß÷", "ß÷"},
+        {"already upper, digits and signs", "ROMA 12,5°", "ROMA 12,5°"},
+        {"outside the code page", "αβ€", "αβ€"},
+        {"a stray byte stays", "a\xC3", "A\xC3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(orvo::foldCase(c.text), c.folded);
+    }
+}

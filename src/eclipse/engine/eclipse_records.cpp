@@ -140,14 +140,6 @@ std::string EncodePlaceRecord(const PlaceRecord& r)
 
 namespace {
 
-std::string trimBlanks(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
-
 // A coordinate field: the number, then its hemisphere letter.
 double signedCoordinate(const std::string& field, std::string (*signOf)(const std::string&))
 {

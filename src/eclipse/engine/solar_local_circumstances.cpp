@@ -6,6 +6,7 @@
 
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "platform/angle_format.hpp"
+#include "platform/text_length.hpp"
 
 namespace orvo {
 
@@ -138,24 +139,6 @@ StageResult RunStage(const SolarGeneralCircumstances& eclipse, const Observer& o
     return r;
 }
 
-std::string Trim(const std::string& text)
-{
-    const std::size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos) return std::string();
-    const std::size_t end = text.find_last_not_of(' ');
-    return text.substr(begin, end - begin + 1);
-}
-
-std::string LongitudeText(double longitude)
-{
-    return formatPattern(std::fabs(longitude), "000.0000", '.') + "°" + EastWestSuffix(longitude);
-}
-
-std::string LatitudeText(double latitude)
-{
-    return formatPattern(std::fabs(latitude), "00.0000", '.') + "°" + NorthSouthSuffix(latitude);
-}
-
 // The print position's height, followed as the limits window moves it: an
 // ended line moves it down by the height of a line in the current font.
 class ReportWriter {
@@ -186,43 +169,58 @@ private:
 
 }  // namespace
 
+std::string SiteLongitudeText(double longitude, char decimalSeparator)
+{
+    return formatPattern(std::fabs(longitude), "000.0000", decimalSeparator) + "°" + EastWestSuffix(longitude);
+}
+
+std::string SiteLatitudeText(double latitude, char decimalSeparator)
+{
+    return formatPattern(std::fabs(latitude), "00.0000", decimalSeparator) + "°" + NorthSouthSuffix(latitude);
+}
+
 std::string SolarLocalNotVisibleMessage(const EclipseSite& site)
 {
     return std::string(kSolarLocalNotVisible) + kLineBreak + site.Name + kLineBreak + "Longit. " +
-           LongitudeText(site.Longitude) + "  Lat. " + LatitudeText(site.Latitude);
+           SiteLongitudeText(site.Longitude) + "  Lat. " + SiteLatitudeText(site.Latitude);
 }
 
-std::string SolarLocalDateTimeText(double jdUt, const char* dayPattern, int& year, std::string& era,
-                                   char decimalSeparator)
+RowInstant RoundRowInstant(double jdUt)
 {
     // Whole 0.01-minute steps from the midnight of JD 0 (the day starts 0.5
-    // before the integer JD); a time rounded up to 60 minutes carries into
-    // the hour, the day, the month and the year.
+    // before the integer JD).
     if (!(std::fabs(jdUt) <= kLargestRowJulianDay)) jdUt = 0.0;
     const double steps = std::round((jdUt + 0.5) * kRowStepsPerDay);
     const double dayNumber = std::floor(steps / kRowStepsPerDay);
     const auto stepOfDay = static_cast<long long>(steps - dayNumber * kRowStepsPerDay);
     // The civil date, from the noon of the day found.
-    double day = 0.0;
-    int month = 0;
-    int astronomicalYear = 0;
-    JulianDayToCalendarDate(dayNumber, day, month, astronomicalYear);
-    const int hour = static_cast<int>(stepOfDay / kRowStepsPerHour);
-    const double minutes = static_cast<double>(stepOfDay % kRowStepsPerHour) / kRowStepsPerMinute;
-    FormatEraYear(astronomicalYear, year, era);
-    return formatPattern(std::trunc(day), dayPattern, '.') + "/" + formatPattern(month, "00", '.') + "/" +
-           formatPattern(std::abs(year), "0000 ", '.') + era + "  " + formatPattern(hour, "00", '.') + "h " +
-           formatPattern(minutes, "00.00", decimalSeparator) + "m";
+    RowInstant t;
+    JulianDayToCalendarDate(dayNumber, t.Day, t.Month, t.Year);
+    t.Day = std::trunc(t.Day);
+    t.Hour = static_cast<int>(stepOfDay / kRowStepsPerHour);
+    t.Minutes = static_cast<double>(stepOfDay % kRowStepsPerHour) / kRowStepsPerMinute;
+    return t;
+}
+
+std::string SolarLocalDateTimeText(double jdUt, const char* dayPattern, int& year, std::string& era,
+                                   char decimalSeparator)
+{
+    const RowInstant t = RoundRowInstant(jdUt);
+    FormatEraYear(t.Year, year, era);
+    return formatPattern(t.Day, dayPattern, decimalSeparator) + "/" + formatPattern(t.Month, "00", decimalSeparator) +
+           "/" + formatPattern(std::abs(year), "0000 ", decimalSeparator) + era + "  " +
+           formatPattern(t.Hour, "00", decimalSeparator) + "h " + formatPattern(t.Minutes, "00.00", decimalSeparator) +
+           "m";
 }
 
 SolarLocalReport DrawSolarLocalReport(const EclipseContext& context, const SolarGeneralCircumstances& eclipse,
                                       const SolarLocalCircumstances& ev, ReportSink* sink)
 {
     const EclipseSite& site = context.Site;
-    const std::string siteName = Trim(site.Name);
-    const std::string lonText = LongitudeText(site.Longitude);
-    const std::string latText = LatitudeText(site.Latitude);
-    const std::string heightText = formatPattern(site.Height, "00000", '.') + " m";
+    const std::string siteName = trimBlanks(site.Name);
+    const std::string lonText = SiteLongitudeText(site.Longitude);
+    const std::string latText = SiteLatitudeText(site.Latitude);
+    const std::string heightText = formatPattern(site.Height, "00000") + " m";
     const std::string header = std::string(kHeaderIndent, ' ') + kSolarLocalHeader;
 
     if (sink != nullptr) {
@@ -281,8 +279,8 @@ SolarLocalReport DrawSolarLocalReport(const EclipseContext& context, const Solar
         ev.FirstUt);
     if (ev.InsidePath) row(std::string(kSecondContactLabel) + " " + when(ev.SecondUt, "00"), ev.SecondUt);
     row(eclipse.CentralPhaseLabel + " " + when(ev.LocalMaxJd, " 00") +
-            formatPattern(ev.LocalMagnitude, "  0.000", '.') + "  " +
-            (ev.MaxBelow ? kBelowHorizonShortText : kVisibleText) + formatPattern(duration, " 00.00", '.') + "m",
+            formatPattern(ev.LocalMagnitude, "  0.000") + "  " +
+            (ev.MaxBelow ? kBelowHorizonShortText : kVisibleText) + formatPattern(duration, " 00.00") + "m",
         ev.LocalMaxJd);
     if (ev.InsidePath) row(std::string(kThirdContactLabel) + " " + when(ev.ThirdUt, "00"), ev.ThirdUt);
     row(eclipse.LastContactLabel + " " + when(ev.LastUt, " 00") + gap +

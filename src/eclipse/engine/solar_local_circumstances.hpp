@@ -12,6 +12,7 @@
 
 #include "eclipse/engine/ReportSink.hpp"
 #include "eclipse/engine/solar_circumstances.hpp"
+#include "platform/angle_format.hpp"
 
 namespace orvo {
 
@@ -100,13 +101,30 @@ SolarLocalReport DrawSolarLocalReport(const EclipseContext& context, const Solar
 // 42 characters of the site's name as stored, and its longitude and latitude.
 std::string SolarLocalNotVisibleMessage(const EclipseSite& site);
 
+// A site's longitude and latitude (degrees, east and north positive) as the
+// local reports write them: |longitude| "000.0000", "°", " E"/" W";
+// |latitude| "00.0000", "°", " N"/" S".
+std::string SiteLongitudeText(double longitude, char decimalSeparator = kUserDecimalSeparator);
+std::string SiteLatitudeText(double latitude, char decimalSeparator = kUserDecimalSeparator);
+
+// An instant (JD UT) rounded to the nearest 0.01 minute, the rounding carried
+// into the hour, the day, the month and the year: 23h 59m 59.8s is 00h 00.00m
+// of the next day, never 60.00m.
+struct RowInstant {
+    double Day = 0.0;        // whole day of the month
+    int Month = 0;
+    int Year = 0;            // astronomical
+    int Hour = 0;
+    double Minutes = 0.0;    // 0 <= minutes < 60, in hundredths
+};
+RowInstant RoundRowInstant(double jdUt);
+
 // The date-time text of a report row for an instant (JD UT): the day through
 // dayPattern (" 00" or "00"), "/", month, "/", historical year, era, hour and
 // minutes; the historical year and era into year and era. The instant is
-// rounded to the nearest 0.01 minute first, so 23h 59m 59.8s reads 00h 00.00m
-// of the next day, never 60.00m. decimalSeparator is written for the
+// rounded first (RoundRowInstant). decimalSeparator is written for the
 // minutes' decimal point.
 std::string SolarLocalDateTimeText(double jdUt, const char* dayPattern, int& year, std::string& era,
-                                   char decimalSeparator = '.');
+                                   char decimalSeparator = kUserDecimalSeparator);
 
 }  // namespace orvo

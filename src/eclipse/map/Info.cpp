@@ -1,5 +1,7 @@
 #include "eclipse/map/Info.hpp"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 #include <QScreen>
 
 #include "eclipse/engine/EclipseState.hpp"
+#include "platform/Boxes.hpp"
 
 namespace orvo {
 
@@ -115,7 +118,7 @@ Info::Info(EclipseState& state, QWidget* anchor, double twipsPerPixel, std::func
 
     if (m_waitMode) {
         setWindowTitle(QStringLiteral("LIMITI"));
-        setFixedSize(px(kWaitWidth), px(kWaitHeight));
+        setFixedSize(std::max(px(kWaitWidth), wholeTitleWidth(this, windowTitle())), px(kWaitHeight));
         for (QWidget* w : std::initializer_list<QWidget*>{menuBar, Label1, lblJD, Label10, lblMagnit, Frame1, Frame2,
                                                           Command1})
             w->hide();
@@ -127,7 +130,11 @@ Info::Info(EclipseState& state, QWidget* anchor, double twipsPerPixel, std::func
         ShowWaitMessage(QString::fromStdString(state.InfoMessage));
     } else {
         setWindowTitle(QStringLiteral("Coord. Eclittiche Geocentriche Vere e Equatoriali Topocentriche all'istante"));
-        setFixedSize(px(kInfoWidth), px(kInfoHeight));
+        // As wide as the long title needs, the design's controls centred in it.
+        setFixedSize(std::max(px(kInfoWidth), wholeTitleWidth(this, windowTitle())), px(kInfoHeight));
+        const int shift = (width() - px(kInfoWidth)) / 2;
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != menuBar) w->move(w->x() + shift, w->y());
         menuBar->setGeometry(0, 0, width(), menuBar->sizeHint().height());
         Label10->hide();
         lblMagnit->hide();

@@ -32,6 +32,7 @@ namespace orvo {
 namespace {
 
 constexpr int kTipIntervalMs = 1000;
+constexpr double kTipPoints = 7.5;
 constexpr double kDesignWidth = 7140;
 constexpr double kDesignHeight = 5430;
 constexpr double kFieldHeight = 300;
@@ -200,6 +201,7 @@ Outline::Outline(WindowHost& host, TimeCurveMap& map, std::filesystem::path curv
     label(Frame1, "Label11", QStringLiteral("secondi"), 2440, 600, 1000);
 
     m_tip = new HoverTip(this, kTipIntervalMs);
+    m_tip->picture()->setFont(courierBold(kTipPoints));
     m_tip->picture()->installEventFilter(this);
     m_presentTimer = new QTimer(this);
     m_presentTimer->setSingleShot(true);
@@ -424,7 +426,7 @@ void Outline::cmdOK_Click()
         if (!check.MessageLines.empty()) {
             QStringList lines;
             for (const std::string& line : check.MessageLines) lines << qs(line);
-            m_host.services().messages->notice(this, lines.join(QLatin1Char('\n')));
+            m_host.services().messages->exclaim(this, lines.join(QLatin1Char('\n')));
         }
         Refuse(check.Focus, check.MessageLines.empty());
         return;

@@ -291,7 +291,7 @@ void ZoomOpz::pickSize(int row)
 
 void ZoomOpz::DisegnaPicture()
 {
-    const MapStylePreview p = MapStylePreviewOf(m_state.MapStyle, m_level, m_item == MapStyleItem::PlaceNames);
+    const MapStylePreview p = MapStylePreviewOf(m_state.MapStyle, m_level, m_state.Kind, m_item == MapStyleItem::PlaceNames);
     const QSize size = Picture1->size();
     m_preview = QImage(size, QImage::Format_RGB32);
     m_preview.fill(paletteColour(p.Background));

@@ -1,5 +1,6 @@
 #include "eclipse/map/frmDida.hpp"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -107,7 +108,10 @@ void frmDida::limitText()
 
 void frmDida::cmdFonts_Click()
 {
+    // The dialog lists the installed families: it is preset with the one the
+    // shown font resolves to, not with a designed name it would not find.
     QFont font = txtDida->font();
+    font.setFamily(QFontInfo(font).family());
     QColor colour = txtDida->palette().color(QPalette::Text);
     const bool chosen = m_chooseFont ? m_chooseFont(font, colour) : false;
     if (chosen) {

@@ -7,6 +7,7 @@
 
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "platform/code_page.hpp"
+#include "platform/text_length.hpp"
 
 namespace orvo {
 
@@ -15,14 +16,6 @@ namespace {
 std::size_t levelOf(const EclipseState& state)
 {
     return static_cast<std::size_t>(std::clamp(state.MapIndex, 0, kMapLevels - 1));
-}
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
 }
 
 float singleAt(const std::string& bytes, std::size_t offset)
@@ -90,7 +83,7 @@ std::vector<SelectedPlaceRecord> DecodeSelectionFile(const std::string& bytes)
 
 double ParsePlaceCoordinate(const std::string& text, char negativeLetter)
 {
-    const std::string t = trimmed(text);
+    const std::string t = trimBlanks(text);
     if (t.empty()) return 0.0;
     const char letter = t.back();
     const std::string number = t.substr(0, t.size() - 1);
@@ -142,7 +135,7 @@ void DrawPlacesFromSelection(const EclipseState& state, MapCanvas& canvas,
         ProjectDegrees(state.MapView, lon, lat, x, y);
         if (!kLabelWindow.contains(x, y)) continue;
         canvas.Circle(x, y, kPlaceDotRadius, canvas.ForeColour());
-        canvas.Print(x, y, trimmed(fromWindows1252(place.ListEntry.substr(0, kPlaceNameChars))));
+        canvas.Print(x, y, trimBlanks(fromWindows1252(place.ListEntry.substr(0, kPlaceNameChars))));
     }
 }
 
@@ -165,7 +158,7 @@ void DrawNationNames(const EclipseState& state, MapCanvas& canvas, const std::ve
         canvas.SetDrawMode(MapDrawMode::Copy);
         canvas.SetPixel(x, y, background);
         canvas.SetDrawMode(mode);
-        canvas.Print(x, y, trimmed(state.MapIndex > 0 ? n.ZoomName : n.WorldName));
+        canvas.Print(x, y, trimBlanks(state.MapIndex > 0 ? n.ZoomName : n.WorldName));
     }
     canvas.SetForeColour(fore);
 }

@@ -209,7 +209,7 @@ std::optional<std::string> MapStyleFontFault(const MapStyle& s, int level,
     return std::nullopt;
 }
 
-MapStylePreview MapStylePreviewOf(const MapStyle& s, int level, bool placeNamesChosen)
+MapStylePreview MapStylePreviewOf(const MapStyle& s, int level, EclipseKind kind, bool placeNamesChosen)
 {
     const auto l = static_cast<std::size_t>(levelOf(level));
     MapStylePreview p;
@@ -217,18 +217,25 @@ MapStylePreview MapStylePreviewOf(const MapStyle& s, int level, bool placeNamesC
     p.Lines = {
         {s.GraticuleColour[l], -10, 0, 10, 0},
         {s.GraticuleColour[l], 0, 10, 0, -10},
-        {s.TotalityColour[l], -10, 10, 10, -10},
-        {s.UmbraLimitColour[l], -8, 10, 10, -8},
-        {s.PenumbraLimitColour[l], -6, 10, 10, -6},
-        {s.RiseSetColour[l], -10, 8, 8, -10},
-        {s.OutlineColour[l], -10, 6, 6, -10},
-        {s.EqualMagnitudeColour[l], -10, 4, 4, -10},
-        {s.MaxZoneColour, 10, 10, -10, -10},
-        {s.PartialBeginZoneColour, 8, 10, -10, -8},
-        {s.PartialEndZoneColour, 6, 10, -10, -6},
-        {s.TotalBeginZoneColour, 10, 8, -8, -10},
-        {s.TotalEndZoneColour, 10, 6, -6, -10},
     };
+    if (kind == EclipseKind::Solar) {
+        p.Lines.insert(p.Lines.end(), {
+                                          {s.TotalityColour[l], -10, 10, 10, -10},
+                                          {s.UmbraLimitColour[l], -8, 10, 10, -8},
+                                          {s.PenumbraLimitColour[l], -6, 10, 10, -6},
+                                          {s.RiseSetColour[l], -10, 8, 8, -10},
+                                          {s.OutlineColour[l], -10, 6, 6, -10},
+                                          {s.EqualMagnitudeColour[l], -10, 4, 4, -10},
+                                      });
+    } else {
+        p.Lines.insert(p.Lines.end(), {
+                                          {s.MaxZoneColour, 10, 10, -10, -10},
+                                          {s.PartialBeginZoneColour, 8, 10, -10, -8},
+                                          {s.PartialEndZoneColour, 6, 10, -10, -6},
+                                          {s.TotalBeginZoneColour, 10, 8, -8, -10},
+                                          {s.TotalEndZoneColour, 10, 6, -6, -10},
+                                      });
+    }
     if (placeNamesChosen) {
         p.SampleText = "Fiesole";
         p.SampleFont = s.PlaceFontName[l];

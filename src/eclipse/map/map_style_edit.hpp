@@ -98,13 +98,13 @@ struct MapStylePreviewLine {
 };
 struct MapStylePreview {
     int Background = 0;
-    std::vector<MapStylePreviewLine> Lines;  // the cross first, then the samples
+    std::vector<MapStylePreviewLine> Lines;  // the cross first, then the samples of the eclipse's kind
     std::string SampleText;                  // "Fiesole" or "Oceano", at (-10, -6)
     std::string SampleFont;
     std::string SampleSize;
     int SampleColour = 0;
     int CircleColour = 0;  // the circle of radius 3 round (0, 0)
 };
-MapStylePreview MapStylePreviewOf(const MapStyle& style, int level, bool placeNamesChosen);
+MapStylePreview MapStylePreviewOf(const MapStyle& style, int level, EclipseKind kind, bool placeNamesChosen);
 
 }  // namespace orvo

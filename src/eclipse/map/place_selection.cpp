@@ -22,13 +22,6 @@ constexpr int kBoundStep = 2;
 constexpr int kLongitudeBound = 180;
 constexpr int kLatitudeBound = 90;
 
-std::string upperAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 // Characters from (0-based) first, count of them.
 std::string characters(const std::string& text, std::size_t first, std::size_t count)
 {
@@ -112,10 +105,17 @@ Status SaveSelectedPlaces(const std::filesystem::path& path, const std::vector<s
 
 std::optional<std::size_t> FindLocality(const std::vector<std::string>& entries, const std::string& text)
 {
-    const std::string wanted = upperAscii(text);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (upperAscii(firstCharacters(entries[i], kPlaceNameChars)).find(wanted) != std::string::npos)
-            return i;
+    const std::string wanted = foldCase(text);
+    const std::string wantedWhole = trimBlanks(wanted);
+    std::vector<std::string> localities;
+    localities.reserve(entries.size());
+    for (const std::string& entry : entries) localities.push_back(foldCase(firstCharacters(entry, kPlaceNameChars)));
+    // A locality that is the text itself comes before one that only holds it.
+    if (!wantedWhole.empty())
+        for (std::size_t i = 0; i < localities.size(); ++i)
+            if (trimBlanks(localities[i]) == wantedWhole) return i;
+    for (std::size_t i = 0; i < localities.size(); ++i)
+        if (localities[i].find(wanted) != std::string::npos) return i;
     return std::nullopt;
 }
 

@@ -46,9 +46,10 @@ Status SaveSelectedPlaces(const std::filesystem::path& path, const std::vector<s
                           const std::vector<PlaceRecord>& archive, bool& emptyFlag,
                           std::size_t* leftOut = nullptr);
 
-// The first entry, in list order, whose locality (its first 22 characters)
-// holds text without regard to letter case; an empty text finds the first
-// entry. Nothing when none does.
+// The entry whose locality (its first 22 characters) is text, blanks around
+// either aside, or else the first entry, in list order, whose locality holds
+// text; letters compared without regard to case (foldCase), accented ones
+// too. An empty text finds the first entry. Nothing when none does.
 std::optional<std::size_t> FindLocality(const std::vector<std::string>& entries, const std::string& text);
 
 // The entries (indexes into entries) whose region or nation part

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "eclipse/engine/eclipse_helpers.hpp"
+#include "eclipse/engine/solar_local_circumstances.hpp"
 #include "eclipse/map/curve_files.hpp"
 #include "platform/angle_format.hpp"
 
@@ -92,15 +93,15 @@ Curve ComputeShadowOutline(const SolarEclipseElements& eclipse, const BesselianE
 
 OutlineInstant SplitOutlineInstant(double jdUt)
 {
+    const RowInstant r = RoundRowInstant(jdUt);
     OutlineInstant t;
-    double day = 0.0;
-    int month = 0, year = 0;
-    JulianDayToDateAndTime(jdUt, day, month, year, t.Hour, t.Minutes);
+    t.Hour = r.Hour;
+    t.Minutes = static_cast<float>(r.Minutes);
     int historical = 0;
     std::string era;
-    FormatEraYear(year, historical, era);
+    FormatEraYear(r.Year, historical, era);
     char date[32];
-    std::snprintf(date, sizeof date, "%02d/%02d/%04d", static_cast<int>(day), month, std::abs(historical));
+    std::snprintf(date, sizeof date, "%02d/%02d/%04d", static_cast<int>(r.Day), r.Month, std::abs(historical));
     t.DateText = std::string(date) + era;
     return t;
 }

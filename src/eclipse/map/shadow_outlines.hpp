@@ -50,7 +50,8 @@ inline Curve ComputeUmbraOutline(const SolarEclipseElements& eclipse, const Bess
 
 // An instant (UT) as the time curves show it: "dd/mm/yyyyEE", the
 // historical year's absolute value and its era text ("AC" or blanks), and the
-// whole hour and minutes.
+// whole hour and minutes, rounded to 0.01 minute with the carry into the hour
+// and the day (RoundRowInstant): 10h 59.996m is 11:00.00.
 struct OutlineInstant {
     std::string DateText;
     int Hour = 0;

@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -40,6 +39,7 @@
 #include "eclipse/windows/Limiti.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
+#include "platform/Boxes.hpp"
 #include "platform/angle_format.hpp"
 
 namespace orvo {
@@ -182,13 +182,7 @@ bool SkyPanelBar::eventFilter(QObject* watched, QEvent* event)
 Azimutale::Azimutale(WindowHost& host) : ChildWindow(host, QStringLiteral("Azimutale"), kHelpContext)
 {
     setWindowTitle(QString::fromUtf8(kCaption));
-    m_askText = [](QWidget* parent, const QString& prompt, const QString& title,
-                   const QString& text) -> std::optional<QString> {
-        bool ok = false;
-        const QString answer = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, text, &ok);
-        if (!ok) return std::nullopt;
-        return answer;
-    };
+    m_askText = askText;
 
     m_menus = new QMenuBar(this);
     m_menus->setObjectName(QStringLiteral("menus"));

@@ -145,7 +145,7 @@ void Dati1::layOut(int rows)
 {
     const double tpp = host().screenTwipsPerPixel();
     auto px = [tpp](double twips) { return static_cast<int>(twips / tpp); };
-    const int w = px(kWidthTwips);
+    const int w = std::max(px(kWidthTwips), StatusBar1->neededWidth());
     const int menuHeight = m_menus->sizeHint().height();
     m_menus->setGeometry(0, 0, w, menuHeight);
     const QSize bar = Toolbar1->sizeHint();

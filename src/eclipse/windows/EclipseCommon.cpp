@@ -1,5 +1,7 @@
 #include "eclipse/windows/EclipseCommon.hpp"
 
+#include <algorithm>
+
 #include "eclipse/windows/ElencoPostazioni.hpp"
 
 #include <QAbstractScrollArea>
@@ -101,6 +103,7 @@ void SiteStatusBar::showSite(const EclipseState& state, bool blanksAroundName)
         label->setText(text(*value));
         label->setMinimumWidth(roomyWidth(label, label->text(), m_twipsPerPixel));
     }
+    widenWindowToFit();
 }
 
 void SiteStatusBar::setDeltaT(const QString& value)
@@ -108,7 +111,35 @@ void SiteStatusBar::setDeltaT(const QString& value)
     if (QLabel* p = panel(QStringLiteral("DeltaT"))) {
         p->setText(value);
         p->setMinimumWidth(roomyWidth(p, value, m_twipsPerPixel));
+        widenWindowToFit();
     }
+}
+
+void SiteStatusBar::showEvent(QShowEvent* event)
+{
+    QStatusBar::showEvent(event);
+    widenWindowToFit();
+}
+
+int SiteStatusBar::neededWidth() const { return minimumSizeHint().width(); }
+
+void SiteStatusBar::widenWindowToFit()
+{
+    QWidget* window = parentWidget();
+    if (!window) return;
+    const int extra = neededWidth() - window->width();
+    if (extra <= 0) return;
+    const auto widen = [extra](QWidget* w) {
+        const int width = w->width() + extra;
+        if (w->minimumWidth() == w->maximumWidth()) {
+            w->setFixedWidth(width);
+        } else {
+            w->setMaximumWidth(std::max(w->maximumWidth(), width));
+            w->resize(width, w->height());
+        }
+    };
+    widen(window);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) widen(frame);
 }
 
 bool SiteStatusBar::eventFilter(QObject* watched, QEvent* event)

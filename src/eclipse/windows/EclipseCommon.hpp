@@ -55,6 +55,8 @@ public:
     // one blank before and after.
     void showSite(const EclipseState& state, bool blanksAroundName);
     void setDeltaT(const QString& text);
+    // The width the bar needs to show every panel whole.
+    int neededWidth() const;
 
 signals:
     // A double click on the panel of key.
@@ -62,9 +64,13 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* addPanel(const QString& key, const QString& text, const QString& tip, int stretch);
+    // Widens the window that holds the bar (and its frame) when its panels
+    // need more room than it has.
+    void widenWindowToFit();
     double m_twipsPerPixel;
 };
 

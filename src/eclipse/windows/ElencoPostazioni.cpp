@@ -16,6 +16,7 @@
 #include <QScreen>
 
 #include "eclipse/engine/EclipseState.hpp"
+#include "eclipse/map/place_selection.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "frame/WindowHost.hpp"
 #include "frame/site_settings.hpp"
@@ -34,7 +35,6 @@ constexpr double kHeight = 6465;
 constexpr double kBoxHeight = 315;
 constexpr double kButtonHeight = 375;
 constexpr int kRecordNumberRole = Qt::UserRole;
-constexpr int kFindColumns = 22;
 // The texts kept from the edit boxes, in characters.
 constexpr int kRegionKept = 20;
 constexpr int kLongitudeKept = 13;
@@ -279,16 +279,16 @@ void ElencoPostazioni::ChooseArchive(PlaceArchive archive)
 
 void ElencoPostazioni::txtFind_Change()
 {
-    const QString find = txtFind->text();
-    for (int i = 0; i < List_ct->count(); ++i) {
-        if (List_ct->item(i)->text().left(kFindColumns).contains(find, Qt::CaseInsensitive)) {
-            if (List_ct->currentRow() == i)
-                List_ct_Click();
-            else
-                List_ct->setCurrentRow(i);
-            return;
-        }
-    }
+    std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(List_ct->count()));
+    for (int i = 0; i < List_ct->count(); ++i) entries.push_back(List_ct->item(i)->text().toStdString());
+    const auto found = FindLocality(entries, txtFind->text().toStdString());
+    if (!found) return;
+    const int i = static_cast<int>(*found);
+    if (List_ct->currentRow() == i)
+        List_ct_Click();
+    else
+        List_ct->setCurrentRow(i);
 }
 
 void ElencoPostazioni::List_ct_Click()

@@ -292,7 +292,7 @@ void Limiti::Form_Load()
     for (const char* n : {"disp_mappa", "Mappa"}) show(n, true, !state.MapOpen);
     StatusBar1->raise();
     refreshSitePanels();
-    StatusBar1->setDeltaT(QString::fromStdString(DeltaTPanelText(state)));
+    StatusBar1->setDeltaT(QString::fromStdString(LimitsDeltaTPanelText(state)));
 }
 
 void Limiti::showChartEntry(bool visible) { entry(QStringLiteral("eclitticale"))->setVisible(visible); }
@@ -318,7 +318,7 @@ void Limiti::ShowGeneralCircumstances()
         ShowSolarGeneralCircumstances(state, *this);
     else
         ShowLunarGeneralCircumstances(state, *this);
-    StatusBar1->setDeltaT(QString::fromStdString(DeltaTPanelText(state)));
+    StatusBar1->setDeltaT(QString::fromStdString(LimitsDeltaTPanelText(state)));
 }
 
 void Limiti::circost_gen_Click()
@@ -344,8 +344,9 @@ void Limiti::circost_loc_Click()
         for (QLabel* l : {lblSorTram, lblLonLat, lblZenit, lblValZenit}) l->hide();
         const SolarLocalOutcome out = ShowSolarLocalCircumstances(state, host().services().files, this);
         if (!out.Message.empty())
-            host().services().messages->notice(
-                this, QString::fromStdString(out.Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            host().services().messages->titled(
+                this, QString::fromStdString(out.MessageTitle),
+                QString::fromStdString(out.Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else {
         const LunarLocalOutcome out = ShowLunarLocalCircumstances(state, this);
         if (out.Visible) {

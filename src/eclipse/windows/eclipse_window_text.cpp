@@ -9,17 +9,11 @@
 #include "eclipse/sky/sky_instant.hpp"
 #include "platform/code_page.hpp"
 #include "platform/user_number.hpp"
+#include "platform/text_length.hpp"
 
 namespace orvo {
 
 namespace {
-
-std::string trimBlanks(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Rounds halves to the even neighbour.
 double roundHalfEven(double x) { return std::nearbyint(x); }
@@ -187,12 +181,9 @@ std::vector<std::string> FillEventListRows(EclipseState& s, NumberSymbols symbol
     return rows;
 }
 
-std::string DeltaTPanelText(const EclipseState& s, NumberSymbols symbols)
-{
-    return DeltaTDisplayText(s, symbols) + FixedText(s.DeltaTModeText, 8);
-}
+namespace {
 
-std::string DeltaTDisplayText(const EclipseState& s, NumberSymbols symbols)
+std::string DeltaTText(const EclipseState& s, const char* minutesPattern, NumberSymbols symbols)
 {
     // Hours and minutes rounded together to the hundredth of a minute shown.
     const double hours = std::abs(s.DeltaTHours) + static_cast<double>(s.DeltaTMinutes) / kMinutesPerHour;
@@ -201,9 +192,26 @@ std::string DeltaTDisplayText(const EclipseState& s, NumberSymbols symbols)
     text += FixedText(s.DeltaTSignText, 1);
     text += formatPattern(t.hours, " 00", symbols);
     text += "h";
-    text += formatPattern(t.minutes, "00.00", symbols);
+    text += formatPattern(t.minutes, minutesPattern, symbols);
     text += "m";
     return text;
+}
+
+}  // namespace
+
+std::string DeltaTPanelText(const EclipseState& s, NumberSymbols symbols)
+{
+    return DeltaTDisplayText(s, symbols) + FixedText(s.DeltaTModeText, 8);
+}
+
+std::string LimitsDeltaTPanelText(const EclipseState& s, NumberSymbols symbols)
+{
+    return DeltaTText(s, " 00.00", symbols) + FixedText(s.DeltaTModeText, 8);
+}
+
+std::string DeltaTDisplayText(const EclipseState& s, NumberSymbols symbols)
+{
+    return DeltaTText(s, "00.00", symbols);
 }
 
 std::string EventNotesText(EclipseKind kind, const std::vector<std::string>& rows)

@@ -88,6 +88,9 @@ std::vector<std::string> FillEventListRows(EclipseState& state, NumberSymbols sy
 // minutes "00.00" (rounded once with the hours, so that they never read
 // 60.00), "m" and the mode text.
 std::string DeltaTPanelText(const EclipseState& state, NumberSymbols symbols = {});
+// The limits window's panel: the same with a blank before the minutes
+// ("TU = TDT - 00h 01,05m(autom.)").
+std::string LimitsDeltaTPanelText(const EclipseState& state, NumberSymbols symbols = {});
 // The same without the mode text.
 std::string DeltaTDisplayText(const EclipseState& state, NumberSymbols symbols = {});
 

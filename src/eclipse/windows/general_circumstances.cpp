@@ -83,20 +83,6 @@ void FillList(ReportSink& sink, const std::vector<std::string>& rows, double wid
 
 std::string Pad(const std::string& text, int blanks) { return text + std::string(blanks, ' '); }
 
-// A lunar contact's date and time: the engine's calendar fields, with
-// minutes that round to 60.00 carried through the contact's instant (UT).
-std::string LunarDateTime(const LunarContactTime& t, double jdUt)
-{
-    if (std::round(static_cast<double>(t.Minute) * 100.0) >= kMinutesPerHour * 100.0) {
-        int year = 0;
-        std::string era;
-        return GeneralRowDateTime(jdUt, year, era);
-    }
-    return formatPattern(std::trunc(t.Day), "00", '.') + "/" + formatPattern(t.Month, "00", '.') + "/" +
-           formatPattern(std::abs(t.HistoricalYear), "0000 ", '.') + t.Era + formatPattern(t.Hour, "  00", '.') +
-           "h " + formatPattern(t.Minute, "00.00", '.') + "m";
-}
-
 }  // namespace
 
 std::string GeneralRowDateTime(double jdUt, int& year, std::string& era)
@@ -104,19 +90,44 @@ std::string GeneralRowDateTime(double jdUt, int& year, std::string& era)
     return SolarLocalDateTimeText(jdUt, "00", year, era);
 }
 
+LunarContactTime LunarMaxContactTime(const LunarGeneralCircumstances& e)
+{
+    LunarContactTime max;
+    max.Day = e.LunarMaxDay;
+    max.Month = e.LunarMaxMonth;
+    max.HistoricalYear = static_cast<int>(e.MaxHistoricalYear);
+    max.Era = e.MaxEraText;
+    max.Hour = e.LunarMaxHour;
+    max.Minute = e.LunarMaxMinute;
+    return max;
+}
+
+std::string LunarContactDateTime(const LunarContactTime& t, double jdUt, char decimalSeparator)
+{
+    if (std::round(static_cast<double>(t.Minute) * 100.0) >= kMinutesPerHour * 100.0) {
+        int year = 0;
+        std::string era;
+        return SolarLocalDateTimeText(jdUt, "00", year, era, decimalSeparator);
+    }
+    const char sep = decimalSeparator;
+    return formatPattern(std::trunc(t.Day), "00", sep) + "/" + formatPattern(t.Month, "00", sep) + "/" +
+           formatPattern(std::abs(t.HistoricalYear), "0000 ", sep) + t.Era + formatPattern(t.Hour, "  00", sep) +
+           "h " + formatPattern(t.Minute, "00.00", sep) + "m";
+}
+
 std::string SolarGeneralRow(const std::string& label, double jdUt, double longitude, double latitude, int& year,
                             std::string& era)
 {
-    return label + GeneralRowDateTime(jdUt, year, era) + "  " + formatPattern(std::fabs(longitude), "000.0000", '.') +
-           EastWestSuffix(longitude) + "  " + formatPattern(std::fabs(latitude), "00.0000", '.') +
+    return label + GeneralRowDateTime(jdUt, year, era) + "  " + formatPattern(std::fabs(longitude), "000.0000") +
+           EastWestSuffix(longitude) + "  " + formatPattern(std::fabs(latitude), "00.0000") +
            NorthSouthSuffix(latitude);
 }
 
 std::string LunarDurationText(double hours)
 {
     const long long minutes = std::llround(hours * kMinutesPerHour);
-    return formatPattern(static_cast<double>(minutes / 60), "   00", '.') + "h" +
-           formatPattern(static_cast<double>(minutes % 60), "00", '.') + "m";
+    return formatPattern(static_cast<double>(minutes / 60), "   00") + "h" +
+           formatPattern(static_cast<double>(minutes % 60), "00") + "m";
 }
 
 void ShowSolarGeneralCircumstances(EclipseState& state, ReportSink& sink)
@@ -151,7 +162,7 @@ void ShowSolarGeneralCircumstances(EclipseState& state, ReportSink& sink)
         add(Pad(kCentralBeginLabel, kCentralLabelPadding), e.CentralBeginJdUt, e.CentralBeginPointLon,
             e.CentralBeginPointLat, "");
     add(Pad(e.CentralPhaseLabel, kLabelPadding), e.MaxJdUt, e.MaxPointLon, e.MaxPointLat,
-        " " + formatPattern(e.Magnitude, "0.000", '.') + formatPattern(e.MaxDuration, "  00.00", '.') + "m");
+        " " + formatPattern(e.Magnitude, "0.000") + formatPattern(e.MaxDuration, "  00.00") + "m");
     if (central)
         add(Pad(kCentralEndLabel, kCentralLabelPadding), e.CentralEndJdUt, e.CentralEndPointLon, e.CentralEndPointLat,
             "");
@@ -189,22 +200,15 @@ void ShowLunarGeneralCircumstances(EclipseState& state, ReportSink& sink)
         state.ListEventJd.set(static_cast<int>(rows.size()), jd);
     };
     const auto contact = [&](int text, const LunarContactTime& t, double jd) {
-        add(text, LunarDateTime(t, jd - state.DeltaT), jd, "");
+        add(text, LunarContactDateTime(t, jd - state.DeltaT), jd, "");
     };
     const bool umbral = e.EclipseType >= kLunarPartial;
     const bool total = e.EclipseType >= kLunarTotal;
     contact(1, e.LunarP1, e.P1LunarJd);
     if (umbral) contact(2, e.LunarU1, e.U1Jd);
     if (total) contact(3, e.LunarU2, e.U2Jd);
-    LunarContactTime max;
-    max.Day = e.LunarMaxDay;
-    max.Month = e.LunarMaxMonth;
-    max.HistoricalYear = static_cast<int>(e.MaxHistoricalYear);
-    max.Era = e.MaxEraText;
-    max.Hour = e.LunarMaxHour;
-    max.Minute = e.LunarMaxMinute;
-    add(4, LunarDateTime(max, e.MaxJd - state.DeltaT), e.MaxJd,
-        formatPattern(e.Magnitude, "0.000", '.') + LunarDurationText(deepest));
+    add(4, LunarContactDateTime(LunarMaxContactTime(e), e.MaxJd - state.DeltaT), e.MaxJd,
+        formatPattern(e.Magnitude, "0.000") + LunarDurationText(deepest));
     if (total) contact(5, e.LunarU3, e.U3Jd);
     if (umbral) contact(6, e.LunarU4, e.U4Jd);
     contact(7, e.LunarP4, e.P4LunarJd);

@@ -11,6 +11,7 @@
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/ReportSink.hpp"
+#include "platform/angle_format.hpp"
 
 namespace orvo {
 
@@ -27,6 +28,17 @@ inline constexpr const char* kLimitsNotesFile = "parametri/Notelmts.txt";
 // the day, the month and the year. The historical year and era into year and
 // era.
 std::string GeneralRowDateTime(double jdUt, int& year, std::string& era);
+
+// Greatest eclipse's date and time fields as one contact's.
+LunarContactTime LunarMaxContactTime(const LunarGeneralCircumstances& eclipse);
+
+// A lunar contact's UT date and time as the lunar reports write it, from the
+// engine's calendar fields t: day "00", "/", month "00", "/", |historical
+// year| "0000 ", era, hour "  00", "h ", minutes "00.00", "m". Minutes that
+// round to 60.00 are carried through jdUt, the contact's instant (UT), as in
+// GeneralRowDateTime.
+std::string LunarContactDateTime(const LunarContactTime& t, double jdUt,
+                                 char decimalSeparator = kUserDecimalSeparator);
 
 // One row of the solar report: label (24 characters), date and time of jdUt
 // (UT), "  ", |longitude| "000.0000" " E"/" W", "  ", |latitude| "00.0000"

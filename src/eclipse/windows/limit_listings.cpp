@@ -7,6 +7,8 @@
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/solar_local_circumstances.hpp"
+#include "eclipse/windows/general_circumstances.hpp"
+#include "platform/text_length.hpp"
 
 namespace orvo {
 
@@ -41,13 +43,6 @@ std::string FirstCharacters(const std::string& text, std::size_t n)
 
 const char* SideWord(LimitSide side) { return side == LimitSide::North ? "Nord" : "Sud "; }
 
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The title block, the header and the list of a listing.
 void Draw(EclipseState& state, ReportSink& sink, const std::string& second, bool fullHeader, bool trimTitle,
           const std::vector<std::string>& rows)
@@ -63,7 +58,7 @@ void Draw(EclipseState& state, ReportSink& sink, const std::string& second, bool
         sink.print(text, LineEnd::End);
         y += sink.textHeight(text.empty() ? std::string(" ") : text);
     };
-    centred(title, trimTitle ? Trimmed(title) : title);
+    centred(title, trimTitle ? trimBlanks(title) : title);
     centred(second, second);
     sink.setTextSize(kReportTextPoints);
     const std::string header = fullHeader ? state.ListHeader : FirstCharacters(state.ListHeader, kShortHeaderCharacters);
@@ -114,15 +109,8 @@ std::string HorizonPointText(double longitude, double latitude, char sep)
 
 std::string HorizonTitleInstant(const std::string& eventText, const LunarContactTime& t, double jdUt, char sep)
 {
-    if (std::round(static_cast<double>(t.Minute) * 100.0) >= kMinutesPerHour * 100.0) {
-        int year = 0;
-        std::string era;
-        std::string when = SolarLocalDateTimeText(jdUt, "00", year, era, sep);
-        return eventText + when.insert(kEraEnd, " ") + " (T.U.)";
-    }
-    return eventText + formatPattern(std::trunc(t.Day), "00", sep) + "/" + formatPattern(t.Month, "00", sep) + "/" +
-           formatPattern(std::abs(t.HistoricalYear), "0000 ", sep) + t.Era + formatPattern(t.Hour, "   00", sep) +
-           "h " + formatPattern(t.Minute, "00.00", sep) + "m (T.U.)";
+    std::string when = LunarContactDateTime(t, jdUt, sep);
+    return eventText + when.insert(kEraEnd, " ") + " (T.U.)";
 }
 
 HorizonListing ListMoonHorizonCurve(EclipseState& state, ReportSink& sink, LunarPhase phase, char sep)
@@ -142,12 +130,7 @@ HorizonListing ListMoonHorizonCurve(EclipseState& state, ReportSink& sink, Lunar
     case LunarPhase::TotalEnd: t = e.LunarU3, jdTt = e.U3Jd, text = 5, type = ListType::HorizonU3; break;
     case LunarPhase::PartialEnd: t = e.LunarU4, jdTt = e.U4Jd, text = 6, type = ListType::HorizonU4; break;
     case LunarPhase::Maximum:
-        t.Day = e.LunarMaxDay;
-        t.Month = e.LunarMaxMonth;
-        t.HistoricalYear = static_cast<int>(e.MaxHistoricalYear);
-        t.Era = e.MaxEraText;
-        t.Hour = e.LunarMaxHour;
-        t.Minute = e.LunarMaxMinute;
+        t = LunarMaxContactTime(e);
         jdTt = e.MaxJd, text = 4, type = ListType::HorizonMax;
         break;
     }

@@ -9,8 +9,11 @@
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_series.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
+#include "eclipse/engine/solar_local_circumstances.hpp"
+#include "eclipse/windows/general_circumstances.hpp"
 #include "ephemeris/units.hpp"
 #include "platform/angle_format.hpp"
+#include "platform/text_length.hpp"
 
 namespace orvo {
 
@@ -35,29 +38,6 @@ struct Visibility {
     bool Visible = false;
     std::string Text;
 };
-
-std::string LongitudeText(double lon)
-{
-    return formatPattern(std::fabs(lon), "000.0000", '.') + "°" + EastWestSuffix(lon);
-}
-std::string LatitudeText(double lat)
-{
-    return formatPattern(std::fabs(lat), "00.0000", '.') + "°" + NorthSouthSuffix(lat);
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string DateTime(double day, int month, int historicalYear, const std::string& era, int hour, double minute)
-{
-    return formatPattern(std::trunc(day), "00", '.') + "/" + formatPattern(month, "00", '.') + "/" +
-           formatPattern(std::abs(historicalYear), "0000 ", '.') + era + formatPattern(hour, "  00", '.') + "h " +
-           formatPattern(minute, "00.00", '.');
-}
 
 double HourOf(int hour, double minute) { return hour + minute / kMinutesInHour; }
 
@@ -133,7 +113,7 @@ LunarLocalOutcome ShowLunarLocalCircumstances(EclipseState& state, ReportSink* s
             return out;
         }
         out.Message = std::string(kLunarInvisibleText) + "\n" + state.SiteName + "\nLongit. " +
-                      LongitudeText(state.SiteLongitude) + "  Lat. " + LatitudeText(state.SiteLatitude);
+                      SiteLongitudeText(state.SiteLongitude) + "  Lat. " + SiteLatitudeText(state.SiteLatitude);
         if (e.HasTotalPhase) state.ChartAvailable = true;
         return out;
     }
@@ -170,11 +150,11 @@ LunarLocalOutcome ShowLunarLocalCircumstances(EclipseState& state, ReportSink* s
     centred(e.EclipseTitle);
     line("");
     s.setTextColour(kPaletteRed);
-    const std::string site = Trimmed(state.SiteName);
+    const std::string site = trimBlanks(state.SiteName);
     centred(site);
-    const std::string lon = LongitudeText(state.SiteLongitude);
-    const std::string lat = LatitudeText(state.SiteLatitude);
-    const std::string height = formatPattern(state.SiteHeight, "00000", '.') + " m";
+    const std::string lon = SiteLongitudeText(state.SiteLongitude);
+    const std::string lat = SiteLatitudeText(state.SiteLatitude);
+    const std::string height = formatPattern(state.SiteHeight, "00000") + " m";
     s.setPrintPosition(0.0, y);
     part(std::string(kSiteLineIndent, ' ') + "Longit. ", kPaletteLightRed);
     part(lon, kPaletteBlack);
@@ -204,9 +184,7 @@ LunarLocalOutcome ShowLunarLocalCircumstances(EclipseState& state, ReportSink* s
         state.ListEventJd.set(n, jd);
     };
     const auto contact = [&](int text, const LunarContactTime& t, double jd, const Visibility& v) {
-        add(e.LunarEventText.get(text) + DateTime(t.Day, t.Month, t.HistoricalYear, t.Era, t.Hour, t.Minute) +
-                "m       " + v.Text,
-            jd);
+        add(e.LunarEventText.get(text) + LunarContactDateTime(t, jd - state.DeltaT) + "       " + v.Text, jd);
     };
     float duration = static_cast<float>((e.U4Jd - e.U1Jd) * kHoursPerDay);
     contact(2, e.LunarU1, e.U1Jd, u1);
@@ -215,11 +193,9 @@ LunarLocalOutcome ShowLunarLocalCircumstances(EclipseState& state, ReportSink* s
         duration = static_cast<float>((e.U3Jd - e.U2Jd) * kHoursPerDay);
     }
     const double wholeHours = std::trunc(duration);
-    add(e.LunarEventText.get(4) +
-            DateTime(e.LunarMaxDay, e.LunarMaxMonth, static_cast<int>(e.MaxHistoricalYear), e.MaxEraText,
-                     e.LunarMaxHour, e.LunarMaxMinute) +
-            "m " + formatPattern(e.Magnitude, "0.000", '.') + " " + max.Text + formatPattern(wholeHours, " 00", '.') +
-            "h" + formatPattern(std::trunc((duration - wholeHours) * kMinutesInHour), "00", '.') + "m",
+    add(e.LunarEventText.get(4) + LunarContactDateTime(LunarMaxContactTime(e), e.MaxJd - state.DeltaT) + " " +
+            formatPattern(e.Magnitude, "0.000") + " " + max.Text + formatPattern(wholeHours, " 00") + "h" +
+            formatPattern(std::trunc((duration - wholeHours) * kMinutesInHour), "00") + "m",
         e.MaxJd);
     if (e.HasTotalPhase) contact(5, e.LunarU3, e.U3Jd, u3);
     contact(6, e.LunarU4, e.U4Jd, u4);

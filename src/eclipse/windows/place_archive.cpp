@@ -6,6 +6,7 @@
 
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "platform/files.hpp"
+#include "platform/text_length.hpp"
 
 namespace orvo {
 
@@ -17,13 +18,6 @@ constexpr std::size_t kHeightWidth = 5;
 constexpr int kSignificantDigits = 7;
 constexpr double kMaxLongitudeDegrees = 180.0;
 constexpr double kMaxLatitudeDegrees = 90.0;
-
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 std::string rightTrimmed(const std::string& s)
 {
@@ -169,9 +163,9 @@ Status DeletePlaceRecord(const std::filesystem::path& from, const std::filesyste
 
 Result<PlaceCoordinates> PlaceSite(const PlaceRecord& record, const std::string& fileName)
 {
-    const std::string longitude = trimmed(record.Longitude);
-    const std::string latitude = trimmed(record.Latitude);
-    const std::string height = trimmed(record.Height);
+    const std::string longitude = trimBlanks(record.Longitude);
+    const std::string latitude = trimBlanks(record.Latitude);
+    const std::string height = trimBlanks(record.Height);
     const auto refuse = [&](const std::string& what) { return Error{fileName, 0, what}; };
     if (longitude.empty() || (longitude.back() != 'E' && longitude.back() != 'W') ||
         !isPlainNumber(longitude.substr(0, longitude.size() - 1)))

@@ -9,6 +9,7 @@
 #include "eclipse/engine/eclipse_records.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/eclipse_settings.hpp"
+#include "eclipse/engine/solar_local_circumstances.hpp"
 #include "eclipse/windows/lunar_local_circumstances.hpp"
 #include "ephemeris/units.hpp"
 
@@ -35,15 +36,6 @@ ShownYear ShowYear(int year)
     FormatEraYear(year, historical, shown.Era);
     shown.Number = " " + std::to_string(std::abs(historical));
     return shown;
-}
-
-std::string LongitudeText(double lon, NumberSymbols symbols)
-{
-    return formatPattern(std::fabs(lon), "000.0000", symbols) + "°" + EastWestSuffix(lon);
-}
-std::string LatitudeText(double lat, NumberSymbols symbols)
-{
-    return formatPattern(std::fabs(lat), "00.0000", symbols) + "°" + NorthSouthSuffix(lat);
 }
 
 // The date and time columns of a row: "  dd/mm/yyyy " and the era, then
@@ -99,12 +91,12 @@ std::string SearchPlaceLine(const EclipseState& s)
 
 std::string SearchLongitudeLabel(const EclipseState& s, NumberSymbols symbols)
 {
-    return "Longitudine : " + LongitudeText(s.SiteLongitude, symbols);
+    return "Longitudine : " + SiteLongitudeText(s.SiteLongitude, symbols.Decimal);
 }
 
 std::string SearchLatitudeLabel(const EclipseState& s, NumberSymbols symbols)
 {
-    return "Latititudine :  " + LatitudeText(s.SiteLatitude, symbols);
+    return "Latititudine :  " + SiteLatitudeText(s.SiteLatitude, symbols.Decimal);
 }
 
 std::string SearchWaitCaption(int fromYear, int toYear)
@@ -129,8 +121,8 @@ std::string SearchReportHeader(const EclipseState& s, EclipseKind kind, NumberSy
     if (s.SearchTotalOnly) h += " TOTALI";
     h += kLineEnd;
     h += indent + "Visibili da " + FixedText(s.SiteName, kSiteNameLength) + kLineEnd;
-    h += indent + "Longitudine  : " + LongitudeText(s.SiteLongitude, symbols) + kLineEnd;
-    h += indent + "Latititudine :  " + LatitudeText(s.SiteLatitude, symbols) + kLineEnd;
+    h += indent + "Longitudine  : " + SiteLongitudeText(s.SiteLongitude, symbols.Decimal) + kLineEnd;
+    h += indent + "Latititudine :  " + SiteLatitudeText(s.SiteLatitude, symbols.Decimal) + kLineEnd;
     h += indent + "Dall'anno" + from.Number + " " + from.Era + "  all'anno" + to.Number + " " + to.Era + kLineEnd;
     h += kLineEnd;
     h += std::string(33, ' ') + "Grandezza" + std::string(11, ' ') + "Data" + std::string(13, ' ') + "T.U." + kLineEnd;

@@ -8,6 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -317,6 +320,35 @@ TEST(MapCaption, TextIsCutAt256CharactersAndDrawnAtTheClickedPoint)
     EXPECT_FALSE(map->windowState().InsertTextMode);
     EXPECT_FALSE(map->entry(QStringLiteral("mnuDida"))->isChecked());
     EXPECT_NE(map->picture().image(), before);
+}
+
+TEST(MapCaption, TheFontDialogOpensOnTheMapsFontAsInstalled)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    const QFont mapFont = map->picture().font();
+    map->entry(QStringLiteral("mnuDida"))->trigger();
+    QFont preset;
+    bool fontDialogSeen = false;
+    map->setCaptionDialogHook([&](frmDida& dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            fontDialogSeen = orvo::test::withModal<QFontDialog>([&] { dialog.cmdFonts->click(); },
+                                                                [&](QFontDialog& fonts) {
+                                                                    preset = fonts.currentFont();
+                                                                    fonts.reject();
+                                                                });
+            dialog.cmdEsce->click();
+        });
+    });
+    map->Picture1_MouseDown(MapPictureView::kLeftButton, 0, 300, 200);
+    ASSERT_TRUE(fontDialogSeen);
+    // The family the map's font resolves to, in the map font's own style.
+    EXPECT_EQ(preset.family(), QFontInfo(mapFont).family());
+    EXPECT_TRUE(QFontDatabase::families().contains(preset.family()));
+    EXPECT_EQ(preset.bold(), mapFont.bold());
+    EXPECT_EQ(preset.italic(), mapFont.italic());
+    EXPECT_DOUBLE_EQ(preset.pointSizeF(), mapFont.pointSizeF());
 }
 
 TEST(MapPrint, CancelPrintsNothing)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/map/Info.hpp"
 #include "eclipse/map/base_map.hpp"
+#include "platform/Boxes.hpp"
 
 using orvo::EclipseState;
 using orvo::Info;
@@ -69,7 +72,8 @@ TEST(Info, AnyOtherModeIsTheInformationBox)
         [&](int topic) { help.push_back(topic); });
     EXPECT_FALSE(box.waitMode());
     EXPECT_EQ(box.windowTitle(), "Coord. Eclittiche Geocentriche Vere e Equatoriali Topocentriche all'istante");
-    EXPECT_EQ(box.size(), QSize(446, 289));
+    // The design's size, widened when the long title needs it.
+    EXPECT_EQ(box.size(), QSize(std::max(446, orvo::wholeTitleWidth(&box, box.windowTitle())), 289));
     EXPECT_TRUE(filled);
     for (QWidget* w : std::initializer_list<QWidget*>{box.menuBar, box.Label1, box.lblJD, box.Frame1, box.Frame2,
                                                       box.Command1, box.lblMagnit})

@@ -168,20 +168,41 @@ TEST(MapStyleEdit, PreviewDrawsTheCrossTheSamplesAndTheChosenName)
     m.GraticuleColour[3] = 7;
     m.CoastlineColour[3] = 11;
     m.PlaceNameColour[3] = 13;
-    MapStylePreview p = MapStylePreviewOf(m, 3, false);
+    MapStylePreview p = MapStylePreviewOf(m, 3, EclipseKind::Solar, false);
     EXPECT_EQ(p.Background, 1);
-    ASSERT_EQ(p.Lines.size(), 13u);
+    ASSERT_EQ(p.Lines.size(), 8u);
     EXPECT_EQ(p.Lines[0].Colour, 7);
     EXPECT_EQ(p.Lines[2].Colour, 15);  // the central line, corner to corner
     EXPECT_DOUBLE_EQ(p.Lines[2].X1, -10);
     EXPECT_DOUBLE_EQ(p.Lines[2].Y2, -10);
-    EXPECT_EQ(p.Lines[8].Colour, 12);  // the lunar maximum, the other diagonal
     EXPECT_EQ(p.SampleText, "Oceano");
     EXPECT_EQ(p.SampleSize, "8");
     EXPECT_EQ(p.SampleColour, 10);
     EXPECT_EQ(p.CircleColour, 11);
-    p = MapStylePreviewOf(m, 3, true);
+    p = MapStylePreviewOf(m, 3, EclipseKind::Solar, true);
     EXPECT_EQ(p.SampleText, "Fiesole");
     EXPECT_EQ(p.SampleSize, "6");
     EXPECT_EQ(p.SampleColour, 13);
+}
+
+TEST(MapStyleEdit, PreviewDrawsTheSampleLinesOfTheEclipsesKindOnly)
+{
+    const MapStyle m = sampleStyle();
+    struct Case {
+        const char* source;
+        EclipseKind kind;
+        std::size_t lines;
+        double firstSampleX1;  // the solar samples start at the left, the lunar at the right
+    };
+    const Case cases[] = {{"solar: cross and six curves", EclipseKind::Solar, 8, -10},
+                          {"lunar: cross and five zones", EclipseKind::Lunar, 7, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const MapStylePreview p = MapStylePreviewOf(m, 3, c.kind, false);
+        ASSERT_EQ(p.Lines.size(), c.lines);
+        EXPECT_DOUBLE_EQ(p.Lines[2].X1, c.firstSampleX1);
+        for (std::size_t i = 2; i < p.Lines.size(); ++i)
+            EXPECT_EQ(p.Lines[i].X1 < 0, c.kind == EclipseKind::Solar) << i;
+    }
+    EXPECT_EQ(MapStylePreviewOf(m, 3, EclipseKind::Lunar, false).Lines[2].Colour, 12);  // the maximum's zone
 }

@@ -126,6 +126,24 @@ TEST(PlaceSelection, SearchFindsTheFirstLocalityHoldingTheText)
     EXPECT_EQ(FindLocality({}, ""), std::nullopt);
 }
 
+TEST(PlaceSelection, SearchFoldsAccentedLettersAndPrefersTheWholeName)
+{
+    const auto entry = [](const char* locality, const char* region, const char* number) {
+        return FixedText(locality, 22) + FixedText(region, 20) + number;
+    };
+    const std::vector<std::string> entries = {entry("BASSANO ROMANO", "LAZIO", "00004"),
+                                              entry("CANTÙ", "LOMBARDIA", "00001"),
+                                              entry("FORLÌ", "EMILIA ROMAGNA", "00002"),
+                                              entry("ROMA", "LAZIO", "00003")};
+    struct Case {
+        const char* text;
+        std::optional<std::size_t> found;
+    };
+    const Case cases[] = {{"forlì", 2}, {"FORLÌ", 2}, {"Forlì", 2}, {"cantù", 1}, {"ntù", 1},
+                          {"Roma", 3},  {"roma ", 3}, {"rom", 0},   {"romano", 0}, {"forli", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(FindLocality(entries, c.text), c.found) << c.text;
+}
+
 TEST(PlaceSelection, TextSelectsByRegionOnly)
 {
     const auto entries = ArchiveListEntries(kArchive);

@@ -143,6 +143,31 @@ TEST(EclipseEventList, DeltaTPanel)
     EXPECT_EQ(DeltaTPanelText(s, kPoint), "TU = TDT + 01h30.00m(autom.)");
 }
 
+TEST(EclipseLimits, DeltaTPanelHasTheBlankOfItsPattern)
+{
+    struct Case {
+        const char* source;
+        double deltaTSeconds;
+        const char* mode;
+        const char* panel;
+    };
+    const Case cases[] = {
+        {"63 s, automatic", 63.0, "(autom.)", "TU = TDT - 00h 01,05m(autom.)"},
+        {"1.5 h, fixed", 5400.0, "(fisso) ", "TU = TDT - 01h 30,00m(fisso) "},
+        {"-90 s", -90.0, "(autom.)", "TU = TDT + 00h 01,50m(autom.)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EclipseState s;
+        const DeltaTDisplay d = DisplayOfDeltaT(c.deltaTSeconds / 86400.0);
+        s.DeltaTHours = d.Hours;
+        s.DeltaTMinutes = d.Minutes;
+        s.DeltaTSignText = d.SignText;
+        s.DeltaTModeText = c.mode;
+        EXPECT_EQ(LimitsDeltaTPanelText(s), c.panel);
+    }
+}
+
 TEST(EclipseEventList, NotesFileLayout)
 {
     const std::vector<std::string> rows = {EventListRow(totalOf1999(), 0.0, "  ", kPoint)};

@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -518,6 +520,37 @@ TEST(EclipseSitePanels, NamesFromFilesAreShownAsPlainText)
     EXPECT_EQ(name->text(), " <b>Roma</b> ");
 }
 
+TEST(EclipseSitePanels, TheEventListAndTheLimitsWindowShowTheWholePlaceName)
+{
+  for (const double twipsPerPixel : {15.0, 12.0}) {
+    SCOPED_TRACE(twipsPerPixel);
+    EclipseFixture f("-74.006,40.7143,\"NEW YORK CITY         NEW YORK\",\"\",-5,\"S\",\"\"\r\n");
+    f.services.twipsPerPixel = twipsPerPixel;
+    Limiti* limits = openLimits(f, "1999", false, 1);
+    ASSERT_NE(limits, nullptr);
+    struct Case {
+        const char* source;
+        QWidget* window;
+    };
+    const Case cases[] = {{"event list", f.eventList()}, {"limits window", limits}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        ASSERT_NE(c.window, nullptr);
+        QApplication::processEvents();
+        for (const char* key : {"Localit", "Longit", "Latit", "Altit", "DeltaT"}) {
+            SCOPED_TRACE(key);
+            QLabel* panel = child<QLabel>(c.window, (std::string("StatusBar1_") + key).c_str());
+            if (std::string(key) == "Localit") EXPECT_EQ(panel->text(), "NEW YORK CITY         NEW YORK");
+            const QMargins m = panel->contentsMargins();
+            EXPECT_GE(panel->width() - m.left() - m.right(), QFontMetricsF(panel->font()).horizontalAdvance(panel->text()))
+                << panel->text().toStdString();
+            // The panel lies inside the window.
+            EXPECT_LT(panel->mapTo(c.window, QPoint(panel->width() - 1, 0)).x(), c.window->width());
+        }
+    }
+  }
+}
+
 TEST(EclipseOccasionalSite, DoubleClickOnAPanelEntersTheSite)
 {
     EclipseFixture f;
@@ -761,7 +794,7 @@ namespace {
 // Minutes of the day of a row's time: hour at column hourAt (0-based), minutes after "h ".
 double rowMinutes(const QString& row, int hourAt)
 {
-    return row.mid(hourAt, 2).toInt() * 60.0 + row.mid(hourAt + 4, 5).toDouble();
+    return row.mid(hourAt, 2).toInt() * 60.0 + row.mid(hourAt + 4, 5).replace(',', '.').toDouble();
 }
 
 int visibleButtons(Limiti* w) { return orvo::test::visibleActions(w->toolbar()); }
@@ -806,13 +839,13 @@ TEST(LimitsWindow, TheSolarReportOf11August1999AgreesWithTheCatalogue)
     // the row is in UT with the program's delta T (within a second of 64 s here).
     constexpr double kCatalogueUtMinutes = 11 * 60 + 3 + 5.0 / 60.0;
     EXPECT_NEAR(rowMinutes(max, 39), kCatalogueUtMinutes, 1.0);
-    EXPECT_NEAR(max.mid(73, 5).toDouble(), 1.0286, 0.005);
-    EXPECT_NEAR(max.mid(51, 8).toDouble(), 24.3, 0.2);
+    EXPECT_NEAR(max.mid(73, 5).replace(',', '.').toDouble(), 1.0286, 0.005);
+    EXPECT_NEAR(max.mid(51, 8).replace(',', '.').toDouble(), 24.3, 0.2);
     EXPECT_EQ(max.mid(59, 2), " E");
-    EXPECT_NEAR(max.mid(63, 7).toDouble(), 45.1, 0.2);
+    EXPECT_NEAR(max.mid(63, 7).replace(',', '.').toDouble(), 45.1, 0.2);
     EXPECT_EQ(max.mid(70, 2), " N");
     EXPECT_TRUE(f.state().ReportText.rfind("CIRCOSTANZE GENERALI\r\n\r\n", 0) == 0);
-    EXPECT_TRUE(f.limits()->findChild<QLabel*>("StatusBar1_DeltaT")->text().startsWith("TU = TDT - 00h01"));
+    EXPECT_TRUE(f.limits()->findChild<QLabel*>("StatusBar1_DeltaT")->text().startsWith("TU = TDT - 00h 01"));
 }
 
 TEST(LimitsWindow, TheLunarReportOf21January2000AgreesWithTheCatalogue)
@@ -828,10 +861,76 @@ TEST(LimitsWindow, TheLunarReportOf21January2000AgreesWithTheCatalogue)
     // NASA: greatest eclipse 04:44 UT (to the minute), umbral magnitude 1.330,
     // totality 2 x 39 minutes.
     EXPECT_NEAR(rowMinutes(max, 45), 4 * 60 + 44, 1.0);
-    EXPECT_NEAR(max.mid(57, 5).toDouble(), 1.330, 0.005);
+    EXPECT_NEAR(max.mid(57, 5).replace(',', '.').toDouble(), 1.330, 0.005);
     EXPECT_EQ(max.mid(62, 6), "   01h");
     EXPECT_NEAR(max.mid(68, 2).toInt(), 18, 2);
     EXPECT_TRUE(w->entry("eclitticale")->isVisible());
+}
+
+// Every text of the limits window writes numbers with the user's decimal
+// comma: the general reports, the local reports, the listings and the panel.
+TEST(LimitsWindow, ReportsAndListingsShareTheUsersDecimalSeparator)
+{
+    struct Case {
+        const char* source;
+        const char* year;
+        bool lunar;
+        int row;
+        const char* command;  // empty: the general report the window opens on
+        int listRow;
+        const char* text;     // a piece of that list row
+    };
+    const Case cases[] = {
+        {"solar general report, 11/08/1999", "1999", false, 1, "", 2, "11h 03,11m  024,3054 E  45,0839 N 1,029  02,38m"},
+        {"central line of 11/08/1999", "1999", false, 1, "disp_totalita", 0,
+         "09h 28,53m   064,4074° W   40,5793° N   00,7745m   1,014"},
+        {"solar local report, 11/08/1999 at Roma", "1999", false, 1, "circost_loc", 2, "12h 08,90m"},
+        {"lunar general report, 21/01/2000", "2000", true, 0, "", 3, "04h 43,57m  1,332   01h18m"},
+        {"lunar local report, 21/01/2000 at Roma", "2000", true, 0, "circost_loc", 2, "04h 43,57m 1,332 visibile"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EclipseFixture f;
+        Limiti* w = openLimits(f, c.year, c.lunar, c.row);
+        ASSERT_NE(w, nullptr);
+        if (*c.command) w->entry(QString::fromLatin1(c.command))->trigger();
+        QApplication::processEvents();
+        ASSERT_GT(w->list()->count(), c.listRow);
+        const QString row = w->list()->item(c.listRow)->text();
+        EXPECT_TRUE(row.contains(QString::fromUtf8(c.text))) << row.toStdString();
+        EXPECT_FALSE(row.contains(QRegularExpression(QStringLiteral("\\d\\.\\d")))) << row.toStdString();
+        EXPECT_FALSE(QString::fromStdString(f.state().ReportText).contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))))
+            << f.state().ReportText;
+        EXPECT_TRUE(w->findChild<QLabel*>("StatusBar1_DeltaT")->text().contains(QLatin1Char(',')));
+    }
+}
+
+TEST(LimitsWindow, TheNotVisibleBoxesAreTitledLocalCircumstances)
+{
+    struct Case {
+        const char* source;
+        const char* year;
+        bool lunar;
+        int row;
+    };
+    const Case cases[] = {{"solar, 11/08/1999 from the western Pacific", "1999", false, 1},
+                          {"lunar, 21/01/2000 from the western Pacific", "2000", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EclipseFixture f;
+        Limiti* w = openLimits(f, c.year, c.lunar, c.row);
+        ASSERT_NE(w, nullptr);
+        f.state().SiteLongitude = 150.0;
+        f.state().SiteLatitude = -10.0;
+        UpdateObserverGeocentric(f.state());
+        ASSERT_TRUE(SaveEclipseSettings(f.state(), f.services.files).ok());
+        w->entry("circost_loc")->trigger();
+        ASSERT_FALSE(f.messages.messages.empty());
+        const auto& box = f.messages.messages.back();
+        EXPECT_EQ(box.kind, "titled");
+        EXPECT_EQ(box.title, "CIRCOSTANZE LOCALI");
+        EXPECT_TRUE(box.text.startsWith(QString::fromUtf8("Invisibile dalla località\n"))) << box.text.toStdString();
+    }
 }
 
 TEST(LimitsWindow, LayoutByThePhases)

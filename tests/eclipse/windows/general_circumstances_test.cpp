@@ -121,11 +121,11 @@ TEST(SolarGeneralReport, RowsOfATotalEclipse)
     RecordingReportSink sink;
     ShowSolarGeneralCircumstances(s, sink);
     const std::vector<std::string> expected = {
-        "Primo  Contatto         11/08/1999     09h 36.00m  062.0000 W  43.5000 N",
-        "Inizio  F. C. al sorg.  11/08/1999     10h 31.00m  065.2500 W  41.0000 N",
-        "Fase   Centrale         11/08/1999     11h 03.00m  024.3000 E  45.1000 N 1.029  02.38m",
-        "Fine    F. C. al tram.  11/08/1999     13h 40.00m  087.7500 E  17.0000 N",
-        "Ultimo Contatto         11/08/1999     14h 36.00m  000.0000 E  00.0000 N",
+        "Primo  Contatto         11/08/1999     09h 36,00m  062,0000 W  43,5000 N",
+        "Inizio  F. C. al sorg.  11/08/1999     10h 31,00m  065,2500 W  41,0000 N",
+        "Fase   Centrale         11/08/1999     11h 03,00m  024,3000 E  45,1000 N 1,029  02,38m",
+        "Fine    F. C. al tram.  11/08/1999     13h 40,00m  087,7500 E  17,0000 N",
+        "Ultimo Contatto         11/08/1999     14h 36,00m  000,0000 E  00,0000 N",
     };
     EXPECT_EQ(sink.rows, expected);
     EXPECT_EQ(s.ListType, ListType::SolarGeneral);
@@ -173,7 +173,7 @@ TEST(SolarGeneralReport, YearsBeforeOneAndLongDurations)
     EXPECT_EQ(sink.rows[0].substr(30, 7), "0585 AC");
     EXPECT_EQ(s.ListYear, -585);
     EXPECT_EQ(s.ListEraText, "AC");
-    EXPECT_EQ(sink.rows[1].substr(sink.rows[1].size() - 8), " 183.46m");
+    EXPECT_EQ(sink.rows[1].substr(sink.rows[1].size() - 8), " 183,46m");
 }
 
 TEST(SolarGeneralReport, MinutesThatRoundToSixtyCarryIntoTheNextDay)
@@ -182,7 +182,7 @@ TEST(SolarGeneralReport, MinutesThatRoundToSixtyCarryIntoTheNextDay)
     std::string era;
     // 31 December 1999 23h 59m 59.8s UT.
     const double jd = 2451543.5 + (23 * 3600 + 59 * 60 + 59.8) / 86400.0;
-    EXPECT_EQ(GeneralRowDateTime(jd, year, era), "01/01/2000     00h 00.00m");
+    EXPECT_EQ(GeneralRowDateTime(jd, year, era), "01/01/2000     00h 00,00m");
     EXPECT_EQ(year, 2000);
 }
 
@@ -209,7 +209,7 @@ TEST(LunarGeneralReport, RowsByType)
         ASSERT_EQ(sink.rows.size(), c.rows);
         for (std::size_t i = 0; i < c.rows; ++i) EXPECT_EQ(sink.rows[i].substr(2, 28), c.starts[i]);
         const std::string& max = sink.rows[c.rows / 2];
-        EXPECT_EQ(max, "   Massimo dell'Eclisse       21/01/2000     04h 43.00m  1.330   01h45m");
+        EXPECT_EQ(max, "   Massimo dell'Eclisse       21/01/2000     04h 43,00m  1,330   01h45m");
         EXPECT_EQ(sink.rows[0].size(), 57u);
         EXPECT_DOUBLE_EQ(s.ListEventJd.get(1), s.Lunar.P1LunarJd);
         EXPECT_DOUBLE_EQ(s.ListEventJd.get(static_cast<int>(c.rows)), s.Lunar.P4LunarJd);
@@ -243,7 +243,7 @@ TEST(LunarGeneralReport, AContactWhoseMinutesRoundToSixtyCarries)
     setContact(s.Lunar.LunarP1, s.Lunar.P1LunarJd, 2451564.5 + (2 * 3600 + 59 * 60 + 59.9) / 86400.0, s.DeltaT);
     RecordingReportSink sink;
     ShowLunarGeneralCircumstances(s, sink);
-    EXPECT_EQ(sink.rows[0].substr(30, 25), "21/01/2000     03h 00.00m");
+    EXPECT_EQ(sink.rows[0].substr(30, 25), "21/01/2000     03h 00,00m");
 }
 
 TEST(LimitsNotes, EmptyLineReportRowsAndFinalEmptyLine)

@@ -118,7 +118,7 @@ TEST(LunarLocalCircumstances, VisibilityByTheAltitudes)
             EXPECT_TRUE(sink.calls.empty());
             EXPECT_EQ(s.ListType, ListType::None);
             EXPECT_EQ(out.Message, "Invisibile dalla località\nRoma                  Lazio               \n"
-                                   "Longit. 012.5000° E  Lat. 41.9000° N");
+                                   "Longit. 012,5000° E  Lat. 41,9000° N");
             EXPECT_EQ(s.ChartAvailable, c.total);
         }
     }
@@ -130,16 +130,16 @@ TEST(LunarLocalCircumstances, RowsAndHeader)
     RecordingReportSink sink;
     ShowLunarLocalCircumstances(s, &sink, fakeAltitudes({{kU1, 1}, {kU2, -1}, {kMax, 5}, {kU3, 5}, {kU4, 5}}));
     ASSERT_EQ(sink.rows.size(), 5u);
-    EXPECT_EQ(sink.rows[0], " Inizio Eclisse Parziale    16/07/2000     11h 57.60m       visibile");
-    EXPECT_EQ(sink.rows[1], " Inizio Eclisse Totale      16/07/2000     13h 02.00m       invisib.");
+    EXPECT_EQ(sink.rows[0], " Inizio Eclisse Parziale    16/07/2000     11h 57,60m       visibile");
+    EXPECT_EQ(sink.rows[1], " Inizio Eclisse Totale      16/07/2000     13h 02,00m       invisib.");
     // The duration of totality from U3 - U2 (TT days): two days in the fixture.
-    EXPECT_EQ(sink.rows[2], " Massimo dell'Eclisse       16/07/2000     13h 55.60m 1.768 visibile 48h00m");
+    EXPECT_EQ(sink.rows[2], " Massimo dell'Eclisse       16/07/2000     13h 55,60m 1,768 visibile 48h00m");
     EXPECT_EQ(sink.rows[4].substr(0, 28), " Fine   Eclisse Parziale    ");
     for (int i = 1; i <= 5; ++i) EXPECT_DOUBLE_EQ(s.ListEventLon.get(i), 12.5);
     EXPECT_DOUBLE_EQ(s.ListEventJd.get(3), kMax);
     EXPECT_EQ(s.ReportText,
               "CIRCOSTANZE LOCALI\r\n\r\nEclisse di Luna, Totale del 16/07/ 2000  \r\n\r\nRoma                  Lazio\r\n"
-              "Longit. 012.5000° E   Lat. 41.9000° N  Altezza  00020 m\r\n\r\n" +
+              "Longit. 012,5000° E   Lat. 41,9000° N  Altezza  00020 m\r\n\r\n" +
                   std::string(31, ' ') + "Data       Ist.(T.U.) Magnit.        Durata");
     EXPECT_NE(sink.printed.find("\nRoma                  Lazio\n"), std::string::npos);
 }
@@ -289,4 +289,42 @@ TEST(LunarLocalCircumstances, TotalEclipses2000To2030SeenFromRomeAgreeWithTheCat
     }
     std::printf("worst contact difference %.2f min, %d visibilities compared\n", worst, checked);
     EXPECT_GT(checked, 50);
+}
+
+// Seen from New York (74.0060 W, 40.7128 N): contacts whose minutes round to
+// 60.00 read as the next hour, as the general report beside them does.
+TEST(LunarLocalCircumstances, MinutesThatRoundToSixtyCarryIntoTheHour)
+{
+    struct Case {
+        const char* source;
+        int year;
+        int month;
+        const char* firstRow;
+    };
+    const Case cases[] = {
+        {"25/05/1975", 1975, 5, " Inizio Eclisse Parziale    25/05/1975     04h 00,00m       visibile"},
+        {"15/11/1872", 1872, 11, " Inizio Eclisse Parziale    15/11/1872     05h 00,00m       visibile"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EclipseState s = orvo::test::makeEngineState(c.year, EclipseKind::Lunar);
+        s.SiteName = FixedText("NEW YORK", 22) + FixedText("NEW YORK", 20);
+        s.SiteLongitude = -74.0060;
+        s.SiteLatitude = 40.7128;
+        s.SiteHeight = 10.0f;
+        UpdateObserverGeocentric(s);
+        FindEclipsesOfYear(s, EclipseKind::Lunar);
+        bool found = false;
+        for (int i = 1; i <= s.YearTable.Count && !found; ++i) {
+            SelectEclipse(s, i);
+            found = s.Lunar.LunarMaxMonth == c.month;
+        }
+        ASSERT_TRUE(found);
+        RecordingReportSink sink;
+        const LunarLocalOutcome out = ShowLunarLocalCircumstances(s, &sink);
+        ASSERT_TRUE(out.Visible);
+        ASSERT_FALSE(sink.rows.empty());
+        EXPECT_EQ(sink.rows[0], c.firstRow);
+        for (const std::string& row : sink.rows) EXPECT_EQ(row.find("60,00m"), std::string::npos) << row;
+    }
 }

@@ -184,11 +184,23 @@ TEST(OutlineDialog, RefusalsBeepAndFocusTheField)
     d.txtNumIntervalli->setText("0");
     d.cmdOK_Click();
     ASSERT_EQ(f.messages.messages.size(), 1u);
+    EXPECT_EQ(f.messages.messages[0].kind, "exclaim");  // with its exclamation icon
     const QStringList lines = f.messages.messages[0].text.split('\n');
     ASSERT_EQ(lines.size(), 7);
     EXPECT_TRUE(lines[0].startsWith("Ho calcolato  ")) << lines[0].toStdString();
     EXPECT_EQ(lines[6], "a 1500.");
     EXPECT_EQ(QApplication::focusWidget(), d.txtIntervallo);
+}
+
+TEST(OutlineDialog, TheListsTipIsSmallBoldCourier)
+{
+    OutlineFixture f;
+    Outline& d = f.open();
+    auto* tip = d.findChild<QLabel*>(QStringLiteral("HelpPicture"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->font().family(), QStringLiteral("Courier New"));
+    EXPECT_DOUBLE_EQ(tip->font().pointSizeF(), 7.5);
+    EXPECT_TRUE(tip->font().bold());
 }
 
 TEST(OutlineDialog, TypedSeriesAndStop)

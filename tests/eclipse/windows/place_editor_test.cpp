@@ -96,14 +96,14 @@ TEST(PlaceEditor, OpensOnItalyWithTheSitesPlaceFoundInASortedList)
     ASSERT_EQ(d->List_ct->count(), 3);
     EXPECT_EQ(d->List_ct->item(0)->text(), QStringLiteral("ANZIO                 LAZIO"));
     EXPECT_EQ(d->List_ct->item(1)->text().left(6), QStringLiteral("CAROMA"));
-    // "Roma" is found in CAROMA first: the find looks for a part of the name.
+    // "Roma" is the site's own place, ROMA, not CAROMA above it that holds it.
     EXPECT_EQ(d->txtFind->text(), QStringLiteral("Roma"));
-    EXPECT_EQ(selected(*d).left(6), QStringLiteral("CAROMA"));
-    EXPECT_EQ(d->shownRecord(), 3u);
-    EXPECT_EQ(d->Longi_espo->text(), QStringLiteral("16.5E    "));
-    EXPECT_EQ(d->Lati_espo->text(), QStringLiteral("38.9N   "));
-    EXPECT_EQ(d->Alt_espo->text(), QStringLiteral("120  "));
-    EXPECT_EQ(f.frame().eclipse().SiteName, FixedText("CAROMA", 22) + FixedText("CALABRIA", 20));
+    EXPECT_EQ(selected(*d).left(6), QStringLiteral("ROMA  "));
+    EXPECT_EQ(d->shownRecord(), 1u);
+    EXPECT_EQ(d->Longi_espo->text(), QStringLiteral("12.4839E "));
+    EXPECT_EQ(d->Lati_espo->text(), QStringLiteral("41.8947N"));
+    EXPECT_EQ(d->Alt_espo->text(), QStringLiteral("20   "));
+    EXPECT_EQ(f.frame().eclipse().SiteName, FixedText("ROMA", 22) + FixedText("LAZIO", 20));
 }
 
 TEST(PlaceEditor, FindSelectsTheFirstEntryContainingTheTextWithoutRegardToCase)
@@ -116,11 +116,34 @@ TEST(PlaceEditor, FindSelectsTheFirstEntryContainingTheTextWithoutRegardToCase)
     };
     // Only the locality (the first 22 characters) is searched: "lazio" leaves ANZIO selected.
     const Case cases[] = {{"", "ANZIO"}, {"rom", "CAROMA"}, {"zzz", "CAROMA"}, {"ANZ", "ANZIO"},
-                          {"lazio", "ANZIO"}, {"roma ", "CAROMA"}, {"roma                  ", "ROMA"}};
+                          {"lazio", "ANZIO"}, {"rom", "CAROMA"}, {"roma ", "ROMA"}, {"roma                  ", "ROMA"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.find);
         d->txtFind->setText(QString::fromLatin1(c.find));
         EXPECT_TRUE(selected(*d).startsWith(QString::fromLatin1(c.selected))) << selected(*d).toStdString();
+    }
+}
+
+TEST(PlaceEditor, FindFoldsTheCaseOfAccentedLetters)
+{
+    EditorFixture f;
+    f.program.write("parametri/Italia.dat",
+                    archiveOf({place("CANTÙ", "LOMBARDIA", "9.1278E", "45.7386N", "369"),
+                               place("FORLÌ", "EMILIA ROMAGNA", "12.0408E", "44.2225N", "34"),
+                               place("BASSANO ROMANO", "LAZIO", "12.1925E", "42.2167N", "370"),
+                               place("ROMA", "LAZIO", "12.4839E", "41.8947N", "20")}));
+    auto d = f.open();
+    ASSERT_EQ(d->List_ct->count(), 4);
+    struct Case {
+        const char* find;
+        const char* selected;
+    };
+    const Case cases[] = {{"Roma", "ROMA"}, {"forlì", "FORLÌ"}, {"cantù", "CANTÙ"}, {"FORLÌ", "FORLÌ"},
+                          {"romano", "BASSANO ROMANO"}, {"lì", "FORLÌ"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.find);
+        d->txtFind->setText(QString::fromUtf8(c.find));
+        EXPECT_TRUE(selected(*d).startsWith(QString::fromUtf8(c.selected))) << selected(*d).toStdString();
     }
 }
 
