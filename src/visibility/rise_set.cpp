@@ -66,9 +66,10 @@ struct PassResult {
 enum class FirstCorrectionTest { Applied, Waived };
 
 // Steps 5 to 7 of a pass: hour angle at the altitude h0 (radians), approximate
-// times, the correction passes. cosineLimit is 1, or less on the twilight pass.
+// times, the correction passes. cosineLimit is 1, or less on the twilight pass;
+// zone is the site's zone time less UT, days.
 PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
-                   double cosineLimit, FirstCorrectionTest firstTest)
+                   double zone, double cosineLimit, FirstCorrectionTest firstTest)
 {
     PassResult r;
     // Hour angle at the altitude h0, from the middle declination.
@@ -76,15 +77,14 @@ PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, 
     if (!std::isfinite(cosHh) || std::fabs(cosHh) > cosineLimit) return r;
     const double Hh = std::acos(std::clamp(cosHh, -1.0, 1.0));
 
-    // Approximate rise, culmination and set, brought toward 0..1 once.
+    // Approximate rise, culmination and set, each brought into the day of
+    // the zone (m + zone in 0..1): far from Greenwich the UT day would hold
+    // the event of the local day before or after.
     const double m0 = (p.a2 - lon - theta0) / kTwoPi;
     r.m[kRise] = m0 - Hh / kTwoPi;
     r.m[kCulmination] = m0;
     r.m[kSet] = m0 + Hh / kTwoPi;
-    for (double& m : r.m) {
-        if (m > 1.0) m -= 1.0;
-        else if (m < 0.0) m += 1.0;
-    }
+    for (double& m : r.m) m -= std::floor(m + zone);
 
     for (int pass = 0; pass < kMostCorrectionPasses; ++pass) {
         std::array<double, 3> dm{};
@@ -369,7 +369,7 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
     // The Sun's twilight pass of a month table.
     PassResult twilight;
     if (monthTable && run.Body == VisibilityBody::Sun) {
-        twilight = runPass(p, theta0, GradRad(kAstronomicalTwilightAltitudeDeg), lon, lat, run.DeltaT,
+        twilight = runPass(p, theta0, GradRad(kAstronomicalTwilightAltitudeDeg), lon, lat, run.DeltaT, run.Zone,
                            kTwilightHourAngleCosineLimit, FirstCorrectionTest::Applied);
         out.NoTwilight = !twilight.ok || !withinReach(twilight, run.Zone);
         if (twilight.ok) {
@@ -394,7 +394,7 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
     // altitude.
     const FirstCorrectionTest firstTest =
         run.Body == VisibilityBody::Sun ? FirstCorrectionTest::Applied : FirstCorrectionTest::Waived;
-    const PassResult r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, 1.0, firstTest);
+    const PassResult r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, run.Zone, 1.0, firstTest);
     out.NotComputable = !r.ok || !withinReach(r, run.Zone);
     if (r.ok) {
         // Zone time, events, day memories.
