@@ -65,26 +65,81 @@ struct PassResult {
 // Whether a first correction of 0.1 day or more fails a pass.
 enum class FirstCorrectionTest { Applied, Waived };
 
+// How a pass finds its first approximations: from the hour angle at the
+// declination of 0h, or from the instants of the zone's day at which the
+// body crosses the altitude at the place of each instant (the Moon near the
+// pole, whose declination decides within the day whether and when it rises).
+enum class PassStart { ZeroHourDeclination, Crossings };
+
+// Steps through the zone's day at which the altitude is looked at: a
+// quarter of an hour, shorter than the Moon's briefest dip below the
+// altitude near the pole.
+constexpr int kAltitudeSamples = 96;
+
+// The altitude less h0 at day fraction t (UT), from the interpolated place.
+double altitudeAbove(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
+                     double t)
+{
+    const double n = t + deltaT;
+    const double delta = interpolate(p.d1, p.d2, p.d3, n);
+    const double H = theta0 + GradRad(kSiderealDegreesPerDay * t) + lon - interpolate(p.a1, p.a2, p.a3, n);
+    return std::asin(std::clamp(std::sin(lat) * std::sin(delta) + std::cos(lat) * std::cos(delta) * std::cos(H),
+                                -1.0, 1.0)) -
+           h0;
+}
+
+// The approximate day fraction (UT) of the first rise (side -1) or set
+// (side +1) of the zone's day, where the body crosses h0 at the place of its
+// own instant; false when it does not cross it that day.
+bool crossingOfTheDay(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
+                      double zone, double side, double& m)
+{
+    double t0 = -zone;
+    double a0 = altitudeAbove(p, theta0, h0, lon, lat, deltaT, t0);
+    for (int k = 1; k <= kAltitudeSamples; ++k) {
+        const double t1 = static_cast<double>(k) / kAltitudeSamples - zone;
+        const double a1 = altitudeAbove(p, theta0, h0, lon, lat, deltaT, t1);
+        if ((side < 0.0 && a0 < 0.0 && a1 >= 0.0) || (side > 0.0 && a0 >= 0.0 && a1 < 0.0)) {
+            m = t0 + (t1 - t0) * a0 / (a0 - a1);
+            return true;
+        }
+        t0 = t1;
+        a0 = a1;
+    }
+    return false;
+}
+
 // Steps 5 to 7 of a pass: hour angle at the altitude h0 (radians), approximate
 // times, the correction passes. cosineLimit is 1, or less on the twilight pass;
 // zone is the site's zone time less UT, days.
 PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
-                   double zone, double cosineLimit, FirstCorrectionTest firstTest)
+                   double zone, double cosineLimit, FirstCorrectionTest firstTest,
+                   PassStart start = PassStart::ZeroHourDeclination)
 {
     PassResult r;
-    // Hour angle at the altitude h0, from the middle declination.
-    const double cosHh = (std::sin(h0) - std::sin(lat) * std::sin(p.d2)) / (std::cos(lat) * std::cos(p.d2));
-    if (!std::isfinite(cosHh) || std::fabs(cosHh) > cosineLimit) return r;
-    const double Hh = std::acos(std::clamp(cosHh, -1.0, 1.0));
-
     // Approximate rise, culmination and set, each brought into the day of
     // the zone (m + zone in 0..1): far from Greenwich the UT day would hold
     // the event of the local day before or after.
     const double m0 = (p.a2 - lon - theta0) / kTwoPi;
-    r.m[kRise] = m0 - Hh / kTwoPi;
-    r.m[kCulmination] = m0;
-    r.m[kSet] = m0 + Hh / kTwoPi;
-    for (double& m : r.m) m -= std::floor(m + zone);
+    if (start == PassStart::Crossings) {
+        // A day with one crossing starts both from it: the other converges
+        // to it on the wrong side of the meridian and is left blank.
+        const bool rise = crossingOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, -1.0, r.m[kRise]);
+        const bool set = crossingOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, 1.0, r.m[kSet]);
+        if (!rise && !set) return r;
+        if (!rise) r.m[kRise] = r.m[kSet];
+        if (!set) r.m[kSet] = r.m[kRise];
+        r.m[kCulmination] = m0 - std::floor(m0 + zone);
+    } else {
+        // Hour angle at the altitude h0, from the middle declination.
+        const double cosHh = (std::sin(h0) - std::sin(lat) * std::sin(p.d2)) / (std::cos(lat) * std::cos(p.d2));
+        if (!std::isfinite(cosHh) || std::fabs(cosHh) > cosineLimit) return r;
+        const double Hh = std::acos(std::clamp(cosHh, -1.0, 1.0));
+        r.m[kRise] = m0 - Hh / kTwoPi;
+        r.m[kCulmination] = m0;
+        r.m[kSet] = m0 + Hh / kTwoPi;
+        for (double& m : r.m) m -= std::floor(m + zone);
+    }
 
     for (int pass = 0; pass < kMostCorrectionPasses; ++pass) {
         std::array<double, 3> dm{};
@@ -392,17 +447,28 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
     // of a high site or when its event passes the day's edge, where the
     // passes still find it; the Sun's never is but when it grazes the
     // altitude.
-    const FirstCorrectionTest firstTest =
-        run.Body == VisibilityBody::Sun ? FirstCorrectionTest::Applied : FirstCorrectionTest::Waived;
-    const PassResult r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, run.Zone, 1.0, firstTest);
+    const bool sun = run.Body == VisibilityBody::Sun;
+    PassResult r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, run.Zone, 1.0,
+                           sun ? FirstCorrectionTest::Applied : FirstCorrectionTest::Waived);
     out.NotComputable = !r.ok || !withinReach(r, run.Zone);
-    if (r.ok) {
-        // Zone time, events, day memories.
+    // A Moon that misses the altitude at the declination of 0h, or whose
+    // passes from there find nothing, may still cross it during the day.
+    if (out.NotComputable && !sun) {
+        r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, run.Zone, 1.0, FirstCorrectionTest::Waived,
+                    PassStart::Crossings);
+        out.NotComputable = !r.ok || !withinReach(r, run.Zone);
+    }
+    if (!out.NotComputable) {
+        // Zone time, events, day memories: only an accepted pass tells the
+        // next day what this one showed.
         const std::array<DayEvent*, 3> dayEvents = {&out.Rise, &out.Culmination, &out.Set};
         for (std::size_t i : {kRise, kCulmination, kSet}) {
             const double m = r.m[i] + run.Zone;
             *dayEvents[i] = eventAt(m, run.Body, run.Passes);
-            dayEvents[i]->Omit = omitted(run.Memories[i], m);
+            // A rise found west of the meridian or a set east of it is the
+            // other event of a day that has only one (near the pole): blank.
+            const bool wrongSide = (i == kRise && Riduce(r.HrawRise) > 0.0) || (i == kSet && Riduce(r.HrawSet) < 0.0);
+            dayEvents[i]->Omit = wrongSide || omitted(run.Memories[i], m);
         }
         // Azimuths from the south toward the west, then from the north.
         const double riseA = RadGrad(angleFromSouth(r.HrawRise, r.deltaRise, lat));

@@ -308,3 +308,62 @@ TEST(RiseSetReference, SydneySunrisesOnTheRowsOfTheirDays)
         EXPECT_NEAR(day.Rise.LocalHours, wanted->hours, kSunTimeToleranceMinutes / 60.0);
     }
 }
+
+// Days of 2026 at Tromso on which the Moon rises or sets and the table
+// says it does not: 29 September, when it dips below the horizon for 34
+// minutes and the corrections swing about the grazing rise.
+constexpr int kMostTromsoMoonDaysMissed = 1;
+
+TEST(RiseSetReference, TromsoMoonThrough2026)
+{
+    // At 69.65 N the Moon's declination decides within a day whether it
+    // rises: on 5 January 2026 it runs from 25.5 to 16.4 degrees, the Moon
+    // circumpolar at 0h, yet it sets at 12:22 and rises at 15:42.
+    const VisibilitySite tromso{18.956, 69.6496, 1};
+    std::vector<const ReferenceEvent*> events;
+    for (const ReferenceEvent& r : reference(2026))
+        if (r.place == "Tromso" && r.body == "Moon") events.push_back(&r);
+    const auto nearest = [&](const char* kind, double instant) {
+        const ReferenceEvent* best = nullptr;
+        for (const ReferenceEvent* r : events)
+            if (r->kind == kind &&
+                (!best || std::fabs(r->instant() - instant) < std::fabs(best->instant() - instant)))
+                best = r;
+        return best;
+    };
+    int daysMissed = 0;
+    std::set<std::pair<std::string, double>> shown;   // kind and reference day
+    for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE("table " + std::to_string(month) + "/2026");
+        VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, month, 2026, tromso, visibilityTables());
+        DayEvents day;
+        while (nextVisibilityDay(run, visibilityTables(), day)) {
+            const double d0 = dayNumber(day.Year, day.Month, day.Day);
+            if (day.NotComputable) {
+                // Only a day on which the Moon neither rises nor sets.
+                for (const ReferenceEvent* r : events)
+                    if (r->localDay == d0 && r->kind != "transit") {
+                        ++daysMissed;
+                        break;
+                    }
+                continue;
+            }
+            for (const auto& [kind, e] : {std::pair{"rise", &day.Rise}, std::pair{"set", &day.Set}}) {
+                if (e->Omit) continue;
+                const double instant = d0 + e->LocalHours / 24.0;
+                const ReferenceEvent* best = nearest(kind, instant);
+                ASSERT_NE(best, nullptr);
+                EXPECT_LE(std::fabs(instant - best->instant()) * kMinutesPerDay, kMoonTimeToleranceMinutes)
+                    << kind << " at " << instant;
+                EXPECT_EQ(markedDay(d0, e->Mark), best->localDay) << kind << " at " << instant;
+                shown.insert({kind, best->localDay});
+            }
+        }
+    }
+    EXPECT_LE(daysMissed, kMostTromsoMoonDaysMissed);
+    // 5 January; 17 November, whose set follows a day on which the passes
+    // found nothing to show.
+    EXPECT_TRUE(shown.count({"rise", dayNumber(2026, 1, 5)}));
+    EXPECT_TRUE(shown.count({"set", dayNumber(2026, 1, 5)}));
+    EXPECT_TRUE(shown.count({"set", dayNumber(2026, 11, 17)}));
+}
