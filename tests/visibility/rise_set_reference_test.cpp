@@ -306,6 +306,8 @@ TEST(RiseSetReference, SydneySunrisesOnTheRowsOfTheirDays)
         ASSERT_FALSE(day.NotComputable);
         EXPECT_FALSE(day.Rise.Omit);
         EXPECT_NEAR(day.Rise.LocalHours, wanted->hours, kSunTimeToleranceMinutes / 60.0);
+        std::printf("Sydney sunrise %d/%d/2026: %.4f h, reference %.4f h\n", c.day, c.month, day.Rise.LocalHours,
+                    wanted->hours);
     }
 }
 
