@@ -67,7 +67,7 @@ TEST(MoonMonthEvents, March2001InUniversalTime)
 
 TEST(MoonMonthEvents, May2003FillsThreeApsidesAndFivePhases)
 {
-    // Delta T of 2003 by the program's formula after 2000: about 106 s.
+    // A delta T of 106 s given; the month's counts do not depend on it.
     const auto events = orvo::lunarEventsOfMonth(2003, 5, 106.0);
     ASSERT_EQ(events.Apsides.size(), static_cast<std::size_t>(orvo::kMaxApsidesInMonth));
     ASSERT_EQ(events.Phases.size(), static_cast<std::size_t>(orvo::kMaxPhasesInMonth));
