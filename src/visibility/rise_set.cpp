@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ephemeris/calendar.hpp"
 #include "ephemeris/delta_t.hpp"
@@ -88,26 +89,29 @@ double altitudeAbove(const DayPositions& p, double theta0, double h0, double lon
            h0;
 }
 
-// The approximate day fraction (UT) of the first rise (side -1) or set
-// (side +1) of the zone's day, where the body crosses h0 at the place of its
-// own instant; false when it does not cross it that day.
-bool crossingOfTheDay(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
-                      double zone, double side, double& m)
+// The approximate day fractions (UT) of the rises (side -1) or sets (side
+// +1) of the zone's day, where the body crosses h0 at the place of each
+// instant, in their order.
+std::vector<double> crossingsOfTheDay(const DayPositions& p, double theta0, double h0, double lon, double lat,
+                                      double deltaT, double zone, double side)
 {
+    std::vector<double> found;
     double t0 = -zone;
     double a0 = altitudeAbove(p, theta0, h0, lon, lat, deltaT, t0);
     for (int k = 1; k <= kAltitudeSamples; ++k) {
         const double t1 = static_cast<double>(k) / kAltitudeSamples - zone;
         const double a1 = altitudeAbove(p, theta0, h0, lon, lat, deltaT, t1);
-        if ((side < 0.0 && a0 < 0.0 && a1 >= 0.0) || (side > 0.0 && a0 >= 0.0 && a1 < 0.0)) {
-            m = t0 + (t1 - t0) * a0 / (a0 - a1);
-            return true;
-        }
+        if ((side < 0.0 && a0 < 0.0 && a1 >= 0.0) || (side > 0.0 && a0 >= 0.0 && a1 < 0.0))
+            found.push_back(t0 + (t1 - t0) * a0 / (a0 - a1));
         t0 = t1;
         a0 = a1;
     }
-    return false;
+    return found;
 }
+
+// Step 7 of a pass: the corrections of the approximate times m.
+PassResult correctTimes(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
+                        FirstCorrectionTest firstTest, const std::array<double, 3>& m);
 
 // Steps 5 to 7 of a pass: hour angle at the altitude h0 (radians), approximate
 // times, the correction passes. cosineLimit is 1, or less on the twilight pass;
@@ -124,11 +128,11 @@ PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, 
     if (start == PassStart::Crossings) {
         // A day with one crossing starts both from it: the other converges
         // to it on the wrong side of the meridian and is left blank.
-        const bool rise = crossingOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, -1.0, r.m[kRise]);
-        const bool set = crossingOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, 1.0, r.m[kSet]);
-        if (!rise && !set) return r;
-        if (!rise) r.m[kRise] = r.m[kSet];
-        if (!set) r.m[kSet] = r.m[kRise];
+        const std::vector<double> rises = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, -1.0);
+        const std::vector<double> sets = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, 1.0);
+        if (rises.empty() && sets.empty()) return r;
+        r.m[kRise] = rises.empty() ? sets.front() : rises.front();
+        r.m[kSet] = sets.empty() ? rises.front() : sets.front();
         r.m[kCulmination] = m0 - std::floor(m0 + zone);
     } else {
         // Hour angle at the altitude h0, from the middle declination.
@@ -140,7 +144,14 @@ PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, 
         r.m[kSet] = m0 + Hh / kTwoPi;
         for (double& m : r.m) m -= std::floor(m + zone);
     }
+    return correctTimes(p, theta0, h0, lon, lat, deltaT, firstTest, r.m);
+}
 
+PassResult correctTimes(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
+                        FirstCorrectionTest firstTest, const std::array<double, 3>& m)
+{
+    PassResult r;
+    r.m = m;
     for (int pass = 0; pass < kMostCorrectionPasses; ++pass) {
         std::array<double, 3> dm{};
         for (std::size_t i = 0; i < 3; ++i) {
@@ -233,6 +244,40 @@ bool omitted(EventMemory& memory, double m)
     }
     if (m > 0.0 && memory.WasBefore0) memory.WasBefore0 = false;
     return omit;
+}
+
+// Crossings of a kind closer than this to the event found are that event.
+constexpr double kSameEventDays = 1.0 / 24.0;
+
+// The Moon's second rise and second set of the day, near the pole: a
+// crossing of the kind farther than an hour from the event the pass found,
+// corrected like it, kept when it settles within the zone's day on its own
+// side of the meridian.
+void findSecondEvents(const DayPositions& p, double theta0, double h0, const VisibilityRun& run,
+                      const PassResult& found, DayEvents& out)
+{
+    for (const std::size_t i : {kRise, kSet}) {
+        const double side = i == kRise ? -1.0 : 1.0;
+        if (found.m[i] + run.Zone < 0.0 || found.m[i] + run.Zone >= 1.0) continue;
+        for (const double c :
+             crossingsOfTheDay(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT, run.Zone, side)) {
+            if (std::fabs(c - found.m[i]) < kSameEventDays) continue;
+            const PassResult r = correctTimes(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT,
+                                              FirstCorrectionTest::Waived, {c, found.m[kCulmination], c});
+            const double m = r.m[i] + run.Zone;
+            const double Hraw = i == kRise ? r.HrawRise : r.HrawSet;
+            if (!r.ok || m < 0.0 || m >= 1.0 || side * Riduce(Hraw) < 0.0 ||
+                std::fabs(r.m[i] - found.m[i]) < kSameEventDays)
+                continue;
+            DayEvents::SecondEvent& second = i == kRise ? out.SecondRise : out.SecondSet;
+            second.Found = true;
+            second.Event = eventAt(m, run.Body, run.Passes);
+            const double fromSouth =
+                RadGrad(angleFromSouth(Hraw, i == kRise ? r.deltaRise : r.deltaSet, run.LatitudeRad));
+            second.Azimuth = RiduGra(fromSouth + kDegreesPerTurn / 2.0, run.Site.Latitude);
+            break;
+        }
+    }
 }
 
 int minutesOfDay(ClockTime t) { return t.Hours * static_cast<int>(kMinutesPerHour) + t.Minutes; }
@@ -477,6 +522,7 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
         out.SetAngleFromSouth = setA;
         out.RiseAzimuth = RiduGra(riseA + kDegreesPerTurn / 2.0, run.Site.Latitude);
         out.SetAzimuth = RiduGra(setA + kDegreesPerTurn / 2.0, run.Site.Latitude);
+        if (!sun) findSecondEvents(p, theta0, GradRad(h0), run, r, out);
     }
 
     // The twilight's durations, measured from sunrise and sunset.

@@ -161,6 +161,16 @@ struct DayEvents {
     // in [0, 360): the azimuths before 180 is added.
     double RiseAngleFromSouth = 0.0;
     double SetAngleFromSouth = 0.0;
+    // Near the pole the Moon can rise, or set, twice in one day of the zone:
+    // the other event of the kind and its azimuth. Found only when the day's
+    // own event of the kind falls within the day too.
+    struct SecondEvent {
+        bool Found = false;
+        DayEvent Event;
+        double Azimuth = 0.0;
+    };
+    SecondEvent SecondRise;
+    SecondEvent SecondSet;
     // The Moon's illuminated fraction at 0h UT of the day, 0..1.
     double IlluminatedFraction = 0.0;
     // The Sun's astronomical twilight (month tables only). NoTwilight: the

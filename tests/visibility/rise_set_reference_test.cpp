@@ -161,6 +161,8 @@ TEST(RiseSetReference, RomaOsloThrough2025AndSydneyThrough2026)
                     const double d0 = dayNumber(day.Year, day.Month, day.Day);
                     EXPECT_FALSE(day.NotComputable) << "day " << d0;
                     if (day.NotComputable) continue;
+                    // Away from the pole no kind comes twice in a day.
+                    EXPECT_FALSE(day.SecondRise.Found || day.SecondSet.Found) << "day " << d0;
                     const std::pair<const char*, const DayEvent*> dayEvents[] = {
                         {"rise", &day.Rise}, {"transit", &day.Culmination}, {"set", &day.Set}};
                     for (const auto& [kind, e] : dayEvents) {
@@ -333,8 +335,8 @@ TEST(RiseSetReference, TromsoMoonThrough2026)
                 best = r;
         return best;
     };
-    int daysMissed = 0;
-    std::set<std::pair<std::string, double>> shown;   // kind and reference day
+    int daysMissed = 0, secondEvents = 0;
+    std::multiset<std::pair<std::string, double>> shown;   // kind and reference day
     for (int month = 1; month <= 12; ++month) {
         SCOPED_TRACE("table " + std::to_string(month) + "/2026");
         VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, month, 2026, tromso, visibilityTables());
@@ -350,7 +352,11 @@ TEST(RiseSetReference, TromsoMoonThrough2026)
                     }
                 continue;
             }
-            for (const auto& [kind, e] : {std::pair{"rise", &day.Rise}, std::pair{"set", &day.Set}}) {
+            std::vector<std::pair<const char*, const DayEvent*>> dayEvents = {{"rise", &day.Rise}, {"set", &day.Set}};
+            if (day.SecondRise.Found) dayEvents.push_back({"rise", &day.SecondRise.Event});
+            if (day.SecondSet.Found) dayEvents.push_back({"set", &day.SecondSet.Event});
+            secondEvents += static_cast<int>(day.SecondRise.Found) + static_cast<int>(day.SecondSet.Found);
+            for (const auto& [kind, e] : dayEvents) {
                 if (e->Omit) continue;
                 const double instant = d0 + e->LocalHours / 24.0;
                 const ReferenceEvent* best = nearest(kind, instant);
@@ -363,6 +369,20 @@ TEST(RiseSetReference, TromsoMoonThrough2026)
         }
     }
     EXPECT_LE(daysMissed, kMostTromsoMoonDaysMissed);
+    // Every rise and set of the reference is shown, two of a kind on a day
+    // included, but on the days missed.
+    std::multiset<std::pair<std::string, double>> wanted;
+    for (const ReferenceEvent* r : events)
+        if (r->kind != "transit") wanted.insert({r->kind, r->localDay});
+    int eventsNotShown = 0;
+    for (auto it = wanted.begin(); it != wanted.end(); it = wanted.upper_bound(*it)) {
+        const auto missing = static_cast<int>(wanted.count(*it)) - static_cast<int>(shown.count(*it));
+        if (missing <= 0) continue;
+        eventsNotShown += missing;
+        std::printf("not shown: %d %s of day %.1f\n", missing, it->first.c_str(), it->second);
+    }
+    EXPECT_LE(eventsNotShown, 2 * kMostTromsoMoonDaysMissed);
+    std::printf("Tromso 2026: %d days missed, %d second events of a day found\n", daysMissed, secondEvents);
     // 5 January; 17 November, whose set follows a day on which the passes
     // found nothing to show.
     EXPECT_TRUE(shown.count({"rise", dayNumber(2026, 1, 5)}));
