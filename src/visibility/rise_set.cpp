@@ -109,44 +109,8 @@ std::vector<double> crossingsOfTheDay(const DayPositions& p, double theta0, doub
     return found;
 }
 
-// Step 7 of a pass: the corrections of the approximate times m.
-PassResult correctTimes(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
-                        FirstCorrectionTest firstTest, const std::array<double, 3>& m);
-
-// Steps 5 to 7 of a pass: hour angle at the altitude h0 (radians), approximate
-// times, the correction passes. cosineLimit is 1, or less on the twilight pass;
-// zone is the site's zone time less UT, days.
-PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
-                   double zone, double cosineLimit, FirstCorrectionTest firstTest,
-                   PassStart start = PassStart::ZeroHourDeclination)
-{
-    PassResult r;
-    // Approximate rise, culmination and set, each brought into the day of
-    // the zone (m + zone in 0..1): far from Greenwich the UT day would hold
-    // the event of the local day before or after.
-    const double m0 = (p.a2 - lon - theta0) / kTwoPi;
-    if (start == PassStart::Crossings) {
-        // A day with one crossing starts both from it: the other converges
-        // to it on the wrong side of the meridian and is left blank.
-        const std::vector<double> rises = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, -1.0);
-        const std::vector<double> sets = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, 1.0);
-        if (rises.empty() && sets.empty()) return r;
-        r.m[kRise] = rises.empty() ? sets.front() : rises.front();
-        r.m[kSet] = sets.empty() ? rises.front() : sets.front();
-        r.m[kCulmination] = m0 - std::floor(m0 + zone);
-    } else {
-        // Hour angle at the altitude h0, from the middle declination.
-        const double cosHh = (std::sin(h0) - std::sin(lat) * std::sin(p.d2)) / (std::cos(lat) * std::cos(p.d2));
-        if (!std::isfinite(cosHh) || std::fabs(cosHh) > cosineLimit) return r;
-        const double Hh = std::acos(std::clamp(cosHh, -1.0, 1.0));
-        r.m[kRise] = m0 - Hh / kTwoPi;
-        r.m[kCulmination] = m0;
-        r.m[kSet] = m0 + Hh / kTwoPi;
-        for (double& m : r.m) m -= std::floor(m + zone);
-    }
-    return correctTimes(p, theta0, h0, lon, lat, deltaT, firstTest, r.m);
-}
-
+// The correction passes of a pass, from the approximate times m (UT day
+// fractions of rise, culmination and set).
 PassResult correctTimes(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
                         FirstCorrectionTest firstTest, const std::array<double, 3>& m)
 {
@@ -195,6 +159,40 @@ PassResult correctTimes(const DayPositions& p, double theta0, double h0, double 
         }
     }
     return r;
+}
+
+// Steps 5 to 7 of a pass: hour angle at the altitude h0 (radians), approximate
+// times, the correction passes. cosineLimit is 1, or less on the twilight pass;
+// zone is the site's zone time less UT, days.
+PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
+                   double zone, double cosineLimit, FirstCorrectionTest firstTest,
+                   PassStart start = PassStart::ZeroHourDeclination)
+{
+    PassResult r;
+    // Approximate rise, culmination and set, each brought into the day of
+    // the zone (m + zone in 0..1): far from Greenwich the UT day would hold
+    // the event of the local day before or after.
+    const double m0 = (p.a2 - lon - theta0) / kTwoPi;
+    if (start == PassStart::Crossings) {
+        // A day with one crossing starts both from it: the other converges
+        // to it on the wrong side of the meridian and is left blank.
+        const std::vector<double> rises = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, -1.0);
+        const std::vector<double> sets = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, 1.0);
+        if (rises.empty() && sets.empty()) return r;
+        r.m[kRise] = rises.empty() ? sets.front() : rises.front();
+        r.m[kSet] = sets.empty() ? rises.front() : sets.front();
+        r.m[kCulmination] = m0 - std::floor(m0 + zone);
+    } else {
+        // Hour angle at the altitude h0, from the middle declination.
+        const double cosHh = (std::sin(h0) - std::sin(lat) * std::sin(p.d2)) / (std::cos(lat) * std::cos(p.d2));
+        if (!std::isfinite(cosHh) || std::fabs(cosHh) > cosineLimit) return r;
+        const double Hh = std::acos(std::clamp(cosHh, -1.0, 1.0));
+        r.m[kRise] = m0 - Hh / kTwoPi;
+        r.m[kCulmination] = m0;
+        r.m[kSet] = m0 + Hh / kTwoPi;
+        for (double& m : r.m) m -= std::floor(m + zone);
+    }
+    return correctTimes(p, theta0, h0, lon, lat, deltaT, firstTest, r.m);
 }
 
 // Whether the times of a pass lie within half a day of their own day in zone
