@@ -336,7 +336,7 @@ TEST(RiseSetReference, TromsoMoonThrough2026)
         return best;
     };
     int daysMissed = 0, secondEvents = 0;
-    std::multiset<std::pair<std::string, double>> shown;   // kind and reference day
+    std::set<const ReferenceEvent*> shown;
     for (int month = 1; month <= 12; ++month) {
         SCOPED_TRACE("table " + std::to_string(month) + "/2026");
         VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, month, 2026, tromso, visibilityTables());
@@ -364,28 +364,29 @@ TEST(RiseSetReference, TromsoMoonThrough2026)
                 EXPECT_LE(std::fabs(instant - best->instant()) * kMinutesPerDay, kMoonTimeToleranceMinutes)
                     << kind << " at " << instant;
                 EXPECT_EQ(markedDay(d0, e->Mark), best->localDay) << kind << " at " << instant;
-                shown.insert({kind, best->localDay});
+                EXPECT_TRUE(shown.insert(best).second) << kind << " shown twice, " << instant;
             }
         }
     }
     EXPECT_LE(daysMissed, kMostTromsoMoonDaysMissed);
     // Every rise and set of the reference is shown, two of a kind on a day
     // included, but on the days missed.
-    std::multiset<std::pair<std::string, double>> wanted;
-    for (const ReferenceEvent* r : events)
-        if (r->kind != "transit") wanted.insert({r->kind, r->localDay});
     int eventsNotShown = 0;
-    for (auto it = wanted.begin(); it != wanted.end(); it = wanted.upper_bound(*it)) {
-        const auto missing = static_cast<int>(wanted.count(*it)) - static_cast<int>(shown.count(*it));
-        if (missing <= 0) continue;
-        eventsNotShown += missing;
-        std::printf("not shown: %d %s of day %.1f\n", missing, it->first.c_str(), it->second);
-    }
+    for (const ReferenceEvent* r : events)
+        if (r->kind != "transit" && !shown.count(r)) {
+            ++eventsNotShown;
+            std::printf("not shown: %s %.2f h of day %.1f\n", r->kind.c_str(), r->hours, r->localDay);
+        }
     EXPECT_LE(eventsNotShown, 2 * kMostTromsoMoonDaysMissed);
     std::printf("Tromso 2026: %d days missed, %d second events of a day found\n", daysMissed, secondEvents);
     // 5 January; 17 November, whose set follows a day on which the passes
     // found nothing to show.
-    EXPECT_TRUE(shown.count({"rise", dayNumber(2026, 1, 5)}));
-    EXPECT_TRUE(shown.count({"set", dayNumber(2026, 1, 5)}));
-    EXPECT_TRUE(shown.count({"set", dayNumber(2026, 11, 17)}));
+    const auto isShown = [&](const char* kind, int month, int day) {
+        for (const ReferenceEvent* r : shown)
+            if (r->kind == kind && r->localDay == dayNumber(2026, month, day)) return true;
+        return false;
+    };
+    EXPECT_TRUE(isShown("rise", 1, 5));
+    EXPECT_TRUE(isShown("set", 1, 5));
+    EXPECT_TRUE(isShown("set", 11, 17));
 }
