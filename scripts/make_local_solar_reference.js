@@ -8,6 +8,9 @@
 //
 // Usage: node make_local_solar_reference.js PATH/TO/astronomy-engine/astronomy.js > local_solar_2000_2100.csv
 //
+// or, for one place and one year with a delta T of its own (seconds):
+//   node make_local_solar_reference.js PATH/TO/astronomy.js NAME LAT LON YEAR DELTA_T
+//
 // Each new moon of 2000-2100 whose shadow reaches the place is listed, the
 // eclipses that happen wholly at night included (column visible). The
 // library's local-eclipse internals are exported for the purpose.
@@ -25,11 +28,14 @@ mod.filename = path;
 mod._compile(source, path);
 const A = mod.exports;
 
-const PLACES = [
+const onePlace = process.argv.length > 3;
+const PLACES = onePlace ? [{ name: process.argv[3], lat: Number(process.argv[4]), lon: Number(process.argv[5]) }] : [
     { name: 'Roma', lat: 41.9, lon: 12.5 },
     { name: 'Milano', lat: 45.464, lon: 9.19 },
     { name: 'New York', lat: 40.71, lon: -74.01 },
 ];
+const FIRST_YEAR = onePlace ? Number(process.argv[6]) : 2000;
+const LAST_YEAR = onePlace ? FIRST_YEAR : 2100;
 const SUN_RADIUS_KM = 695700.0;
 const { MOON_RADIUS_KM, KM_PER_AU, deltaTOfYear, jd } = require('./eclipse_reference_common.js');
 
@@ -57,8 +63,8 @@ function alt(x) { return x.toFixed(2); }
 const rows = [];
 for (const place of PLACES) {
     const observer = new A.Observer(place.lat, place.lon, 0);
-    let t = A.MakeTime(new Date(Date.UTC(2000, 0, 1)));
-    const stop = A.MakeTime(new Date(Date.UTC(2101, 0, 1)));
+    let t = A.MakeTime(new Date(Date.UTC(FIRST_YEAR, 0, 1)));
+    const stop = A.MakeTime(new Date(Date.UTC(LAST_YEAR + 1, 0, 1)));
     for (let guard = 0; guard < 2000; ++guard) {
         A.SetDeltaTFunction(A.DeltaT_EspenakMeeus);
         const first = A.SearchMoonPhase(0.0, t, 40.0);
@@ -66,7 +72,7 @@ for (const place of PLACES) {
         t = first.AddDays(10.0);
         // The same new moon again with the delta T of its year.
         const year = first.date.getUTCFullYear();
-        const dt = deltaTOfYear(year);
+        const dt = onePlace ? Number(process.argv[7]) : deltaTOfYear(year);
         A.SetDeltaTFunction(() => dt);
         const newmoon = A.SearchMoonPhase(0.0, first.AddDays(-1.0), 3.0);
         if (Math.abs(A.MoonEclipticLatitudeDegrees(newmoon)) >= 1.8) continue;

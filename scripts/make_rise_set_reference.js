@@ -1,15 +1,17 @@
 // Reference rising, culmination and setting of the Sun and the Moon at Roma
-// and Oslo through 2025, for the rise and set tests (tests/data/visibility/
-// rise_set_2025.csv). Computed with Astronomy Engine (D. Cross, MIT licence;
+// and Oslo through 2025, and at Sydney and Tromso through 2026, for the rise
+// and set tests (tests/data/visibility/rise_set_2025.csv and
+// rise_set_2026.csv). Computed with Astronomy Engine (D. Cross, MIT licence;
 // npm package astronomy-engine 2.1.19: VSOP87 Sun, ELP/MPP02 Moon,
 // topocentric places): rise and set of the upper limb with 34' of
 // refraction at the horizon, upper culmination (hour angle 0), and the
 // Sun's astronomical twilight (centre at -18 degrees, no refraction). The
-// delta T given to the library is 102.3 + 123.5 T + 32.5 T^2 seconds (T
-// Julian centuries from J2000.0), the program's own after 2000, so that the
-// two differ by their methods only.
+// delta T given to the library is its own DeltaT_EspenakMeeus, the
+// expressions of NASA's Five Millennium Canon that the program follows after
+// 1992, so that the two differ by their methods only.
 //
 // Usage: node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js > rise_set_2025.csv
+//        node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js 2026 > rise_set_2026.csv
 //
 // One row per event in zone time (local = UT + zone), from 1 January 2025
 // 0h to 1 January 2026 0h of the zone.
@@ -17,19 +19,19 @@
 'use strict';
 const A = require(process.argv[2]);
 
-const PLACES = [
+const YEAR = process.argv.length > 3 ? Number(process.argv[3]) : 2025;
+const PLACES = YEAR === 2025 ? [
     { name: 'Roma', lat: 41.9, lon: 12.5, zone: 1 },
     { name: 'Oslo', lat: 59.91, lon: 10.75, zone: 1 },
+] : [
+    { name: 'Sydney', lat: -33.8688, lon: 151.2093, zone: 10 },
+    { name: 'Tromso', lat: 69.6496, lon: 18.956, zone: 1 },
 ];
-const YEAR = 2025;
 const STEP_AFTER_EVENT_DAYS = 0.01;
 const SEARCH_LIMIT_DAYS = 40;
 const TWILIGHT_ALTITUDE = -18;
 
-A.SetDeltaTFunction((ut) => {
-    const T = ut / 36525;
-    return 102.3 + 123.5 * T + 32.5 * T * T;
-});
+A.SetDeltaTFunction(A.DeltaT_EspenakMeeus);
 
 function localParts(time, zone) {
     const ms = time.date.getTime() + zone * 3600e3;

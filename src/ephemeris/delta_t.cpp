@@ -11,14 +11,31 @@ constexpr double kFirstTableYear = 1620.0;
 constexpr std::int16_t kLastTableInterval = 185;   // 1990-1992
 constexpr double kTenthsPerSecond = 10.0;
 
+// Where the pieces of the canon's expressions meet.
+constexpr double kCanonRecentEnd = 2005.0;
+constexpr double kCanonNearEnd = 2050.0;
+constexpr double kCanonFarEnd = 2150.0;
+
 }  // namespace
+
+double DeltaTAfterTable(double year)
+{
+    const double t = year - 2000.0;
+    if (year < kCanonRecentEnd)
+        return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + t * 0.00002373599))));
+    if (year < kCanonNearEnd) return 62.92 + t * (0.32217 + t * 0.005589);
+    const double u = (year - 1820.0) / 100.0;
+    const double parabola = -20.0 + 32.0 * u * u;
+    if (year < kCanonFarEnd) return parabola - 0.5628 * (kCanonFarEnd - year);
+    return parabola;
+}
 
 double ApproxDeltaT(double T, const EphemerisTables& tables)
 {
     const double y = 2000.0 + 100.0 * T;
-    if (y > 2000.0) return 102.3 + 123.5 * T + 32.5 * T * T;
+    if (y > kDeltaTTableLastYear) return DeltaTAfterTable(y);
     if (y >= kFirstTableYear) {
-        // Entry of the two-year step, the last step extended beyond 1992.
+        // Entry of the two-year step.
         auto i = static_cast<std::int16_t>(std::floor((y - kFirstTableYear) / 2.0));
         if (i > kLastTableInterval) i = kLastTableInterval;
         const double f = y / 2.0 - i - 810.0;

@@ -26,7 +26,9 @@ DifferenceProblem readDate(const DateFields& fields, ReadDate& out, int& beeps)
     date.Year = out.TypedYear;
     date.Era = out.Era;
     const double year = date.astronomicalYear();
-    const DateCheck check = Contrdate(out.Day, out.Month, year);
+    // Any year whose days are counted exactly: the window holds no Julian
+    // Day of its own that would bound it.
+    const DateCheck check = Contrdate(out.Day, out.Month, year, kLastExactCalendarYear);
     if (!check.valid) {
         beeps = check.beeps;
         return DifferenceProblem::BadDate;

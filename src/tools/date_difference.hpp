@@ -45,7 +45,7 @@ struct DateDifference {
 // so a refusal names the first bad date. Each date: the year (text that is
 // not a number refused, 0 refused, a
 // negative one refused), the date check on the astronomical year (1 - year
-// under "AC"), then Date2Julian at 0h.
+// under "AC") up to kLastExactCalendarYear, then Date2Julian at 0h.
 DateDifference daysBetween(const DateFields& first, const DateFields& second);
 
 }  // namespace orvo

@@ -4,9 +4,9 @@
 
 namespace orvo {
 
-DateCheck Contrdate(double day, double month, double year)
+DateCheck Contrdate(double day, double month, double year, double upperYear)
 {
-    return ContrData(day, month, year, kLastToolYear);
+    return ContrData(day, month, year, upperYear);
 }
 
 double Date2Julian(double day, double month, double year, double hour, double minute, double second)

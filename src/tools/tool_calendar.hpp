@@ -13,10 +13,15 @@ namespace orvo {
 // hold, and the last year below kJulianDayLimit.
 inline constexpr double kLastToolYear = 99999.0;
 
+// Largest year whose days the double-precision calendar still counts
+// exactly: Date2Julian's 365.25 (year + 4716) keeps its quarter days only
+// while 1461 (year + 4716) stays below 2^53, that is up to about 6.16e12.
+inline constexpr double kLastExactCalendarYear = 6.0e12;
+
 // The date check of the Moon calculators (ContrData) with the tools' bounds:
-// the year within -4713..kLastToolYear; 29 February by the Gregorian rule for
+// the year within -4713..upperYear; 29 February by the Gregorian rule for
 // every year. One beep per broken rule.
-DateCheck Contrdate(double day, double month, double year);
+DateCheck Contrdate(double day, double month, double year, double upperYear = kLastToolYear);
 
 // Julian Day of a date and time of day; the same values as DateToJulian
 // (Meeus, Astronomical Algorithms, ch. 7): Gregorian when

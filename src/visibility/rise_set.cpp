@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ephemeris/calendar.hpp"
 #include "ephemeris/delta_t.hpp"
@@ -65,27 +66,56 @@ struct PassResult {
 // Whether a first correction of 0.1 day or more fails a pass.
 enum class FirstCorrectionTest { Applied, Waived };
 
-// Steps 5 to 7 of a pass: hour angle at the altitude h0 (radians), approximate
-// times, the correction passes. cosineLimit is 1, or less on the twilight pass.
-PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
-                   double cosineLimit, FirstCorrectionTest firstTest)
+// How a pass finds its first approximations: from the hour angle at the
+// declination of 0h, or from the instants of the zone's day at which the
+// body crosses the altitude at the place of each instant (the Moon near the
+// pole, whose declination decides within the day whether and when it rises).
+enum class PassStart { ZeroHourDeclination, Crossings };
+
+// Steps through the zone's day at which the altitude is looked at: a
+// quarter of an hour, shorter than the Moon's briefest dip below the
+// altitude near the pole.
+constexpr int kAltitudeSamples = 96;
+
+// The altitude less h0 at day fraction t (UT), from the interpolated place.
+double altitudeAbove(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
+                     double t)
+{
+    const double n = t + deltaT;
+    const double delta = interpolate(p.d1, p.d2, p.d3, n);
+    const double H = theta0 + GradRad(kSiderealDegreesPerDay * t) + lon - interpolate(p.a1, p.a2, p.a3, n);
+    return std::asin(std::clamp(std::sin(lat) * std::sin(delta) + std::cos(lat) * std::cos(delta) * std::cos(H),
+                                -1.0, 1.0)) -
+           h0;
+}
+
+// The approximate day fractions (UT) of the rises (side -1) or sets (side
+// +1) of the zone's day, where the body crosses h0 at the place of each
+// instant, in their order.
+std::vector<double> crossingsOfTheDay(const DayPositions& p, double theta0, double h0, double lon, double lat,
+                                      double deltaT, double zone, double side)
+{
+    std::vector<double> found;
+    double t0 = -zone;
+    double a0 = altitudeAbove(p, theta0, h0, lon, lat, deltaT, t0);
+    for (int k = 1; k <= kAltitudeSamples; ++k) {
+        const double t1 = static_cast<double>(k) / kAltitudeSamples - zone;
+        const double a1 = altitudeAbove(p, theta0, h0, lon, lat, deltaT, t1);
+        if ((side < 0.0 && a0 < 0.0 && a1 >= 0.0) || (side > 0.0 && a0 >= 0.0 && a1 < 0.0))
+            found.push_back(t0 + (t1 - t0) * a0 / (a0 - a1));
+        t0 = t1;
+        a0 = a1;
+    }
+    return found;
+}
+
+// The correction passes of a pass, from the approximate times m (UT day
+// fractions of rise, culmination and set).
+PassResult correctTimes(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
+                        FirstCorrectionTest firstTest, const std::array<double, 3>& m)
 {
     PassResult r;
-    // Hour angle at the altitude h0, from the middle declination.
-    const double cosHh = (std::sin(h0) - std::sin(lat) * std::sin(p.d2)) / (std::cos(lat) * std::cos(p.d2));
-    if (!std::isfinite(cosHh) || std::fabs(cosHh) > cosineLimit) return r;
-    const double Hh = std::acos(std::clamp(cosHh, -1.0, 1.0));
-
-    // Approximate rise, culmination and set, brought toward 0..1 once.
-    const double m0 = (p.a2 - lon - theta0) / kTwoPi;
-    r.m[kRise] = m0 - Hh / kTwoPi;
-    r.m[kCulmination] = m0;
-    r.m[kSet] = m0 + Hh / kTwoPi;
-    for (double& m : r.m) {
-        if (m > 1.0) m -= 1.0;
-        else if (m < 0.0) m += 1.0;
-    }
-
+    r.m = m;
     for (int pass = 0; pass < kMostCorrectionPasses; ++pass) {
         std::array<double, 3> dm{};
         for (std::size_t i = 0; i < 3; ++i) {
@@ -129,6 +159,40 @@ PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, 
         }
     }
     return r;
+}
+
+// Steps 5 to 7 of a pass: hour angle at the altitude h0 (radians), approximate
+// times, the correction passes. cosineLimit is 1, or less on the twilight pass;
+// zone is the site's zone time less UT, days.
+PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
+                   double zone, double cosineLimit, FirstCorrectionTest firstTest,
+                   PassStart start = PassStart::ZeroHourDeclination)
+{
+    PassResult r;
+    // Approximate rise, culmination and set, each brought into the day of
+    // the zone (m + zone in 0..1): far from Greenwich the UT day would hold
+    // the event of the local day before or after.
+    const double m0 = (p.a2 - lon - theta0) / kTwoPi;
+    if (start == PassStart::Crossings) {
+        // A day with one crossing starts both from it: the other converges
+        // to it on the wrong side of the meridian and is left blank.
+        const std::vector<double> rises = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, -1.0);
+        const std::vector<double> sets = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, 1.0);
+        if (rises.empty() && sets.empty()) return r;
+        r.m[kRise] = rises.empty() ? sets.front() : rises.front();
+        r.m[kSet] = sets.empty() ? rises.front() : sets.front();
+        r.m[kCulmination] = m0 - std::floor(m0 + zone);
+    } else {
+        // Hour angle at the altitude h0, from the middle declination.
+        const double cosHh = (std::sin(h0) - std::sin(lat) * std::sin(p.d2)) / (std::cos(lat) * std::cos(p.d2));
+        if (!std::isfinite(cosHh) || std::fabs(cosHh) > cosineLimit) return r;
+        const double Hh = std::acos(std::clamp(cosHh, -1.0, 1.0));
+        r.m[kRise] = m0 - Hh / kTwoPi;
+        r.m[kCulmination] = m0;
+        r.m[kSet] = m0 + Hh / kTwoPi;
+        for (double& m : r.m) m -= std::floor(m + zone);
+    }
+    return correctTimes(p, theta0, h0, lon, lat, deltaT, firstTest, r.m);
 }
 
 // Whether the times of a pass lie within half a day of their own day in zone
@@ -178,6 +242,40 @@ bool omitted(EventMemory& memory, double m)
     }
     if (m > 0.0 && memory.WasBefore0) memory.WasBefore0 = false;
     return omit;
+}
+
+// Crossings of a kind closer than this to the event found are that event.
+constexpr double kSameEventDays = 1.0 / 24.0;
+
+// The Moon's second rise and second set of the day, near the pole: a
+// crossing of the kind farther than an hour from the event the pass found,
+// corrected like it, kept when it settles within the zone's day on its own
+// side of the meridian.
+void findSecondEvents(const DayPositions& p, double theta0, double h0, const VisibilityRun& run,
+                      const PassResult& found, DayEvents& out)
+{
+    for (const std::size_t i : {kRise, kSet}) {
+        const double side = i == kRise ? -1.0 : 1.0;
+        if (found.m[i] + run.Zone < 0.0 || found.m[i] + run.Zone >= 1.0) continue;
+        for (const double c :
+             crossingsOfTheDay(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT, run.Zone, side)) {
+            if (std::fabs(c - found.m[i]) < kSameEventDays) continue;
+            const PassResult r = correctTimes(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT,
+                                              FirstCorrectionTest::Waived, {c, found.m[kCulmination], c});
+            const double m = r.m[i] + run.Zone;
+            const double Hraw = i == kRise ? r.HrawRise : r.HrawSet;
+            if (!r.ok || m < 0.0 || m >= 1.0 || side * Riduce(Hraw) < 0.0 ||
+                std::fabs(r.m[i] - found.m[i]) < kSameEventDays)
+                continue;
+            DayEvents::SecondEvent& second = i == kRise ? out.SecondRise : out.SecondSet;
+            second.Found = true;
+            second.Event = eventAt(m, run.Body, run.Passes);
+            const double fromSouth =
+                RadGrad(angleFromSouth(Hraw, i == kRise ? r.deltaRise : r.deltaSet, run.LatitudeRad));
+            second.Azimuth = RiduGra(fromSouth + kDegreesPerTurn / 2.0, run.Site.Latitude);
+            break;
+        }
+    }
 }
 
 int minutesOfDay(ClockTime t) { return t.Hours * static_cast<int>(kMinutesPerHour) + t.Minutes; }
@@ -369,7 +467,7 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
     // The Sun's twilight pass of a month table.
     PassResult twilight;
     if (monthTable && run.Body == VisibilityBody::Sun) {
-        twilight = runPass(p, theta0, GradRad(kAstronomicalTwilightAltitudeDeg), lon, lat, run.DeltaT,
+        twilight = runPass(p, theta0, GradRad(kAstronomicalTwilightAltitudeDeg), lon, lat, run.DeltaT, run.Zone,
                            kTwilightHourAngleCosineLimit, FirstCorrectionTest::Applied);
         out.NoTwilight = !twilight.ok || !withinReach(twilight, run.Zone);
         if (twilight.ok) {
@@ -392,17 +490,28 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
     // of a high site or when its event passes the day's edge, where the
     // passes still find it; the Sun's never is but when it grazes the
     // altitude.
-    const FirstCorrectionTest firstTest =
-        run.Body == VisibilityBody::Sun ? FirstCorrectionTest::Applied : FirstCorrectionTest::Waived;
-    const PassResult r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, 1.0, firstTest);
+    const bool sun = run.Body == VisibilityBody::Sun;
+    PassResult r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, run.Zone, 1.0,
+                           sun ? FirstCorrectionTest::Applied : FirstCorrectionTest::Waived);
     out.NotComputable = !r.ok || !withinReach(r, run.Zone);
-    if (r.ok) {
-        // Zone time, events, day memories.
+    // A Moon that misses the altitude at the declination of 0h, or whose
+    // passes from there find nothing, may still cross it during the day.
+    if (out.NotComputable && !sun) {
+        r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, run.Zone, 1.0, FirstCorrectionTest::Waived,
+                    PassStart::Crossings);
+        out.NotComputable = !r.ok || !withinReach(r, run.Zone);
+    }
+    if (!out.NotComputable) {
+        // Zone time, events, day memories: only an accepted pass tells the
+        // next day what this one showed.
         const std::array<DayEvent*, 3> dayEvents = {&out.Rise, &out.Culmination, &out.Set};
         for (std::size_t i : {kRise, kCulmination, kSet}) {
             const double m = r.m[i] + run.Zone;
             *dayEvents[i] = eventAt(m, run.Body, run.Passes);
-            dayEvents[i]->Omit = omitted(run.Memories[i], m);
+            // A rise found west of the meridian or a set east of it is the
+            // other event of a day that has only one (near the pole): blank.
+            const bool wrongSide = (i == kRise && Riduce(r.HrawRise) > 0.0) || (i == kSet && Riduce(r.HrawSet) < 0.0);
+            dayEvents[i]->Omit = wrongSide || omitted(run.Memories[i], m);
         }
         // Azimuths from the south toward the west, then from the north.
         const double riseA = RadGrad(angleFromSouth(r.HrawRise, r.deltaRise, lat));
@@ -411,6 +520,7 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
         out.SetAngleFromSouth = setA;
         out.RiseAzimuth = RiduGra(riseA + kDegreesPerTurn / 2.0, run.Site.Latitude);
         out.SetAzimuth = RiduGra(setA + kDegreesPerTurn / 2.0, run.Site.Latitude);
+        if (!sun) findSecondEvents(p, theta0, GradRad(h0), run, r, out);
     }
 
     // The twilight's durations, measured from sunrise and sunset.

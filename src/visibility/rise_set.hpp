@@ -17,7 +17,13 @@
 // approximation is that far out on a short arc of a high site or when its
 // event passes the day's edge, and there only the passes decide. Times
 // that settle more than half a day from their own day (a body grazing the
-// altitude at a high site) make the day not computable.
+// altitude at a high site) make the day not computable. Each approximate
+// time is taken in the site's own day (zone time 0..24 h). A Moon day that
+// is not computable so is tried once more from the instants at which the
+// Moon crosses the altitude at its place of each instant, since near the
+// pole its declination decides within the day whether it rises; a rise that
+// settles west of the meridian or a set east of it (a day with one of them
+// only) is left blank.
 
 #include <array>
 #include <cstdint>
@@ -155,6 +161,16 @@ struct DayEvents {
     // in [0, 360): the azimuths before 180 is added.
     double RiseAngleFromSouth = 0.0;
     double SetAngleFromSouth = 0.0;
+    // Near the pole the Moon can rise, or set, twice in one day of the zone:
+    // the other event of the kind and its azimuth. Found only when the day's
+    // own event of the kind falls within the day too.
+    struct SecondEvent {
+        bool Found = false;
+        DayEvent Event;
+        double Azimuth = 0.0;
+    };
+    SecondEvent SecondRise;
+    SecondEvent SecondSet;
     // The Moon's illuminated fraction at 0h UT of the day, 0..1.
     double IlluminatedFraction = 0.0;
     // The Sun's astronomical twilight (month tables only). NoTwilight: the

@@ -31,17 +31,22 @@ constexpr const char* kNoDuration = "     ";
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
+// Widths of the Moon's rise or set and culmination columns (the Sun's are
+// one less: no day mark).
+constexpr std::size_t kMoonHorizonEventWidth = 13;
+constexpr std::size_t kMoonCulminationWidth = 7;
+
 // Rise or set: " ", the mark, hh:mm, " ", the azimuth; blanks when omitted.
 std::string horizonEvent(const DayEvent& e, double azimuth, bool moon)
 {
-    const std::size_t width = moon ? 13 : 12;
+    const std::size_t width = moon ? kMoonHorizonEventWidth : kMoonHorizonEventWidth - 1;
     if (e.Omit) return blanks(width);
     return " " + e.Mark + clockText(e.Time) + " " + formatPattern(azimuth, kAzimuthPattern);
 }
 
 std::string culmination(const DayEvent& e, bool moon)
 {
-    const std::size_t width = moon ? 7 : 6;
+    const std::size_t width = moon ? kMoonCulminationWidth : kMoonCulminationWidth - 1;
     if (e.Omit) return blanks(width);
     return " " + e.Mark + clockText(e.Time);
 }
@@ -137,6 +142,17 @@ std::string formatVisibilityRow(const DayEvents& day, VisibilityBody body)
     return row;
 }
 
+std::string formatSecondEventsRow(const DayEvents& day)
+{
+    if (!day.SecondRise.Found && !day.SecondSet.Found) return std::string();
+    const auto second = [](const DayEvents::SecondEvent& e) {
+        return e.Found ? horizonEvent(e.Event, e.Azimuth, true) : blanks(kMoonHorizonEventWidth);
+    };
+    // The date, a blank; rise, culmination, set; "  ", the fraction, a blank.
+    return blanks(rowDate(day).size() + 1) + second(day.SecondRise) + blanks(kMoonCulminationWidth) +
+           second(day.SecondSet) + blanks(2 + std::string(kFractionPattern).size() + 1);
+}
+
 VisibilityTable computeVisibilityMonth(VisibilityBody body, int month, int year, const VisibilitySite& site,
                                        const EphemerisTables& tables, const std::function<void(int)>& dayDone)
 {
@@ -145,6 +161,8 @@ VisibilityTable computeVisibilityMonth(VisibilityBody body, int month, int year,
     DayEvents day;
     while (nextVisibilityDay(run, tables, day)) {
         table.Rows.push_back(formatVisibilityRow(day, body));
+        const std::string second = formatSecondEventsRow(day);
+        if (!second.empty()) table.Rows.push_back(second);
         if (dayDone) dayDone(day.Day);
     }
     return table;

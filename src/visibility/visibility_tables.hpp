@@ -80,6 +80,12 @@ std::string transitHeader(VisibilityBody body);
 // Numbers have the user's decimal comma.
 std::string formatVisibilityRow(const DayEvents& day, VisibilityBody body);
 
+// The row under a day's that shows the Moon's second rise or set of the day
+// (near the pole): the date's width in blanks, then the columns of the day's
+// row with only that rise or set filled in, as long as a Moon row; empty when
+// the day has neither.
+std::string formatSecondEventsRow(const DayEvents& day);
+
 // A table ready to show and save.
 struct VisibilityTable {
     VisibilityBody Body = VisibilityBody::Moon;
@@ -90,7 +96,8 @@ struct VisibilityTable {
 };
 
 // The month's table (month 1..12 of a year from 1583, as visibilityDateValid
-// accepts): one row per day in date order. dayDone, when given, is called
+// accepts): one row per day in date order, a day with a second rise or set
+// of the Moon followed by the row of formatSecondEventsRow. dayDone, when given, is called
 // after each day with its day of the month.
 VisibilityTable computeVisibilityMonth(VisibilityBody body, int month, int year, const VisibilitySite& site,
                                        const EphemerisTables& tables, const std::function<void(int)>& dayDone = {});

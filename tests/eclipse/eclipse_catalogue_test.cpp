@@ -477,9 +477,9 @@ TEST(EclipseCatalogue, LunarFinderAgreesWithNasaCatalogue1901To2100)
 // 1985-11-12; the longitude is therefore compared as the east-west arc, its
 // difference times the cosine of the latitude (0.22 degree there), the
 // latitude as it is. The places are computed with the catalogue's delta T
-// (the engine's fixed delta T): the engine's extrapolation after 2000 differs
-// from it by up to a few minutes of time, which would move them east or west
-// by a quarter of a degree per minute. The duration: from the shadow's width and speed at the
+// (the engine's fixed delta T), so that they do not depend on the engine's
+// own: a minute of time moves them east or west by a quarter of a degree.
+// The duration: from the shadow's width and speed at the
 // point; for 1963-1967 the engine takes the Moon's radius then adopted
 // (k = 0.2724807 against the catalogue's 0.2722810), which lengthens the
 // totality of 1965-05-30 by about 5 s.

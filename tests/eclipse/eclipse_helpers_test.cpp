@@ -3,9 +3,13 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "eclipse/engine/eclipse_context.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
+#include "ephemeris/delta_t.hpp"
+#include "../csv_rows.hpp"
 #include "eclipse_test_support.hpp"
 
 namespace {
@@ -26,7 +30,6 @@ TEST(EclipseDeltaT, TableAndPolynomialsAtTheirEdges)
         double year;
         double seconds;
     };
-    const auto quadratic1 = [](double T) { return 102.3 + 123.5 * T + 32.5 * T * T; };
     const auto quadratic3 = [](double T) { return 50.6 + 67.5 * T + 22.5 * T * T; };
     const auto cubic4 = [](double y) {
         const double u = (y - 1900.0) / 100.0;
@@ -36,12 +39,9 @@ TEST(EclipseDeltaT, TableAndPolynomialsAtTheirEdges)
         {"1620: first table value", 1620.0, t(0) / 10.0},
         {"1621: mean of the first two", 1621.0, (t(0) + t(1)) / 20.0},
         {"1992: last table value", 1992.0, t(186) / 10.0},
-        {"2000: last step extended", 2000.0, (t(186) + 4.0 * (t(186) - t(185))) / 10.0},
-        {"2000.01: quadratic after 2000", 2000.01, quadratic1(centuriesOfYear(2000.01))},
         {"1619.99: quadratic 948-1620", 1619.99, quadratic3(centuriesOfYear(1619.99))},
         {"947.99: cubic before 948", 947.99, cubic4(947.99)},
         {"-4712: cubic", -4712.0, cubic4(-4712.0)},
-        {"6500: quadratic", 6500.0, quadratic1(centuriesOfYear(6500.0))},
     };
     // The result is a single-precision number of days: 7 significant digits.
     constexpr double kRelativeTolerance = 2e-6;
@@ -51,6 +51,22 @@ TEST(EclipseDeltaT, TableAndPolynomialsAtTheirEdges)
         EXPECT_NEAR(days * 86400.0, c.seconds, std::fabs(c.seconds) * kRelativeTolerance + 1e-4);
     }
     EXPECT_NEAR(t(0), 1240.0, 0.0);  // Meeus Table 9.A: 124 s in 1620
+}
+
+TEST(EclipseDeltaT, AfterTheTableFollowsTheCanon)
+{
+    const auto eph = orvo::test::deliveredEphemeris();
+    // NASA's canon, worked by hand from its polynomials (tests/data/delta_t);
+    // the engine keeps 7 significant digits of days.
+    constexpr double kRelativeTolerance = 2e-6;
+    for (const std::vector<std::string>& f : orvo::test::readCsvRows("delta_t/canon_2006.csv", 3)) {
+        const double year = std::stod(f[0]);
+        if (year <= orvo::kDeltaTTableLastYear) continue;  // the table's own last entry
+        SCOPED_TRACE(f[0] + " (" + f[2] + ")");
+        const double seconds = std::stod(f[1]);
+        EXPECT_NEAR(orvo::ComputeDeltaT(eph, centuriesOfYear(year)) * 86400.0, seconds,
+                    seconds * kRelativeTolerance + 1e-4);
+    }
 }
 
 TEST(EclipseEllipsoid, ByHistoricalYear)

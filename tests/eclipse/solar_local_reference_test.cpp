@@ -40,10 +40,10 @@ struct Reference {
     double magnitude = 0.0, diameterRatio = 0.0;
 };
 
-std::vector<Reference> readReference()
+std::vector<Reference> readReference(const std::string& file = "eclipses/local_solar_2000_2100.csv")
 {
     std::vector<Reference> rows;
-    for (const std::vector<std::string>& f : orvo::test::readCsvRows("eclipses/local_solar_2000_2100.csv", 17)) {
+    for (const std::vector<std::string>& f : orvo::test::readCsvRows(file, 17)) {
         auto num = [](const std::string& t) { return t.empty() ? 0.0 : std::stod(t); };
         Reference r;
         r.place = f[0];
@@ -95,14 +95,37 @@ struct Ours {
     double magnitude = 0.0;
 };
 
+struct Place {
+    const char* name;
+    double lat, lon;
+};
+
+// The local circumstances of eclipse i of the year at the place, with a fixed
+// delta T.
+Ours localCircumstances(EclipseState& s, const orvo::ProgramFiles& files, const Place& place, int year, int i,
+                        double deltaTSeconds)
+{
+    orvo::test::setEngineYear(s, year);
+    s.DeltaT = deltaTSeconds / orvo::kSecondsPerDay;
+    s.SiteLatitude = place.lat;
+    s.SiteLongitude = place.lon;
+    s.SiteHeight = 0.0f;
+    s.SiteName = orvo::FixedText(place.name, orvo::kSiteNameLength);
+    orvo::UpdateObserverGeocentric(s);
+    orvo::SelectEclipse(s, i);
+    orvo::test::RecordingReportSink sink;
+    Ours o;
+    o.maxJdUt = s.Solar.MaxJdUt;
+    o.status = orvo::ShowSolarLocalCircumstances(s, files, &sink).Status;
+    for (std::size_t k = 1; k <= sink.rows.size(); ++k) o.rows.push_back(s.ListEventJd[static_cast<int>(k)]);
+    o.magnitude = s.LocalMagnitude;
+    return o;
+}
+
 TEST(SolarLocalReference, RomaMilanoNewYork2000To2100)
 {
     const std::vector<Reference> reference = readReference();
     ASSERT_GT(reference.size(), 200u);
-    struct Place {
-        const char* name;
-        double lat, lon;
-    };
     const Place places[] = {{"Roma", 41.9, 12.5}, {"Milano", 45.464, 9.19}, {"New York", 40.71, -74.01}};
     orvo::test::TempDir dir;
     const orvo::ProgramFiles none{dir / "program", dir / "user"};
@@ -119,23 +142,8 @@ TEST(SolarLocalReference, RomaMilanoNewYork2000To2100)
             s.DeltaT = deltaTSecondsOfYear(year) / orvo::kSecondsPerDay;
             orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
             const int count = s.YearTable.Count;
-            for (int i = 1; i <= count; ++i) {
-                orvo::test::setEngineYear(s, year);
-                s.DeltaT = deltaTSecondsOfYear(year) / orvo::kSecondsPerDay;
-                s.SiteLatitude = place.lat;
-                s.SiteLongitude = place.lon;
-                s.SiteHeight = 0.0f;
-                s.SiteName = orvo::FixedText(place.name, orvo::kSiteNameLength);
-                orvo::UpdateObserverGeocentric(s);
-                orvo::SelectEclipse(s, i);
-                orvo::test::RecordingReportSink sink;
-                Ours o;
-                o.maxJdUt = s.Solar.MaxJdUt;
-                o.status = orvo::ShowSolarLocalCircumstances(s, none, &sink).Status;
-                for (std::size_t k = 1; k <= sink.rows.size(); ++k) o.rows.push_back(s.ListEventJd[static_cast<int>(k)]);
-                o.magnitude = s.LocalMagnitude;
-                ours.push_back(o);
-            }
+            for (int i = 1; i <= count; ++i)
+                ours.push_back(localCircumstances(s, none, place, year, i, deltaTSecondsOfYear(year)));
         }
         std::vector<bool> matched(ours.size(), false);
         for (const Reference& r : reference) {
@@ -183,6 +191,40 @@ TEST(SolarLocalReference, RomaMilanoNewYork2000To2100)
     std::printf("visible eclipses compared: %d; worst contact %.2f min, worst magnitude %.4f\n", compared,
                 worstContact, worstMagnitude);
     EXPECT_GT(visibleCount, 100);
+}
+
+// At Buenos Aires on 2005-04-08 the penumbra only grazes the place (magnitude
+// 0.011, the Sun 3.5 degrees high at the first contact and setting before the
+// last), 50 minutes from the general greatest eclipse: the contacts are found
+// all the same (tests/data/eclipses/local_solar_buenos_aires_2005.csv).
+TEST(SolarLocalReference, ShallowEclipseFarFromTheGreatestBuenosAires2005)
+{
+    const std::vector<Reference> reference = readReference("eclipses/local_solar_buenos_aires_2005.csv");
+    ASSERT_EQ(reference.size(), 1u);
+    const Reference& r = reference[0];
+    const Place place{"Buenos Aires", r.lat, r.lon};
+    orvo::test::TempDir dir;
+    const orvo::ProgramFiles none{dir / "program", dir / "user"};
+    EclipseState s = orvo::test::makeEngineState(2005, EclipseKind::Solar);
+    s.DeltaTAuto = false;
+    orvo::test::setEngineYear(s, 2005);
+    s.DeltaT = r.deltaTSeconds / orvo::kSecondsPerDay;
+    orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
+    const int count = s.YearTable.Count;
+    for (int i = 1; i <= count; ++i) {
+        const Ours o = localCircumstances(s, none, place, 2005, i, r.deltaTSeconds);
+        if (std::fabs(o.maxJdUt - r.max) > 0.3) continue;
+        ASSERT_EQ(o.status, orvo::SolarLocalStatus::Visible);
+        ASSERT_EQ(o.rows.size(), 3u);
+        const double want[] = {r.p1, r.max, r.p4};
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_LT(std::fabs(o.rows[k] - want[k]) * 1440.0, kContactToleranceMinutes) << "row " << k + 1;
+            std::printf("row %zu: %+.0f s from the reference\n", k + 1, (o.rows[k] - want[k]) * 86400.0);
+        }
+        EXPECT_NEAR(o.magnitude, r.magnitude, kMagnitudeTolerance);
+        return;
+    }
+    ADD_FAILURE() << "no eclipse near JD " << r.max;
 }
 
 }  // namespace

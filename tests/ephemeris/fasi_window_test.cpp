@@ -19,9 +19,9 @@ namespace {
 const char* kSite = "12.5,41.9,\"Roma\",\"\",1,\"S\",\"\"\r\n";
 
 // Delta T of March 2001 (the moment 60 days before the first of the month,
-// from the delivered table), seconds; the table's step is a tenth of a second
-// every two years, so a hundredth of a second is what the listing depends on.
-constexpr double kMarch2001DeltaTSeconds = 103.54;
+// 2000.998, by NASA's canon: 63.86 + 0.3345 t - 0.060374 t^2 + ... with
+// t = 0.998), seconds; a hundredth of a second is what the listing depends on.
+constexpr double kMarch2001DeltaTSeconds = 64.136;
 constexpr double kDeltaTToleranceSeconds = 0.005;
 
 class FasiWindow : public ::testing::Test {
@@ -92,11 +92,11 @@ TEST_F(FasiWindow, March2001ListsThePublishedPerigeeAndNewMoonInUniversalTime)
     compute("3", "2001");
     const QStringList a = apsides();
     ASSERT_EQ(a.size(), 2);
-    EXPECT_TRUE(a.contains("Perigeo lunare = Km 359777 il giorno 8/3/2001 DC\n alle ore 8h 54,5m")) << a.join(" | ").toStdString();
+    EXPECT_TRUE(a.contains("Perigeo lunare = Km 359777 il giorno 8/3/2001 DC\n alle ore 8h 55,2m")) << a.join(" | ").toStdString();
     EXPECT_TRUE(a[1].startsWith("Apogeo lunare = Km ")) << a[1].toStdString();
     const QStringList p = phases();
     ASSERT_EQ(p.size(), 4);
-    EXPECT_TRUE(p.contains(" Luna Nuova il 25/3/2001 DC alle ore 1h 20,4m")) << p.join(" | ").toStdString();
+    EXPECT_TRUE(p.contains(" Luna Nuova il 25/3/2001 DC alle ore 1h 21,1m")) << p.join(" | ").toStdString();
     EXPECT_TRUE(f.find<QLabel>("Label3")->isVisible());
     EXPECT_EQ(f.find<QLabel>("Label3")->text(), "Gli istanti sono espressi in T.U.");
     EXPECT_NEAR(f.frame().Eclipse.DeltaT * 86400.0, kMarch2001DeltaTSeconds, kDeltaTToleranceSeconds);

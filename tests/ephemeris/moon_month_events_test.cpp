@@ -19,6 +19,9 @@ namespace {
 // Delta T of the phases window for 2001 March (the moment 60 days before the
 // first of the month), seconds.
 constexpr double kDeltaTMarch2001Seconds = 103.54;
+// The same by the tables file, where NASA's canon holds after 1992: at
+// 2000.998, 63.86 + 0.3345 t - 0.060374 t^2 + ... with t = 0.998.
+constexpr double kCanonDeltaTMarch2001Seconds = 64.136;
 // Instants quoted to 0.0001 day.
 constexpr double kQuotedJdeToleranceDays = 0.00005;
 
@@ -64,7 +67,7 @@ TEST(MoonMonthEvents, March2001InUniversalTime)
 
 TEST(MoonMonthEvents, May2003FillsThreeApsidesAndFivePhases)
 {
-    // Delta T of 2003 by the program's formula after 2000: about 106 s.
+    // A delta T of 106 s given; the month's counts do not depend on it.
     const auto events = orvo::lunarEventsOfMonth(2003, 5, 106.0);
     ASSERT_EQ(events.Apsides.size(), static_cast<std::size_t>(orvo::kMaxApsidesInMonth));
     ASSERT_EQ(events.Phases.size(), static_cast<std::size_t>(orvo::kMaxPhasesInMonth));
@@ -87,8 +90,9 @@ TEST(MoonMonthEvents, OneDeltaTFromTheTablesFile)
                                                   orvo::DeltaTStorage::Integer16);
     ASSERT_TRUE(tables) << tables.error().message();
     const auto march2001 = orvo::lunarEventsOfMonth(2001, 3, *tables);
-    EXPECT_NEAR(march2001.DeltaTSeconds, kDeltaTMarch2001Seconds, 0.005);
-    expectInstant(march2001.Phases.back().Ut, {25, 3, 2001, 1, 20.4});
+    EXPECT_NEAR(march2001.DeltaTSeconds, kCanonDeltaTMarch2001Seconds, 0.005);
+    // 1h 22.2m TD less 64.14 s, the minute cut to tenths.
+    expectInstant(march2001.Phases.back().Ut, {25, 3, 2001, 1, 21.1});
     // 2003 May by the file's delta T, as the window computes it.
     const auto may2003 = orvo::lunarEventsOfMonth(2003, 5, *tables);
     EXPECT_EQ(may2003.Apsides.size(), 3u);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "../csv_rows.hpp"
 #include "ephemeris/delta_t.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/nutation.hpp"
@@ -54,8 +55,6 @@ TEST(ApproxDeltaT, BranchEdges)
     const double T1619 = (1619.99 - 2000.0) / 100.0;
     const double T947 = (947.99 - 2000.0) / 100.0;
     const Case cases[] = {
-        {"y = 2000 takes the table, last step extended (f = 5)", 2000.0, 56.9 + 5.0 * (58.3 - 56.9)},
-        {"just after 2000: 102.3 + 123.5 T", 2000.001, 102.3 + 123.5 * 0.00001 + 32.5 * 1e-10},
         {"y = 1620: first entry, Table 9.A", 1620.0, 124.0},
         {"y = 1992: last entry, Table 9.A", 1992.0, 58.3},
         {"y = 1900: Table 9.A", 1900.0, -2.7},
@@ -73,6 +72,36 @@ TEST(ApproxDeltaT, BranchEdges)
                 ApproxDeltaT((947.99 - 2000.0) / 100.0, deliveredTables()), 1.0);
     // About 119 s just before 1620, against the table's 124 s.
     EXPECT_NEAR(ApproxDeltaT(T1619, deliveredTables()), 119.0, 0.1);
+}
+
+// After the table, NASA's canon (tests/data/delta_t, worked by hand from
+// its polynomials); the rows hold six decimals.
+constexpr double kCanonToleranceSeconds = 1e-6;
+
+TEST(ApproxDeltaT, AfterTheTableFollowsTheCanon)
+{
+    for (const std::vector<std::string>& f : test::readCsvRows("delta_t/canon_2006.csv", 3)) {
+        SCOPED_TRACE(f[0] + " (" + f[2] + ")");
+        const double year = std::stod(f[0]);
+        const double expected = std::stod(f[1]);
+        EXPECT_NEAR(DeltaTAfterTable(year), expected, kCanonToleranceSeconds);
+        // 1992 itself is the table's last entry.
+        if (year > kDeltaTTableLastYear)
+            EXPECT_NEAR(ApproxDeltaT((year - 2000.0) / 100.0, deliveredTables()), expected, kCanonToleranceSeconds);
+    }
+    // The canon meets the table's 58.3 s at 1992 within its tenth of a second,
+    // from either side.
+    const double at1992 = ApproxDeltaT((1992.0 - 2000.0) / 100.0, deliveredTables());
+    EXPECT_NEAR(ApproxDeltaT((1992.0001 - 2000.0) / 100.0, deliveredTables()), at1992, 0.05);
+    EXPECT_NEAR(ApproxDeltaT((1991.9999 - 2000.0) / 100.0, deliveredTables()), at1992, 0.01);
+    // Far in the future it keeps within a few per cent of Meeus's parabola
+    // 102.3 + 123.5 T + 32.5 T^2 (about 70 000 s at 6500).
+    for (const double year : {3000.0, 4000.0, 6500.0}) {
+        SCOPED_TRACE(year);
+        const double T = (year - 2000.0) / 100.0;
+        const double parabola = 102.3 + 123.5 * T + 32.5 * T * T;
+        EXPECT_NEAR(ApproxDeltaT(T, deliveredTables()) / parabola, 1.0, 0.04);
+    }
 }
 
 TEST(ApproxDeltaT, HeldAsDoublesGivesTheSameValues)

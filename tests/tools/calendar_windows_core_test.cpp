@@ -103,6 +103,11 @@ TEST(daysBetween, CountsDaysBetweenDatesAtZeroHour)
         {"across the calendar reform", {"15", "10", "1582", DC}, {"4", "10", "1582", DC}, 1},
         {"year 0 is a leap year", {"1", "1", "1", DC}, {"1", "1", "1", AC}, 366},
         {"a day typed with a leading zero", {"05", "03", "2001", DC}, {"4", "3", "2001", DC}, 1},
+        // No upper bound on the year but where the days stop being exact.
+        {"year 1000000 is a leap year", {"1", "1", "1000000", DC}, {"1", "1", "1000001", DC}, 366},
+        {"year 1000001 is not", {"1", "1", "1000001", DC}, {"1", "1", "1000002", DC}, 365},
+        {"the first of March of the year 6e12", {"28", "2", "6000000000000", DC}, {"1", "3", "6000000000000", DC}, 2},
+        {"the last exact year", {"1", "1", "5999999999999", DC}, {"31", "12", "5999999999999", DC}, 364},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -139,6 +144,11 @@ TEST(daysBetween, RefusesTheFirstBadDateWithItsOwnCheck)
         {"letters in the year", good, {"1", "1", "duemila", DC}, DifferenceProblem::YearNotANumber, WhichDate::Second,
          0},
         {"year 1e300", {"1", "1", "1e300", DC}, good, DifferenceProblem::BadDate, WhichDate::First, 1},
+        {"beyond the exact days", good, {"1", "1", "6000000000001", DC}, DifferenceProblem::BadDate,
+         WhichDate::Second, 1},
+        {"year 1e14", {"1", "1", "1e14", DC}, good, DifferenceProblem::BadDate, WhichDate::First, 1},
+        {"year 9e99", good, {"1", "1", "9e99", DC}, DifferenceProblem::BadDate, WhichDate::Second, 1},
+        {"year 1e308", {"1", "1", "1e308", DC}, good, DifferenceProblem::BadDate, WhichDate::First, 1},
         {"before 4713 AC", {"1", "1", "4715", AC}, good, DifferenceProblem::BadDate, WhichDate::First, 1},
     };
     for (const Case& c : cases) {

@@ -336,6 +336,9 @@ TEST(F_Deltadat, CountsTheDaysAndWritesThemInWords)
         {"the same day", "4", "3", "2001", false, "4", "3", "2001", false, " e il 4/3/2001 DC è di 0 giorni"},
         {"over the reform", "4", "10", "1582", false, "15", "10", "1582", false, " e il 15/10/1582 DC è di 1 giorno"},
         {"1 AC and 1 DC", "1", "1", "1", false, "1", "1", "1", true, " e il 1/1/1 AC è di 366 giorni"},
+        // Five characters hold the year 1000000 as 1e6.
+        {"beyond the year 99999", "1", "1", "1e6", false, "1", "1", "99999", false,
+         " e il 1/1/99999 DC è di 328.718.615 giorni"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);

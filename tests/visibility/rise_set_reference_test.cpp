@@ -1,8 +1,8 @@
 // The month tables against an outside reference: rising, culmination and
-// setting of the Sun and the Moon at Roma and Oslo through 2025, and the
-// Sun's astronomical twilight, computed with Astronomy Engine
-// (tests/data/visibility/rise_set_2025.csv, README there) with the same
-// delta T.
+// setting of the Sun and the Moon at Roma and Oslo through 2025 and at Sydney
+// and Tromso through 2026, and the Sun's astronomical twilight, computed with
+// Astronomy Engine (tests/data/visibility/rise_set_2025.csv and
+// rise_set_2026.csv, README there) with the same delta T.
 
 #include <gtest/gtest.h>
 
@@ -56,35 +56,40 @@ struct ReferenceEvent {
 
 double dayNumber(int year, int month, int day) { return DateToJulian(year, month, day, 0, 0, 0); }
 
-const std::vector<ReferenceEvent>& reference()
+// The reference of a year: rise_set_2025.csv (Roma, Oslo) or
+// rise_set_2026.csv (Sydney, Tromso).
+const std::vector<ReferenceEvent>& reference(int year = 2025)
 {
-    static const std::vector<ReferenceEvent> rows = [] {
-        std::vector<ReferenceEvent> out;
-        for (const std::vector<std::string>& f : orvo::test::readCsvRows("visibility/rise_set_2025.csv", 9)) {
-            ReferenceEvent e;
-            e.place = f[0];
-            e.body = f[4];
-            e.kind = f[5];
-            const int y = std::stoi(f[6].substr(0, 4));
-            e.month = std::stoi(f[6].substr(5, 2));
-            const int d = std::stoi(f[6].substr(8, 2));
-            e.localDay = dayNumber(y, e.month, d);
-            e.hours = std::stod(f[7]);
-            e.azimuth = f.size() > 9 && !f[9].empty() ? std::stod(f[9]) : 0.0;
-            out.push_back(e);
-        }
-        return out;
-    }();
-    return rows;
+    static std::map<int, std::vector<ReferenceEvent>> byYear;
+    if (byYear.count(year)) return byYear[year];
+    std::vector<ReferenceEvent>& out = byYear[year];
+    const std::string file = "visibility/rise_set_" + std::to_string(year) + ".csv";
+    for (const std::vector<std::string>& f : orvo::test::readCsvRows(file, 9)) {
+        ReferenceEvent e;
+        e.place = f[0];
+        e.body = f[4];
+        e.kind = f[5];
+        const int y = std::stoi(f[6].substr(0, 4));
+        e.month = std::stoi(f[6].substr(5, 2));
+        const int d = std::stoi(f[6].substr(8, 2));
+        e.localDay = dayNumber(y, e.month, d);
+        e.hours = std::stod(f[7]);
+        e.azimuth = f.size() > 9 && !f[9].empty() ? std::stod(f[9]) : 0.0;
+        out.push_back(e);
+    }
+    return out;
 }
 
 struct Place {
     const char* name;
     VisibilitySite site;
+    int year;   // of its reference
 };
 const Place kPlaces[] = {
-    {"Roma", {12.5, 41.9, 1}},
-    {"Oslo", {10.75, 59.91, 1}},
+    {"Roma", {12.5, 41.9, 1}, 2025},
+    {"Oslo", {10.75, 59.91, 1}, 2025},
+    // Far east of Greenwich: the local day starts at 14h UT of the day before.
+    {"Sydney", {151.2093, -33.8688, 10}, 2026},
 };
 
 // One event as a table shows it.
@@ -108,24 +113,31 @@ struct Worst {
 struct TableMonth {
     int month, year;
 };
-std::vector<TableMonth> tablesRun()
+std::vector<TableMonth> tablesRun(int year)
 {
-    std::vector<TableMonth> out{{12, 2024}};
-    for (int m = 1; m <= 12; ++m) out.push_back({m, 2025});
-    out.push_back({1, 2026});
+    std::vector<TableMonth> out{{12, year - 1}};
+    for (int m = 1; m <= 12; ++m) out.push_back({m, year});
+    out.push_back({1, year + 1});
     return out;
 }
 
-const double kFirstReferenceDay = dayNumber(2025, 1, 1);
-const double kEndOfReference = dayNumber(2026, 1, 1);
+// The local day an event's mark sends it to, from its row's.
+double markedDay(double rowDay, const std::string& mark)
+{
+    if (mark == "s") return rowDay + 1.0;
+    if (mark == "p") return rowDay - 1.0;
+    return rowDay;
+}
 
 }  // namespace
 
-TEST(RiseSetReference, RomaAndOsloThrough2025)
+TEST(RiseSetReference, RomaOsloThrough2025AndSydneyThrough2026)
 {
     const EphemerisTables& tables = visibilityTables();
     std::map<std::string, Worst> worst;
     for (const Place& place : kPlaces) {
+        const double firstReferenceDay = dayNumber(place.year, 1, 1);
+        const double endOfReference = dayNumber(place.year + 1, 1, 1);
         for (const VisibilityBody body : {VisibilityBody::Sun, VisibilityBody::Moon}) {
             const std::string bodyName = body == VisibilityBody::Sun ? "Sun" : "Moon";
             SCOPED_TRACE(std::string(place.name) + " " + bodyName);
@@ -134,13 +146,13 @@ TEST(RiseSetReference, RomaAndOsloThrough2025)
             const double azimuthTolerance =
                 body == VisibilityBody::Sun ? kSunAzimuthToleranceDeg : kMoonAzimuthToleranceDeg;
             std::vector<const ReferenceEvent*> events;
-            for (const ReferenceEvent& r : reference())
+            for (const ReferenceEvent& r : reference(place.year))
                 if (r.place == place.name && r.body == bodyName) events.push_back(&r);
 
             std::set<const ReferenceEvent*> shownSomewhere;
             std::map<std::string, std::set<double>> shownDays;   // by kind: local days with the event shown
             int twilightDaysMissed = 0;
-            for (const TableMonth& tm : tablesRun()) {
+            for (const TableMonth& tm : tablesRun(place.year)) {
                 SCOPED_TRACE("table " + std::to_string(tm.month) + "/" + std::to_string(tm.year));
                 std::set<const ReferenceEvent*> shownHere;
                 VisibilityRun run = startVisibilityMonth(body, tm.month, tm.year, place.site, tables);
@@ -149,6 +161,8 @@ TEST(RiseSetReference, RomaAndOsloThrough2025)
                     const double d0 = dayNumber(day.Year, day.Month, day.Day);
                     EXPECT_FALSE(day.NotComputable) << "day " << d0;
                     if (day.NotComputable) continue;
+                    // Away from the pole no kind comes twice in a day.
+                    EXPECT_FALSE(day.SecondRise.Found || day.SecondSet.Found) << "day " << d0;
                     const std::pair<const char*, const DayEvent*> dayEvents[] = {
                         {"rise", &day.Rise}, {"transit", &day.Culmination}, {"set", &day.Set}};
                     for (const auto& [kind, e] : dayEvents) {
@@ -158,7 +172,7 @@ TEST(RiseSetReference, RomaAndOsloThrough2025)
                         const ClockTime t = Tempo(h);
                         EXPECT_EQ(e->Time.Hours * 60 + e->Time.Minutes, t.Hours * 60 + t.Minutes);
                         const double instant = d0 + e->LocalHours / 24.0;
-                        if (instant < kFirstReferenceDay || instant >= kEndOfReference) continue;
+                        if (instant < firstReferenceDay || instant >= endOfReference) continue;
                         const ReferenceEvent* best = nullptr;
                         for (const ReferenceEvent* r : events)
                             if (r->kind == kind &&
@@ -167,19 +181,25 @@ TEST(RiseSetReference, RomaAndOsloThrough2025)
                         ASSERT_NE(best, nullptr);
                         const double minutes = (instant - best->instant()) * kMinutesPerDay;
                         EXPECT_LE(std::fabs(minutes), timeTolerance) << kind << " at " << instant;
+                        // Each event on the row of its local day, or marked
+                        // as the day before's or after's.
+                        EXPECT_EQ(markedDay(d0, e->Mark), best->localDay)
+                            << kind << " at " << instant << " mark [" << e->Mark << "]";
                         EXPECT_TRUE(shownHere.insert(best).second) << kind << " shown twice, " << instant;
                         shownSomewhere.insert(best);
                         shownDays[kind].insert(best->localDay);
                         Worst& w = worst[std::string(place.name) + " " + bodyName + " " + kind];
                         if (std::fabs(minutes) > std::fabs(w.minutes)) w.minutes = minutes;
                         if (e == &day.Culmination) continue;
-                        const double da = (e == &day.Rise ? day.RiseAzimuth : day.SetAzimuth) - best->azimuth;
+                        // South of the equator west of north is negative.
+                        const double da = std::remainder(
+                            (e == &day.Rise ? day.RiseAzimuth : day.SetAzimuth) - best->azimuth, 360.0);
                         EXPECT_LE(std::fabs(da), azimuthTolerance) << kind << " azimuth at " << instant;
                         if (std::fabs(da) > std::fabs(w.azimuth)) w.azimuth = da;
                     }
 
                     // The Sun's astronomical twilight, where the table shows one.
-                    if (body != VisibilityBody::Sun || tm.year != 2025) continue;
+                    if (body != VisibilityBody::Sun || tm.year != place.year) continue;
                     const ReferenceEvent* dawn = nullptr;
                     const ReferenceEvent* dusk = nullptr;
                     for (const ReferenceEvent* r : events)
@@ -213,7 +233,7 @@ TEST(RiseSetReference, RomaAndOsloThrough2025)
             }
             for (const char* kind : {"rise", "transit", "set"}) {
                 std::vector<double> withoutShown, withoutReference;
-                for (double d = kFirstReferenceDay; d < kEndOfReference; d += 1.0) {
+                for (double d = firstReferenceDay; d < endOfReference; d += 1.0) {
                     if (!shownDays[kind].count(d)) withoutShown.push_back(d);
                     if (!referenceDays[kind].count(d)) withoutReference.push_back(d);
                 }
@@ -261,4 +281,112 @@ TEST(RiseSetReference, MoonTimesHaveNoBiasOfTheSunsStandardAltitude)
         ASSERT_GT(count, 25);
         EXPECT_LT(std::fabs(sum / count), 0.25);
     }
+}
+
+TEST(RiseSetReference, SydneySunrisesOnTheRowsOfTheirDays)
+{
+    // At 151 E and zone +10 the local day runs from 14h UT of the day before:
+    // each row holds its own sunrise, also at the equinoxes, where the Sun's
+    // right ascension less the sidereal time passes 180 degrees.
+    const VisibilitySite sydney{151.2093, -33.8688, 10};
+    struct Case {
+        int day, month;
+    };
+    for (const Case c : {Case{1, 1}, Case{22, 3}, Case{22, 9}}) {
+        SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/2026");
+        const ReferenceEvent* wanted = nullptr;
+        for (const ReferenceEvent& r : reference(2026))
+            if (r.place == "Sydney" && r.body == "Sun" && r.kind == "rise" &&
+                r.localDay == dayNumber(2026, c.month, c.day))
+                wanted = &r;
+        ASSERT_NE(wanted, nullptr);
+        VisibilityRun run = startVisibilityMonth(VisibilityBody::Sun, c.month, 2026, sydney, visibilityTables());
+        DayEvents day;
+        while (nextVisibilityDay(run, visibilityTables(), day) && day.Day != c.day) {
+        }
+        ASSERT_EQ(day.Day, c.day);
+        ASSERT_FALSE(day.NotComputable);
+        EXPECT_FALSE(day.Rise.Omit);
+        EXPECT_NEAR(day.Rise.LocalHours, wanted->hours, kSunTimeToleranceMinutes / 60.0);
+        std::printf("Sydney sunrise %d/%d/2026: %.4f h, reference %.4f h\n", c.day, c.month, day.Rise.LocalHours,
+                    wanted->hours);
+    }
+}
+
+// Days of 2026 at Tromso on which the Moon rises or sets and the table
+// says it does not: 29 September, when it dips below the horizon for 34
+// minutes and the corrections swing about the grazing rise.
+constexpr int kMostTromsoMoonDaysMissed = 1;
+
+TEST(RiseSetReference, TromsoMoonThrough2026)
+{
+    // At 69.65 N the Moon's declination decides within a day whether it
+    // rises: on 5 January 2026 it runs from 25.5 to 16.4 degrees, the Moon
+    // circumpolar at 0h, yet it sets at 12:22 and rises at 15:42.
+    const VisibilitySite tromso{18.956, 69.6496, 1};
+    std::vector<const ReferenceEvent*> events;
+    for (const ReferenceEvent& r : reference(2026))
+        if (r.place == "Tromso" && r.body == "Moon") events.push_back(&r);
+    const auto nearest = [&](const char* kind, double instant) {
+        const ReferenceEvent* best = nullptr;
+        for (const ReferenceEvent* r : events)
+            if (r->kind == kind &&
+                (!best || std::fabs(r->instant() - instant) < std::fabs(best->instant() - instant)))
+                best = r;
+        return best;
+    };
+    int daysMissed = 0, secondEvents = 0;
+    std::set<const ReferenceEvent*> shown;
+    for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE("table " + std::to_string(month) + "/2026");
+        VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, month, 2026, tromso, visibilityTables());
+        DayEvents day;
+        while (nextVisibilityDay(run, visibilityTables(), day)) {
+            const double d0 = dayNumber(day.Year, day.Month, day.Day);
+            if (day.NotComputable) {
+                // Only a day on which the Moon neither rises nor sets.
+                for (const ReferenceEvent* r : events)
+                    if (r->localDay == d0 && r->kind != "transit") {
+                        ++daysMissed;
+                        break;
+                    }
+                continue;
+            }
+            std::vector<std::pair<const char*, const DayEvent*>> dayEvents = {{"rise", &day.Rise}, {"set", &day.Set}};
+            if (day.SecondRise.Found) dayEvents.push_back({"rise", &day.SecondRise.Event});
+            if (day.SecondSet.Found) dayEvents.push_back({"set", &day.SecondSet.Event});
+            secondEvents += static_cast<int>(day.SecondRise.Found) + static_cast<int>(day.SecondSet.Found);
+            for (const auto& [kind, e] : dayEvents) {
+                if (e->Omit) continue;
+                const double instant = d0 + e->LocalHours / 24.0;
+                const ReferenceEvent* best = nearest(kind, instant);
+                ASSERT_NE(best, nullptr);
+                EXPECT_LE(std::fabs(instant - best->instant()) * kMinutesPerDay, kMoonTimeToleranceMinutes)
+                    << kind << " at " << instant;
+                EXPECT_EQ(markedDay(d0, e->Mark), best->localDay) << kind << " at " << instant;
+                EXPECT_TRUE(shown.insert(best).second) << kind << " shown twice, " << instant;
+            }
+        }
+    }
+    EXPECT_LE(daysMissed, kMostTromsoMoonDaysMissed);
+    // Every rise and set of the reference is shown, two of a kind on a day
+    // included, but on the days missed.
+    int eventsNotShown = 0;
+    for (const ReferenceEvent* r : events)
+        if (r->kind != "transit" && !shown.count(r)) {
+            ++eventsNotShown;
+            std::printf("not shown: %s %.2f h of day %.1f\n", r->kind.c_str(), r->hours, r->localDay);
+        }
+    EXPECT_LE(eventsNotShown, 2 * kMostTromsoMoonDaysMissed);
+    std::printf("Tromso 2026: %d days missed, %d second events of a day found\n", daysMissed, secondEvents);
+    // 5 January; 17 November, whose set follows a day on which the passes
+    // found nothing to show.
+    const auto isShown = [&](const char* kind, int month, int day) {
+        for (const ReferenceEvent* r : shown)
+            if (r->kind == kind && r->localDay == dayNumber(2026, month, day)) return true;
+        return false;
+    };
+    EXPECT_TRUE(isShown("rise", 1, 5));
+    EXPECT_TRUE(isShown("set", 1, 5));
+    EXPECT_TRUE(isShown("set", 11, 17));
 }

@@ -156,6 +156,19 @@ TEST(VisibilityRows, FieldsOfTheMonthTable)
     EXPECT_EQ(formatVisibilityRow(polarSun, VisibilityBody::Sun).size(), 72u);
 }
 
+TEST(VisibilityRows, ASecondRiseOfTheMoonHasARowOfItsOwn)
+{
+    DayEvents day = fullDay(" ");
+    EXPECT_EQ(formatSecondEventsRow(day), "");
+    day.SecondRise.Found = true;
+    day.SecondRise.Event = day.Rise;
+    day.SecondRise.Event.Time = {23, 41};
+    day.SecondRise.Azimuth = 12.5;
+    const std::string row = formatSecondEventsRow(day);
+    EXPECT_EQ(row, std::string(12, ' ') + "  23:41 012,5" + std::string(7 + 13 + 7, ' '));
+    EXPECT_EQ(row.size(), formatVisibilityRow(day, VisibilityBody::Moon).size());
+}
+
 TEST(VisibilityMonth, FebruaryOfALeapYearHasTwentyNineRows)
 {
     for (VisibilityBody body : {VisibilityBody::Sun, VisibilityBody::Moon}) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ephemeris/calendar.hpp"
+#include "ephemeris/delta_t.hpp"
 
 namespace orvo {
 
@@ -11,7 +12,7 @@ namespace {
 
 // Delta T table: first year and spacing.
 constexpr float kDeltaTFirstYear = 1620.0f;
-constexpr float kDeltaTLastYear = 2000.0f;
+constexpr float kDeltaTLastYear = static_cast<float>(kDeltaTTableLastYear);
 constexpr float kMedievalFirstYear = 948.0f;
 constexpr int kDeltaTLastInterval = kDeltaTTableCount - 2;
 
@@ -34,7 +35,7 @@ double ComputeDeltaT(const EclipseEphemerisFiles& ephemeris, double T)
     const float y = static_cast<float>(2000.0 + 100.0 * T);
     double seconds = 0.0;
     if (y > kDeltaTLastYear) {
-        seconds = 102.3 + 123.5 * T + 32.5 * T * T;
+        seconds = DeltaTAfterTable(2000.0 + 100.0 * T);
     } else if (y >= kDeltaTFirstYear) {
         const double half = (static_cast<double>(y) - kDeltaTFirstYear) / 2.0;
         int i = static_cast<int>(std::floor(half));

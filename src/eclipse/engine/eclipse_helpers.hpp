@@ -17,10 +17,11 @@
 namespace orvo {
 
 // Delta T = TT - UT, days, as a single-precision value, for T of the epoch:
-// after 2000 102.3 + 123.5 T + 32.5 T^2 s; 1620-2000 the table of ephemeris
-// (0.1 s every second year, linear, the 1990-1992 step extended to 2000);
-// 948-1620 50.6 + 67.5 T + 22.5 T^2 s; before 948 the quadratic in centuries
-// from 1900 (Meeus, Astronomical Algorithms, ch. 9).
+// after 1992 the expressions of NASA's Five Millennium Canon
+// (DeltaTAfterTable, ephemeris/delta_t.hpp); 1620-1992 the table of
+// ephemeris (0.1 s every second year, linear); 948-1620 50.6 + 67.5 T +
+// 22.5 T^2 s; before 948 the quadratic in centuries from 1900 (Meeus,
+// Astronomical Algorithms, ch. 9).
 double ComputeDeltaT(const EclipseEphemerisFiles& ephemeris, double T);
 
 // a / b, 0 when b is 0: the guarded division of the engine's formulae,

@@ -108,14 +108,14 @@ struct StageResult {
     double CosPsi = 0.0; // maximum: |cos psi| of the internal contacts
 };
 
-// One stage, from MaxJd: corrections until the instant moves by no more than
-// kConvergenceDays. A first or last contact whose |S| exceeds 1 is missing;
-// so is any stage that has not converged within kLocalStagePassLimit passes
-// or whose correction is not a number.
-StageResult RunStage(const SolarGeneralCircumstances& eclipse, const Observer& o, Stage stage)
+// One stage, from the instant start (TT): corrections until the instant
+// moves by no more than kConvergenceDays. A first or last contact whose |S|
+// exceeds 1 is missing; so is any stage that has not converged within
+// kLocalStagePassLimit passes or whose correction is not a number.
+StageResult RunStage(const SolarGeneralCircumstances& eclipse, const Observer& o, Stage stage, double start)
 {
     StageResult r;
-    double t = eclipse.MaxJd;
+    double t = start;
     for (int pass = 1; pass <= kLocalStagePassLimit; ++pass) {
         const PassValues p = EvaluatePass(eclipse.Elements, o, t, stage);
         r.Last = p;
@@ -318,14 +318,18 @@ SolarLocalCircumstances ComputeSolarLocalCircumstances(const EclipseContext& con
     bool firstFound = false;
     bool failed = false;
 
-    const StageResult first = RunStage(eclipse, o, Stage::FirstContact);
-    if (first.Found) {
+    // Each stage starts from the general greatest eclipse; a contact not
+    // found from there is sought again from the local maximum, where a
+    // shallow eclipse far from the greatest one still has it.
+    const auto takeFirst = [&](const StageResult& first) {
+        if (!first.Found) return;
         firstFound = true;
         out.FirstBelow = first.Last.Zeta < kBelowHorizonZeta;
         out.FirstUt = first.T - deltaT;
-    }
+    };
+    takeFirst(RunStage(eclipse, o, Stage::FirstContact, eclipse.MaxJd));
 
-    const StageResult maximum = RunStage(eclipse, o, Stage::Maximum);
+    const StageResult maximum = RunStage(eclipse, o, Stage::Maximum, eclipse.MaxJd);
     if (!maximum.Found) {
         // Given up: neither contact counts.
         firstFound = false;
@@ -347,6 +351,7 @@ SolarLocalCircumstances ComputeSolarLocalCircumstances(const EclipseContext& con
             out.Status = SolarLocalStatus::MaximumFound;
             return out;
         }
+        if (!firstFound) takeFirst(RunStage(eclipse, o, Stage::FirstContact, maximum.T));
         // Magnitude and, inside the path of the umbra or antumbra, the
         // internal contacts.
         const double m = std::sqrt(p.U * p.U + p.V * p.V);
@@ -359,7 +364,8 @@ SolarLocalCircumstances ComputeSolarLocalCircumstances(const EclipseContext& con
         } else {
             out.LocalMagnitude = (p.L1 - m) / (2.0 * p.L1 - static_cast<double>(coneDifference));
         }
-        const StageResult last = RunStage(eclipse, o, Stage::LastContact);
+        StageResult last = RunStage(eclipse, o, Stage::LastContact, eclipse.MaxJd);
+        if (!last.Found) last = RunStage(eclipse, o, Stage::LastContact, maximum.T);
         if (last.Found) {
             out.LastBelow = last.Last.Zeta < kBelowHorizonZeta;
             out.LastUt = last.T - deltaT;
