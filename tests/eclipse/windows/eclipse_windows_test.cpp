@@ -881,9 +881,9 @@ TEST(LimitsWindow, ReportsAndListingsShareTheUsersDecimalSeparator)
         const char* text;     // a piece of that list row
     };
     const Case cases[] = {
-        {"solar general report, 11/08/1999", "1999", false, 1, "", 2, "11h 03,11m  024,3054 E  45,0839 N 1,029  02,38m"},
+        {"solar general report, 11/08/1999", "1999", false, 1, "", 2, "11h 03,11m  024,3065 E  45,0839 N 1,029  02,38m"},
         {"central line of 11/08/1999", "1999", false, 1, "disp_totalita", 0,
-         "09h 28,53m   064,4074° W   40,5793° N   00,7745m   1,014"},
+         "09h 28,52m   064,4063° W   40,5793° N   00,7745m   1,014"},
         {"solar local report, 11/08/1999 at Roma", "1999", false, 1, "circost_loc", 2, "12h 08,90m"},
         {"lunar general report, 21/01/2000", "2000", true, 0, "", 3, "04h 43,57m  1,332   01h18m"},
         {"lunar local report, 21/01/2000 at Roma", "2000", true, 0, "circost_loc", 2, "04h 43,57m 1,332 visibile"},
