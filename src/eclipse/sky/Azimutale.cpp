@@ -366,7 +366,7 @@ void Azimutale::Form_Load()
     s.SkyViewOpen = true;
     s.SkyAspect = kSkyAspect;
     s.SkyViewCaption = kCaption;
-    m_picture.resize(kPictureDesignSize);
+    m_picture.resize(kPictureDesignSize, Picture1->devicePixelRatioF());
     m_picture.Clear(MapColourOf(kPictureBackground));
     Picture1->setPixmap(QPixmap::fromImage(m_picture.image()));
 
@@ -433,7 +433,8 @@ void Azimutale::paintPicture()
 {
     // The picture at the size it is shown.
     const QSize size = Picture1->size().isValid() && Picture1->width() > 10 ? Picture1->size() : kPictureDesignSize;
-    if (m_picture.size() != size) m_picture.resize(size);
+    const qreal ratio = Picture1->devicePixelRatioF();
+    if (m_picture.size() != size || m_picture.devicePixelRatio() != ratio) m_picture.resize(size, ratio);
     const EclipseState& s = host().eclipse();
     DrawSkyPicture(m_frame, s.SkyPrinting, s.SkyColours, m_picture);
     Picture1->setPixmap(QPixmap::fromImage(m_picture.image()));
