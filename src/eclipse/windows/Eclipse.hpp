@@ -63,6 +63,7 @@ private:
     bool Form_Load();
     void StampaTitolo();
     void layOut();
+    int areaMiddle() const;
 
     QLineEdit* Anno401;
     QRadioButton* AnnoAC;

@@ -38,7 +38,6 @@ constexpr int kSolarHelpContext = 265;
 constexpr int kLunarHelpContext = 280;
 // The row of a horizon list that stands for the sub-lunar point.
 constexpr int kSubLunarRow = 146;
-constexpr double kWidthTwips = 9825;
 constexpr double kDesignHeightTwips = 4605;
 constexpr double kMaxHeightTwips = 5295;
 constexpr double kBottomGapTwips = 600;

@@ -27,6 +27,9 @@ class Limiti final : public ChildWindow, public ReportSink {
     Q_OBJECT
 
 public:
+    // The window's width in twips; it opens centred across the frame's area.
+    static constexpr double kWidthTwips = 9825;
+
     explicit Limiti(WindowHost& host);
 
     // The general report of the selected eclipse, as computed last.
