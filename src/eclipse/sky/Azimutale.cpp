@@ -115,9 +115,12 @@ constexpr Panel kPanels2[] = {
     {"lblPress", "Pressione atmosferica"},
 };
 
+// A toolbar button's glyph, drawn at the screen's pixel density.
 QIcon glyphIcon(const QString& glyph)
 {
-    QPixmap pm(24, 24);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pm(QSize(24, 24) * ratio);
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     QFont f = p.font();
@@ -125,7 +128,7 @@ QIcon glyphIcon(const QString& glyph)
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(0, 40, 120));
-    p.drawText(pm.rect(), Qt::AlignCenter, glyph);
+    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, glyph);
     return QIcon(pm);
 }
 
