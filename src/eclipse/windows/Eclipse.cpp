@@ -187,6 +187,9 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
     m_loaded = Form_Load();
     setFixedSize(w, h);
     layOut();
+    // The area widens when the frame's toolbar hides: the controls follow
+    // its middle, where the limits window opens.
+    if (auto* area = host.frameWidget()->findChild<QMdiArea*>()) area->viewport()->installEventFilter(this);
     if (!m_loaded) QTimer::singleShot(0, this, [this] { unload(); });
 }
 
@@ -351,6 +354,12 @@ void Eclipse::ComputeYearEclipses()
     list->FillYearEclipseList();
     state.StepLonArcsec = 1800;
     state.StepLatArcsec = 1800;
+}
+
+bool Eclipse::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Resize && watched != this) layOut();
+    return ChildWindow::eventFilter(watched, e);
 }
 
 bool Eclipse::event(QEvent* e)

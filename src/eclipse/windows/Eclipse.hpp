@@ -58,6 +58,7 @@ protected:
     bool queryClose() override;
     void unloaded() override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Form_Load();
