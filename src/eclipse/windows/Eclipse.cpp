@@ -273,6 +273,13 @@ void Eclipse::layOut()
     Frame2->setGeometry(left2, Picture1->y() + (side - f2.height()) / 2, f2.width(), f2.height());
 }
 
+// The frame's area resized: the controls follow its middle.
+bool Eclipse::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Resize && watched != this) layOut();
+    return ChildWindow::eventFilter(watched, e);
+}
+
 // The middle of the frame's area, in this window's pixels.
 int Eclipse::areaMiddle() const
 {
@@ -354,12 +361,6 @@ void Eclipse::ComputeYearEclipses()
     list->FillYearEclipseList();
     state.StepLonArcsec = 1800;
     state.StepLatArcsec = 1800;
-}
-
-bool Eclipse::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::Resize && watched != this) layOut();
-    return ChildWindow::eventFilter(watched, e);
 }
 
 bool Eclipse::event(QEvent* e)

@@ -58,13 +58,13 @@ protected:
     bool queryClose() override;
     void unloaded() override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Form_Load();
     void StampaTitolo();
     void layOut();
     int areaMiddle() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QLineEdit* Anno401;
     QRadioButton* AnnoAC;
