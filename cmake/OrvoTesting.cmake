@@ -30,3 +30,18 @@ function(orvo_add_test)
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
+
+# orvo_add_screen_scales(TARGET target FILTER gtest-filter)
+# The UI tests of target that FILTER selects, registered again for screens of
+# 1.5 and 2 device pixels per pixel (QT_SCALE_FACTOR), named "... at 1.5".
+function(orvo_add_screen_scales)
+  cmake_parse_arguments(S "" "TARGET;FILTER" "" ${ARGN})
+  foreach(ratio 1.5 2)
+    gtest_discover_tests(${S_TARGET}
+      TEST_FILTER "${S_FILTER}"
+      TEST_SUFFIX " at ${ratio}"
+      PROPERTIES LABELS ui
+                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QT_SCALE_FACTOR=${ratio}"
+      DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()

@@ -10,6 +10,7 @@
 #include "atlas/atlas_text.hpp"
 #include "atlas/moon_topics.hpp"
 #include "frame/WindowHost.hpp"
+#include "platform/DevicePicture.hpp"
 #include "platform/WavePlayer.hpp"
 #include "platform/files.hpp"
 #include "platform/twips.hpp"
@@ -41,7 +42,7 @@ F_Dati::F_Dati(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Dati"), k
     Picture1 = place(new QLabel(this), 3120, 720, 3612, 3612);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setPixmap(QPixmap(QString::fromLatin1(kInteriorPicture)));
+    Picture1->setPixmap(screenPixmap(QImage(QString::fromLatin1(kInteriorPicture)), Picture1->devicePixelRatioF()));
     // Shown only: it takes no pointer input.
     Picture1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Picture1->hide();

@@ -21,6 +21,7 @@
 #include "atlas/square_hot_spots.hpp"
 #include "atlas/zoom_navigation.hpp"
 #include "frame/WindowHost.hpp"
+#include "platform/DevicePicture.hpp"
 #include "platform/files.hpp"
 
 namespace orvo {
@@ -49,6 +50,7 @@ const QColor kPickerColour(255, 0, 0);
 
 // Side of the custom pointer, pixels.
 constexpr int kPointerSide = 32;
+constexpr double kDrawingDotsPerInch = 96.0;
 
 QString atlasText(const std::string& bytes)
 {
@@ -127,17 +129,21 @@ public:
         m_drawing = QImage();
         update();
     }
-    // The drawing, transparent where nothing is drawn, at the drawing area's size.
+    // The drawing, transparent where nothing is drawn, at the drawing area's
+    // size and the screen's pixel density.
     QImage& drawing()
     {
-        if (m_drawing.size() != contentsRect().size()) {
-            m_drawing = QImage(contentsRect().size(), QImage::Format_ARGB32_Premultiplied);
+        const qreal ratio = devicePixelRatioF();
+        if (m_drawing.isNull() || logicalSize(m_drawing) != contentsRect().size() ||
+            m_drawing.devicePixelRatio() != ratio) {
+            m_drawing = devicePicture(contentsRect().size(), ratio, kDrawingDotsPerInch,
+                                      QImage::Format_ARGB32_Premultiplied);
             m_drawing.fill(Qt::transparent);
         }
         update();
         return m_drawing;
     }
-    // The drawing area as shown.
+    // The drawing area as shown, in the window's pixels.
     QImage shown() const
     {
         QImage out(contentsRect().size(), QImage::Format_RGB32);
@@ -159,6 +165,8 @@ protected:
             const QRect area = contentsRect();
             p.setClipRect(area);
             p.fillRect(area, Qt::black);
+            // The stored picture is scaled smoothly to the screen's density.
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(area.topLeft(), m_picture);
             if (!m_drawing.isNull()) p.drawImage(area.topLeft(), m_drawing);
         }
@@ -594,7 +602,7 @@ void F_Zoom::craters(int featureId, const QColor& colour)
         QImageReader reader(pathText(*closeUp));
         const QImage picture = reader.read();
         if (!picture.isNull()) {
-            Picturecratere->setPixmap(QPixmap::fromImage(picture));
+            Picturecratere->setPixmap(screenPixmap(picture, Picturecratere->devicePixelRatioF()));
             Craterezoom->show();
         }
     }

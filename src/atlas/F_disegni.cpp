@@ -17,6 +17,7 @@
 #include "eclipse/engine/eclipse_session.hpp"
 #include "frame/WindowHost.hpp"
 #include "frame/site_settings.hpp"
+#include "platform/DevicePicture.hpp"
 #include "platform/files.hpp"
 
 namespace orvo {
@@ -262,13 +263,13 @@ bool F_disegni::eventFilter(QObject* watched, QEvent* event)
 void F_disegni::showMap(const QImage& image)
 {
     m_shownMap = image;
-    Luna->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    Luna->setPixmap(screenPixmap(image, Luna->devicePixelRatioF()));
 }
 
 void F_disegni::showDrawing(const QImage& image)
 {
     m_drawing = image;
-    Disegno->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    Disegno->setPixmap(screenPixmap(image, Disegno->devicePixelRatioF()));
 }
 
 }  // namespace orvo

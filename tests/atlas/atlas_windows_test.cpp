@@ -393,7 +393,7 @@ TEST(TopicsWindow, ThePictureGoesWithTheInteriorOnly)
     EXPECT_TRUE(f.shown("Picture1"));
     EXPECT_EQ(text->width(), width(2860));
     EXPECT_FALSE(f.find<QLabel>("Picture1")->pixmap().isNull());
-    EXPECT_EQ(f.find<QLabel>("Picture1")->pixmap().size(), QSize(300, 300));
+    EXPECT_EQ(f.find<QLabel>("Picture1")->pixmap().deviceIndependentSize().toSize(), QSize(300, 300));
     EXPECT_FALSE(f.shown("Mostra"));
     EXPECT_TRUE(f.shown("testo"));
     f.choose("Combo1", 3);

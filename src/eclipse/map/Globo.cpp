@@ -629,7 +629,7 @@ void Globo::OpenMapWindow()
         w = static_cast<int>(h * static_cast<double>(kMapFrameWidth) / kMapFrameHeight);
     }
     Picture1->resize(w, h);
-    m_picture.resize(QSize(w, h));
+    m_picture.resize(QSize(w, h), Picture1->devicePixelRatioF());
     panel(QStringLiteral("lblGloboCaption"))
         ->setText(QString::fromStdString(solar() ? state.Solar.EclipseTitle : state.Lunar.EclipseTitle));
     panel(QStringLiteral("lblGloboTU"))->clear();

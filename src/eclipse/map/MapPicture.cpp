@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "eclipse/map/map_projection.hpp"
+#include "platform/DevicePicture.hpp"
 
 namespace orvo {
 
 namespace {
 
-constexpr int kDotsPerMetre96Dpi = 3780;
+constexpr double kPictureDotsPerInch = 96.0;
 // A circle this many times wider than the picture is not drawn (the painter
 // has no room for it).
 constexpr double kLargestRadiusInPictures = 1000.0;
@@ -29,10 +30,10 @@ QPainter::CompositionMode compositionOf(MapDrawMode mode)
 
 }  // namespace
 
-MapPicture::MapPicture(QSize pixels)
+MapPicture::MapPicture(QSize pixels, qreal ratio)
     : m_font(QStringLiteral("Arial"), 8), m_width(kMapFrameWidth), m_height(kMapFrameHeight)
 {
-    resize(pixels);
+    resize(pixels, ratio);
 }
 
 MapPicture::~MapPicture() { endPainting(); }
@@ -55,24 +56,23 @@ void MapPicture::setImage(const QImage& image)
 {
     endPainting();
     m_image = image.convertToFormat(QImage::Format_RGB32);
+    m_size = logicalSize(m_image);
     updateScale();
 }
 
-void MapPicture::resize(QSize pixels)
+void MapPicture::resize(QSize pixels, qreal ratio)
 {
     endPainting();
-    m_image = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    m_image.setDotsPerMeterX(kDotsPerMetre96Dpi);
-    m_image.setDotsPerMeterY(kDotsPerMetre96Dpi);
-    m_image.fill(Qt::black);
+    m_image = devicePicture(pixels, ratio, kPictureDotsPerInch);
+    m_size = logicalSize(m_image);
     updateScale();
     m_position = QPointF();
 }
 
 void MapPicture::updateScale()
 {
-    m_sx = m_image.width() / m_width;
-    m_sy = m_image.height() / m_height;
+    m_sx = m_size.width() / m_width;
+    m_sy = m_size.height() / m_height;
 }
 
 void MapPicture::SetScale(double left, double top, double width, double height)
@@ -153,7 +153,7 @@ void MapPicture::ellipse(double x, double y, double radius, MapColour colour, co
     const QPointF c = toPixels(x, y);
     const double r = radius * std::fabs(m_sx);
     if (!std::isfinite(c.x()) || !std::isfinite(c.y()) || !std::isfinite(r) || r < 0 ||
-        r > kLargestRadiusInPictures * m_image.width())
+        r > kLargestRadiusInPictures * m_size.width())
         return;
     QPainter& p = painter(colour);
     if (m_smoothCircles) p.setRenderHint(QPainter::Antialiasing, true);

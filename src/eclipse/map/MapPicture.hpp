@@ -2,7 +2,9 @@
 // A picture as a stored image: a MapCanvas over a QImage of any pixel size,
 // measured in its user scale (map units, 1012 x 700 whatever the size, until
 // SetScale), with the copy, XOR and not-XOR pens as raster operations of the
-// image.
+// image. Its pixels are the window's; the image holds the screen's device
+// pixels under them, so that lines are one device pixel wide and texts are
+// drawn at the screen's density.
 
 #include <QFont>
 #include <QImage>
@@ -16,7 +18,7 @@ namespace orvo {
 
 class MapPicture final : public MapCanvas {
 public:
-    explicit MapPicture(QSize pixels = QSize(1012, 700));
+    explicit MapPicture(QSize pixels = QSize(1012, 700), qreal ratio = 1.0);
     ~MapPicture() override;
     MapPicture(const MapPicture&) = delete;
     MapPicture& operator=(const MapPicture&) = delete;
@@ -25,9 +27,11 @@ public:
     const QImage& image();
     // Replaces the content (a cached level); the size follows the image.
     void setImage(const QImage& image);
-    // A new size in pixels; the content is cleared to black.
-    void resize(QSize pixels);
-    QSize size() const { return m_image.size(); }
+    // A new size in pixels at ratio device pixels per pixel (the screen's
+    // device pixel ratio); the content is cleared to black.
+    void resize(QSize pixels, qreal ratio = 1.0);
+    QSize size() const { return m_size; }
+    qreal devicePixelRatio() const { return m_image.devicePixelRatio(); }
 
     // Drawing units (map units unless the scale was set) of a pixel position
     // and back.
@@ -72,6 +76,7 @@ private:
     void ellipse(double x, double y, double radius, MapColour colour, const QBrush& brush);
 
     QImage m_image;
+    QSize m_size;         // pixels of the window
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
     MapColour m_fore = 0xFFFFFF;
@@ -80,7 +85,7 @@ private:
     MapFillStyle m_fillStyle = MapFillStyle::Transparent;
     MapColour m_fillColour = 0x000000;
     bool m_smoothCircles = false;
-    QPointF m_position;   // pixels
+    QPointF m_position;   // pixels of the window
     double m_dashRun = 0; // pixels drawn since the dash pattern started
     double m_left = 0;    // the user scale
     double m_top = 0;

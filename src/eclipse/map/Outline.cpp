@@ -25,7 +25,9 @@
 #include "eclipse/map/shadow_outlines.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "frame/WindowHost.hpp"
+#include "platform/DevicePicture.hpp"
 #include "platform/FieldConventions.hpp"
+#include "platform/twips.hpp"
 
 namespace orvo {
 
@@ -178,7 +180,7 @@ Outline::Outline(WindowHost& host, TimeCurveMap& map, std::filesystem::path curv
     named(ProgressBar1, "ProgressBar1");
     place(ProgressBar1, 540, 3300, 2520, 420);
     ProgressBar1->hide();
-    m_progress = QImage(ProgressBar1->size(), QImage::Format_RGB32);
+    m_progress = devicePicture(ProgressBar1->size(), ProgressBar1->devicePixelRatioF(), kTwipsPerInch / tpp);
 
     cmdOK = button(this, "cmdOK", kCompute, 120, 3900, 1400);
     cmdEsce = button(this, "cmdEsce", "&Chiudi", 1680, 3900, 1400);

@@ -7,7 +7,8 @@ class QImage;
 
 namespace orvo {
 
-// Draws the bar for fraction (0..1) over the whole of box, which it clears.
+// Draws the bar for fraction (0..1) over the whole of box, which it clears;
+// box is measured in the window's pixels whatever its device pixel ratio.
 void DrawPercentBar(QImage& box, float fraction);
 
 }  // namespace orvo

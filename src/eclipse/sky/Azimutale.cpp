@@ -115,9 +115,12 @@ constexpr Panel kPanels2[] = {
     {"lblPress", "Pressione atmosferica"},
 };
 
+// A toolbar button's glyph, drawn at the screen's pixel density.
 QIcon glyphIcon(const QString& glyph)
 {
-    QPixmap pm(24, 24);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pm(QSize(24, 24) * ratio);
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     QFont f = p.font();
@@ -125,7 +128,7 @@ QIcon glyphIcon(const QString& glyph)
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(0, 40, 120));
-    p.drawText(pm.rect(), Qt::AlignCenter, glyph);
+    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, glyph);
     return QIcon(pm);
 }
 
@@ -360,7 +363,7 @@ void Azimutale::Form_Load()
     s.SkyViewOpen = true;
     s.SkyAspect = kSkyAspect;
     s.SkyViewCaption = kCaption;
-    m_picture.resize(kPictureDesignSize);
+    m_picture.resize(kPictureDesignSize, Picture1->devicePixelRatioF());
     m_picture.Clear(MapColourOf(kPictureBackground));
     Picture1->setPixmap(QPixmap::fromImage(m_picture.image()));
 
@@ -427,7 +430,8 @@ void Azimutale::paintPicture()
 {
     // The picture at the size it is shown.
     const QSize size = Picture1->size().isValid() && Picture1->width() > 10 ? Picture1->size() : kPictureDesignSize;
-    if (m_picture.size() != size) m_picture.resize(size);
+    const qreal ratio = Picture1->devicePixelRatioF();
+    if (m_picture.size() != size || m_picture.devicePixelRatio() != ratio) m_picture.resize(size, ratio);
     const EclipseState& s = host().eclipse();
     DrawSkyPicture(m_frame, s.SkyPrinting, s.SkyColours, m_picture);
     Picture1->setPixmap(QPixmap::fromImage(m_picture.image()));

@@ -21,6 +21,7 @@
 #include "eclipse/windows/Attesa.hpp"
 #include "eclipse/windows/Dati1.hpp"
 #include "eclipse/windows/EspRic.hpp"
+#include "eclipse/windows/Limiti.hpp"
 #include "eclipse/windows/Ricerca.hpp"
 #include "eclipse/windows/visible_search.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
@@ -38,6 +39,7 @@ constexpr int kHelpContext = 4100;
 constexpr double kPictureTwips = 6030;
 constexpr double kWidthMarginTwips = 400;
 constexpr double kHeightMarginTwips = 800;
+constexpr int kClearancePixels = 8;  // between the limits window and the controls beside it
 constexpr double kTitleTwipsFromPicture = 300;
 constexpr int kYearBoxCharacters = 5;
 const char* const kTitle = "Eclissi di Sole e di Luna";
@@ -199,6 +201,9 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
     m_loaded = Form_Load();
     setFixedSize(w, h);
     layOut();
+    // The area widens when the frame's toolbar hides: the controls follow
+    // its middle, where the limits window opens.
+    if (auto* area = host.frameWidget()->findChild<QMdiArea*>()) area->viewport()->installEventFilter(this);
     if (!m_loaded) QTimer::singleShot(0, this, [this] { unload(); });
 }
 
@@ -265,13 +270,38 @@ void Eclipse::layOut()
     const int side = std::min(static_cast<int>(kPictureTwips / tpp), std::min(free - 40, width() / 2));
     Picture1->setGeometry((width() - side) / 2, menuHeight + (free - side) / 2 + 20, side, side);
     StampaTitolo();
+    // The year beside the picture on the left, the commands on the right,
+    // each in the middle of its side, but clear of the limits window, which
+    // opens centred across the frame's area, when the window is wide enough.
+    const int middle = areaMiddle();
+    const int limitsHalf = static_cast<int>(Limiti::kWidthTwips / tpp / 2) + kClearancePixels;
     const QSize f1 = Frame1->sizeHint();
-    Frame1->setGeometry(std::max(0, (Picture1->x() - f1.width()) / 2), Picture1->y() + (side - f1.height()) / 2,
-                        f1.width(), f1.height());
+    int left1 = std::max(0, (Picture1->x() - f1.width()) / 2);
+    if (left1 + f1.width() > middle - limitsHalf && middle - limitsHalf - f1.width() >= 0)
+        left1 = middle - limitsHalf - f1.width();
+    Frame1->setGeometry(left1, Picture1->y() + (side - f1.height()) / 2, f1.width(), f1.height());
     const QSize f2 = Frame2->sizeHint();
     const int right = Picture1->x() + side;
-    Frame2->setGeometry(right + std::max(0, (width() - right - f2.width()) / 2), Picture1->y() + (side - f2.height()) / 2,
-                        f2.width(), f2.height());
+    int left2 = right + std::max(0, (width() - right - f2.width()) / 2);
+    if (left2 < middle + limitsHalf && middle + limitsHalf + f2.width() <= width()) left2 = middle + limitsHalf;
+    Frame2->setGeometry(left2, Picture1->y() + (side - f2.height()) / 2, f2.width(), f2.height());
+}
+
+// The frame's area resized: the controls follow its middle.
+bool Eclipse::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Resize && watched != this) layOut();
+    return ChildWindow::eventFilter(watched, e);
+}
+
+// The middle of the frame's area, in this window's pixels.
+int Eclipse::areaMiddle() const
+{
+    const auto* area = host().frameWidget()->findChild<QMdiArea*>();
+    if (!area) return width() / 2;
+    const QWidget* viewport = area->viewport();
+    const int offset = viewport->isAncestorOf(this) ? mapTo(viewport, QPoint(0, 0)).x() : 0;
+    return viewport->width() / 2 - offset;
 }
 
 void Eclipse::StampaTitolo()

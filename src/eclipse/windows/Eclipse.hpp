@@ -63,6 +63,8 @@ private:
     bool Form_Load();
     void StampaTitolo();
     void layOut();
+    int areaMiddle() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QLineEdit* Anno401;
     QRadioButton* AnnoAC;

@@ -13,6 +13,8 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/Limiti.hpp"
+#include "platform/DevicePicture.hpp"
+#include "platform/twips.hpp"
 
 namespace orvo {
 
@@ -38,12 +40,9 @@ QFont pictureFont()
     return f;
 }
 
-QImage blankImage(int width, int height, const QColor& colour, double twipsPerPixel)
+QImage blankImage(QSize size, qreal ratio, const QColor& colour, double twipsPerPixel)
 {
-    QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(1440.0 / twipsPerPixel / 0.0254);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
+    QImage image = devicePicture(size, ratio, kTwipsPerInch / twipsPerPixel);
     image.fill(colour);
     return image;
 }
@@ -58,8 +57,9 @@ public:
     {
         m_left = left;
         m_top = top;
-        m_xScale = (right - left) != 0.0 ? m_image.width() / (right - left) : 0.0;
-        m_yScale = (bottom - top) != 0.0 ? m_image.height() / (bottom - top) : 0.0;
+        const QSize size = logicalSize(m_image);
+        m_xScale = (right - left) != 0.0 ? size.width() / (right - left) : 0.0;
+        m_yScale = (bottom - top) != 0.0 ? size.height() / (bottom - top) : 0.0;
     }
     void setColour(int foreground) override { m_colour = paletteColour(foreground); }
     void line(double x1, double y1, double x2, double y2) override
@@ -154,8 +154,9 @@ Eclittica::Eclittica(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclit
     PictEclittica->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_menus->setGeometry(0, 0, px(kWidthTwips), m_clientTop);
 
-    m_surface = blankImage(px(kWidthTwips), px(kHeightTwips), Qt::white, tpp);
-    m_chart = blankImage(px(kWidthTwips), px(kPictureHeightTwips), Qt::black, tpp);
+    const qreal ratio = devicePixelRatioF();
+    m_surface = blankImage(QSize(px(kWidthTwips), px(kHeightTwips)), ratio, Qt::white, tpp);
+    m_chart = blankImage(QSize(px(kWidthTwips), px(kPictureHeightTwips)), ratio, Qt::black, tpp);
     PictEclittica->setPixmap(QPixmap::fromImage(m_chart));
 
     // The right button over the window or the chart pops the open windows up.

@@ -26,6 +26,8 @@
 #include "eclipse/windows/general_circumstances.hpp"
 #include "eclipse/windows/lunar_local_circumstances.hpp"
 #include "frame/Icons.hpp"
+#include "platform/DevicePicture.hpp"
+#include "platform/twips.hpp"
 #include "platform/files.hpp"
 
 namespace orvo {
@@ -34,7 +36,6 @@ namespace {
 
 // The row of a horizon list that stands for the sub-lunar point.
 constexpr int kSubLunarRow = 146;
-constexpr double kWidthTwips = 9825;
 constexpr double kDesignHeightTwips = 4605;
 constexpr double kMaxHeightTwips = 5295;
 constexpr double kBottomGapTwips = 600;
@@ -585,16 +586,16 @@ void Limiti::resizeEvent(QResizeEvent* e)
     growSurface();
 }
 
-// The surface keeps its drawing and grows with the window.
+// The surface keeps its drawing and grows with the window; it is drawn at
+// the screen's pixel density.
 void Limiti::growSurface()
 {
-    if (m_image.width() >= QWidget::width() && m_image.height() >= QWidget::height()) return;
-    QImage grown(std::max(m_image.width(), QWidget::width()), std::max(m_image.height(), QWidget::height()),
-                 QImage::Format_RGB32);
+    const QSize shown = logicalSize(m_image);
+    const qreal ratio = devicePixelRatioF();
+    const bool sameRatio = m_image.isNull() || m_image.devicePixelRatio() == ratio;
+    if (sameRatio && shown.width() >= QWidget::width() && shown.height() >= QWidget::height()) return;
+    QImage grown = devicePicture(shown.expandedTo(QWidget::size()), ratio, kTwipsPerInch / host().screenTwipsPerPixel());
     grown.fill(palette().color(QPalette::Window));
-    const double dotsPerMetre = 1440.0 / host().screenTwipsPerPixel() / 0.0254;
-    grown.setDotsPerMeterX(static_cast<int>(dotsPerMetre));
-    grown.setDotsPerMeterY(static_cast<int>(dotsPerMetre));
     if (!m_image.isNull()) QPainter(&grown).drawImage(0, 0, m_image);
     m_image = grown;
 }

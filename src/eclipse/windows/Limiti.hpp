@@ -34,6 +34,8 @@ public:
 
     // The general report of the selected eclipse, as computed last.
     void ShowGeneralCircumstances();
+    // The window's width in twips; it opens centred across the frame's area.
+    static constexpr double kWidthTwips = 9825;
     // Makes the "&Grafico" entry visible (the event list does so for a lunar eclipse).
     void showChartEntry(bool visible);
     // The "&Grafico" entry and the "Grafico" button.

@@ -31,22 +31,34 @@ EclipseState siteState(double lon, double lat)
     return s;
 }
 
+// Device pixels per window pixel of the screens the pictures are drawn for.
+constexpr double kScreenRatios[] = {1.0, 1.25, 1.5, 2.0};
+
+int litPixels(const QImage& img, int x)
+{
+    int lit = 0;
+    for (int y = 0; y < img.height(); ++y) lit += (img.pixel(x, y) & 0xFFFFFFu) != 0;
+    return lit;
+}
+
 }  // namespace
 
 TEST(MapPicture, TwoMarkTogglesLeaveTheImageBitIdentical)
 {
     for (const QSize size : {QSize(1012, 700), QSize(1500, 930), QSize(640, 443)}) {
-        SCOPED_TRACE(size.width());
-        MapPicture p(size);
-        paintSomething(p);
-        const QImage before = p.image().copy();
-        const EclipseState s = siteState(0.5, 0.5);
-        orvo::ToggleObserverMark(s, p);
-        const QImage marked = p.image().copy();
-        EXPECT_NE(marked, before);
-        orvo::ToggleObserverMark(s, p);
-        EXPECT_EQ(p.image(), before);
-        EXPECT_EQ(p.DrawMode(), orvo::MapDrawMode::Copy);
+        for (const double ratio : kScreenRatios) {
+            SCOPED_TRACE(std::to_string(size.width()) + " at " + std::to_string(ratio));
+            MapPicture p(size, ratio);
+            paintSomething(p);
+            const QImage before = p.image().copy();
+            const EclipseState s = siteState(0.5, 0.5);
+            orvo::ToggleObserverMark(s, p);
+            const QImage marked = p.image().copy();
+            EXPECT_NE(marked, before);
+            orvo::ToggleObserverMark(s, p);
+            EXPECT_EQ(p.image(), before);
+            EXPECT_EQ(p.DrawMode(), orvo::MapDrawMode::Copy);
+        }
     }
 }
 
@@ -100,6 +112,59 @@ TEST(MapPicture, CoastlinePointAt958IsDrawnAnd958HalfIsNot)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) lit += (img.pixel(x, y) & 0xFFFFFFu) != 0;
     EXPECT_EQ(lit, 1);
+}
+
+TEST(MapPicture, ACoastlineIsOneDevicePixelWideAtEveryScreenDensity)
+{
+    // A coastline along the equator of a map centred on (0, 0), from map x
+    // 300 to 700 (y 350), drawn at the screen's density: the picture keeps
+    // its size in window pixels and its map units, the line is one device
+    // pixel wide.
+    EclipseState s = siteState(0, 0);
+    s.MapStyle.CoastlineColour[0] = 15;
+    for (int x = 300; x <= 700; x += 20) {
+        s.CoastlinePoints.push_back(0);
+        s.CoastlinePoints.push_back(static_cast<float>(2.0 * std::atan((x - 506.0) / 240.0) * 180.0 / 3.14159265358979323846));
+    }
+    for (const double ratio : kScreenRatios) {
+        SCOPED_TRACE(ratio);
+        MapPicture p(QSize(1012, 700), ratio);
+        EXPECT_EQ(p.size(), QSize(1012, 700));
+        EXPECT_EQ(p.image().size(), QSize(static_cast<int>(std::lround(1012 * ratio)), static_cast<int>(std::lround(700 * ratio))));
+        EXPECT_EQ(p.toMapUnits(QPointF(500, 350)), QPointF(500, 350));
+        p.Clear(0);
+        orvo::DrawCoastlines(s, p, nullptr);
+        const QImage& img = p.image();
+        for (const double mapX : {400.0, 500.0, 600.0}) {
+            const int column = static_cast<int>(mapX * ratio);
+            EXPECT_EQ(litPixels(img, column), 1) << mapX;
+            EXPECT_EQ(img.pixel(column, static_cast<int>(350 * ratio)) & 0xFFFFFFu, 0xFFFFFFu) << mapX;
+        }
+    }
+}
+
+TEST(MapPicture, TextsAreDrawnAtTheScreensDensity)
+{
+    // At twice the density a text is not the text of one density blown up:
+    // some of its 2 x 2 blocks of device pixels are lit only in part.
+    MapPicture p(QSize(200, 100), 2.0);
+    p.Clear(0);
+    p.SetForeColour(0xFFFFFF);
+    p.SetScale(0, 0, 200, 100);
+    p.Print(10, 10, "P.Nord");
+    const QImage& img = p.image();
+    int lit = 0;
+    int partial = 0;
+    for (int y = 0; y + 1 < img.height(); y += 2)
+        for (int x = 0; x + 1 < img.width(); x += 2) {
+            int n = 0;
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                n += (img.pixel(x + d.x(), y + d.y()) & 0xFFFFFFu) != 0;
+            lit += n > 0;
+            partial += n > 0 && n < 4;
+        }
+    EXPECT_GT(lit, 20);
+    EXPECT_GT(partial, lit / 4);
 }
 
 TEST(MapPicture, DeliveredCoastlinesDrawInTheirColour)

@@ -1063,6 +1063,30 @@ TEST(LimitsWindow, ResizingSnapsBackToTheLargestSize)
     EXPECT_NEAR(w->toolbar()->x() * 2 + w->toolbar()->width(), widget->width(), 1);
 }
 
+TEST(LimitsWindow, OpensClearOfTheMainWindowsCommandsAndYear)
+{
+    // The frame on a full-HD screen at 1.5 device pixels per pixel (1280 x 720
+    // window pixels), where the commands beside the picture came under the
+    // limits window, and on a larger one.
+    for (const QSize frameSize : {QSize(1280, 720), QSize(1600, 1000)}) {
+        SCOPED_TRACE(std::to_string(frameSize.width()) + " x " + std::to_string(frameSize.height()));
+        EclipseFixture f;
+        f.frame().resize(frameSize);
+        QApplication::processEvents();
+        Limiti* limits = openLimits(f, "1999", false, 1);
+        ASSERT_NE(limits, nullptr);
+        auto* main = qobject_cast<Eclipse*>(f.frame().openWindow(QStringLiteral("Eclipse")));
+        ASSERT_NE(main, nullptr);
+        const QWidget* limitsFrame = limits->parentWidget();
+        const QRect covered(limitsFrame->mapToGlobal(QPoint(0, 0)), limitsFrame->size());
+        for (const char* name : {"Calcolacmd", "Postazionecmd", "Ricercacmd", "Escicmd", "Anno401", "SoleLuna_0", "SoleLuna_1"}) {
+            const QWidget* control = child<QWidget>(main, name);
+            const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+            EXPECT_FALSE(covered.intersects(place)) << name;
+        }
+    }
+}
+
 TEST(LimitsWindow, LocalCircumstancesOfTheSolarEclipseAppearHere)
 {
     EclipseFixture f;
