@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMediaDevices>
+#include <QPluginLoader>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "atlas/F_Dati.hpp"
 #include "atlas/atlas_text.hpp"
 #include "atlas/moon_topics.hpp"
+#include "platform/WaveOutput.hpp"
 #include "platform/WavePlayer.hpp"
 #include "ui_fakes.hpp"
 
@@ -85,6 +88,15 @@ bool within(int ms, Done done)
 bool hasSoundDevice() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 }  // namespace
+
+// The player without its module is silent and ends every playback at once,
+// as without a device: the tests below would pass without it.
+TEST(SoundModule, LoadsFromTheProgramFolder)
+{
+    const QDir folder(QStringLiteral(ORVO_SOUND_MODULE_DIR));
+    QPluginLoader loader(folder.filePath(QString::fromLatin1(orvo::kWaveModuleName)));
+    EXPECT_NE(qobject_cast<orvo::WaveOutputModule*>(loader.instance()), nullptr) << loader.errorString().toStdString();
+}
 
 TEST(SoundWithoutDevice, TheTopicsAudioButtonComesBackWithinASecond)
 {
