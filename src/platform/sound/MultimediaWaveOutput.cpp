@@ -40,6 +40,9 @@ public:
             return;
         }
         m_effect.setAudioDevice(device);
+        // The sound effect keeps a source it could not read as failed and
+        // would not try it again: it is dropped, so that the file is read anew.
+        if (m_effect.status() == QSoundEffect::Error) m_effect.setSource(QUrl());
         m_effect.setSource(QUrl::fromLocalFile(path));
         m_effect.play();
     }
