@@ -20,6 +20,7 @@
 #include "frame/Icons.hpp"
 #include "frame/WindowRegistry.hpp"
 #include "frame/site_settings.hpp"
+#include "platform/Pictures.hpp"
 #include "platform/twips.hpp"
 
 namespace orvo {
@@ -132,7 +133,7 @@ F_Menu::F_Menu(AppServices services, QWidget* parent) : QMainWindow(parent), m_s
     setWindowIcon(icon(QStringLiteral("orvo")));
     m_area = new FrameArea(this);
     m_area->setObjectName(QStringLiteral("MDIArea"));
-    m_area->setPicture(QPixmap(QString::fromStdString((m_services.files.programDir() / kMoonPictureFile).string())));
+    m_area->setPicture(QPixmap::fromImage(readPictureOrNull(m_services.files.programDir() / kMoonPictureFile)));
     setCentralWidget(m_area);
     buildMenus();
     buildToolbar();
