@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QEvent>
 #include <QListWidget>
@@ -22,6 +21,7 @@
 #include "atlas/zoom_navigation.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/DevicePicture.hpp"
+#include "platform/Pictures.hpp"
 #include "platform/files.hpp"
 
 namespace orvo {
@@ -57,8 +57,6 @@ QString atlasText(const std::string& bytes)
     if (const auto utf8 = Windows1252ToUtf8(bytes)) return QString::fromStdString(*utf8);
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
-
-QString pathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 // The atlas pointer: a sighting ring with a cross, white on a dark outline,
 // its hot spot at the centre.
@@ -474,10 +472,9 @@ void F_Zoom::ShowZoomSquare()
     // The square is read whole before anything changes: a damaged square
     // leaves the view as it was.
     const std::filesystem::path picturePath = findNoCase(findNoCase(*folder, kZoomFolder), SquarePictureName(z));
-    QImageReader reader(pathText(picturePath));
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        report(Error{picturePath.string(), 0, "immagine non leggibile"});
+    const auto picture = readPicture(picturePath);
+    if (!picture) {
+        report(picture.error());
         return;
     }
     auto square = popola(*folder, z);
@@ -488,7 +485,7 @@ void F_Zoom::ShowZoomSquare()
     m_square = std::move(square).value();
     m_currentFeature = 0;
 
-    Quadro->setPicture(picture);
+    Quadro->setPicture(*picture);
     Quadro->show();
     Label1->show();
     Escizoom->setEnabled(true);
@@ -512,8 +509,7 @@ void F_Zoom::ShowZoomSquare()
     Crateri1->hide();
 
     m_arrowPicture = QString::fromLatin1(ArrowPictureName(z));
-    QImageReader arrow(pathText(findNoCase(host().services().files.programDir(), ArrowPictureName(z))));
-    Picture1->setPicture(arrow.read());
+    Picture1->setPicture(readPictureOrNull(findNoCase(host().services().files.programDir(), ArrowPictureName(z))));
     Picture1->show();
 }
 
@@ -599,10 +595,8 @@ void F_Zoom::craters(int featureId, const QColor& colour)
     Picturecratere->hide();
     Picturecratere->setPixmap(QPixmap());
     if (const auto closeUp = folder ? FeatureCloseUpPath(*folder, feature->Name) : std::nullopt) {
-        QImageReader reader(pathText(*closeUp));
-        const QImage picture = reader.read();
-        if (!picture.isNull()) {
-            Picturecratere->setPixmap(screenPixmap(picture, Picturecratere->devicePixelRatioF()));
+        if (const auto picture = readPicture(*closeUp)) {
+            Picturecratere->setPixmap(screenPixmap(*picture, Picturecratere->devicePixelRatioF()));
             Craterezoom->show();
         }
     }

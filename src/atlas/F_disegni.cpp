@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +17,7 @@
 #include "frame/WindowHost.hpp"
 #include "frame/site_settings.hpp"
 #include "platform/DevicePicture.hpp"
+#include "platform/Pictures.hpp"
 #include "platform/files.hpp"
 
 namespace orvo {
@@ -28,12 +28,6 @@ constexpr int kHelpContext = 2200;
 
 constexpr int kCraterList = 0;
 constexpr int kFeatureList = 2;
-
-QImage readPicture(const std::filesystem::path& file)
-{
-    QImageReader reader(QString::fromStdString(file.string()));
-    return reader.read();
-}
 
 QString nativePath(const std::filesystem::path& file)
 {
@@ -129,9 +123,9 @@ F_disegni::F_disegni(WindowHost& host) : ChildWindow(host, QStringLiteral("F_dis
     const auto folder = host.dataFolder();
     const std::filesystem::path drawings = folder ? findNoCase(*folder, kDrawingsFolder) : std::filesystem::path();
     if (folder) {
-        m_map = readPicture(findNoCase(drawings, kDrawingsMapFile)).convertToFormat(QImage::Format_RGB32);
+        m_map = readPictureOrNull(findNoCase(drawings, kDrawingsMapFile)).convertToFormat(QImage::Format_RGB32);
         showMap(m_map);
-        showDrawing(readPicture(findNoCase(drawings, kDrawingsOpeningFile)));
+        showDrawing(readPictureOrNull(findNoCase(drawings, kDrawingsOpeningFile)));
     }
     testodisegno->hide();
     picturecmd->hide();
@@ -199,13 +193,13 @@ void F_disegni::Combo1_Click(int index)
     Messenger& messages = *host().services().messages;
     const auto folder = host().dataFolder();
     const auto picture = folder ? DrawingPicturePath(*folder, e) : std::nullopt;
-    const QImage drawn = picture ? readPicture(*picture) : QImage();
-    showDrawing(drawn);
+    const auto drawn = picture ? readPicture(*picture) : Result<QImage>(Error{});
+    showDrawing(drawn ? *drawn : QImage());
     const auto text = folder ? DrawingTextPath(*folder, e) : std::nullopt;
     const auto bytes = text ? readFile(*text) : Result<std::string>(Error{});
     // Shown as plain text whatever it holds: rich text is stripped, never rendered.
     testodisegno->setPlainText(bytes ? QString::fromStdString(DrawingDescriptionText(*bytes)) : QString());
-    if (drawn.isNull()) {
+    if (!drawn) {
         messages.error(this, QStringLiteral("Impossibile leggere il disegno ") +
                                  (picture ? nativePath(*picture) : fromCodePage(e.PictureName)));
     }

@@ -259,6 +259,9 @@ Result<SquareTextFiles> LoadSquareTextFiles(const fs::path& dataDir)
     if (!craters) return craters.error();
     auto maria = DescriptionFile::Load(findNoCase(zoom, kMareTextFile));
     if (!maria) return maria.error();
+    // An empty file describes nothing: its damage, not the squares' that name its entries.
+    for (const DescriptionFile* file : {&craters.value(), &maria.value()})
+        if (file->recordCount() == 0) return Error{file->fileName(), 0, "file vuoto"};
     return SquareTextFiles{std::move(craters).value(), std::move(maria).value()};
 }
 

@@ -142,6 +142,8 @@ struct SquareTextFiles {
     DescriptionFile Craters;   // crateri.lun
     DescriptionFile Maria;     // marimont.lun
 };
+// Reads DATA/zoom/crateri.lun and marimont.lun; fails, naming the file, on
+// one that cannot be read, is not whole records or holds no record at all.
 Result<SquareTextFiles> LoadSquareTextFiles(const std::filesystem::path& dataDir);
 
 // What the window keeps of the square shown: its list, its hot spots and

@@ -1,9 +1,10 @@
 #include "frame/Backdrop.hpp"
 
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "platform/Pictures.hpp"
 
 namespace orvo {
 
@@ -62,9 +63,7 @@ QImage quietBackdrop(QSize size, QColor base, const QImage& picture)
 
 QImage moonPictureAt(const QString& file, int side)
 {
-    QImageReader reader(file);
-    reader.setScaledSize(QSize(side, side));
-    return reader.read().convertToFormat(QImage::Format_RGB32);
+    return readPictureOrNull(file.toStdString(), QSize(side, side)).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace orvo

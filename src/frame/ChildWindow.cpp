@@ -9,6 +9,7 @@
 
 #include "frame/Backdrop.hpp"
 #include "frame/WindowHost.hpp"
+#include "platform/Pictures.hpp"
 #include "platform/twips.hpp"
 
 namespace orvo {
@@ -112,7 +113,7 @@ void ChildWindow::keyPressEvent(QKeyEvent* event)
 void ChildWindow::showBackdrop()
 {
     const auto file = m_host.services().files.programDir() / kMoonPictureFile;
-    m_backdropPicture = QImage(QString::fromStdString(file.string()));
+    m_backdropPicture = readPictureOrNull(file);
     m_hasBackdrop = true;
     update();
 }

@@ -108,29 +108,31 @@ F_Configura::F_Configura(WindowHost& host) : ChildWindow(host, QStringLiteral("F
     Modifica->setVisible(!site.DataPath.empty());
     setWindowTitle(QStringLiteral("LA ORVO - Versione ") + QStringLiteral("4.01")
                    + QStringLiteral(" - Programma di configurazione") + QString(12, QLatin1Char(' ')));
-    loadPlaces(site.PlaceName);
+    loadPlaces(site);
     if (site.DeltaTFlag == "N") DeltaT->setChecked(false);
 
     setDesign(6015, 4785, 1850, 1100, true, Scaling::WindowOnly);
 }
 
-void F_Configura::loadPlaces(const std::string& storedName)
+void F_Configura::loadPlaces(const SiteSettings& site)
 {
     const auto path = host().services().files.readPath(kLocalityFile);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;  // no list: nothing to choose
     auto places = readLocalityList(path);
     if (!places) {
-        // A damaged list is shown empty and never written over.
+        // A damaged list is shown empty and never written over; the boxes
+        // show the stored site, so that "&Ok" keeps it unless the user edits it.
         host().services().messages->error(
             host().frameWidget(), QStringLiteral("L'elenco delle località non può essere letto (%1). "
                                     "Il file non sarà modificato.")
                          .arg(QString::fromStdString(places.error().message())));
+        showPlace(site.PlaceName, site.Latitude, site.Longitude);
         return;
     }
     m_places = *places;
     m_placesRead = true;
-    const int selected = selectLocality(m_places, storedName);
+    const int selected = selectLocality(m_places, site.PlaceName);
     {
         const QSignalBlocker block(Combo1);
         for (int i = 0; i < m_places.count; ++i)
@@ -146,9 +148,14 @@ void F_Configura::Combo1_Click(int index)
     const LocalityEntry& entry = m_places.entries[static_cast<std::size_t>(index)];
     const bool fixed = LocalityList::isFixed(index);
     for (QLineEdit* b : {LOCALI, LATITUDI, LONGITUDI}) b->setReadOnly(fixed);
-    LOCALI->setText(QString::fromStdString(entry.Name));
-    LATITUDI->setText(QString::fromStdString(formatUserNumber(entry.Latitude)));
-    LONGITUDI->setText(QString::fromStdString(formatUserNumber(entry.Longitude)));
+    showPlace(entry.Name, entry.Latitude, entry.Longitude);
+}
+
+void F_Configura::showPlace(const std::string& name, double latitude, double longitude)
+{
+    LOCALI->setText(QString::fromStdString(name));
+    LATITUDI->setText(QString::fromStdString(formatUserNumber(latitude)));
+    LONGITUDI->setText(QString::fromStdString(formatUserNumber(longitude)));
     FUSO->setText(QString::number(m_timeZone));
 }
 

@@ -8,6 +8,7 @@
 
 #include "frame/ChildWindow.hpp"
 #include "frame/locality_list.hpp"
+#include "frame/site_settings.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -35,7 +36,11 @@ private:
     bool queryClose() override;
     void unloaded() override;
 
-    void loadPlaces(const std::string& storedName);
+    // Fills Combo1 from the place list and selects the stored place; when the
+    // list cannot be read, the boxes show the stored site instead.
+    void loadPlaces(const SiteSettings& site);
+    // The boxes show a place, its coordinates (degrees) and the time zone.
+    void showPlace(const std::string& name, double latitude, double longitude);
     // The selected entry when it is one of the user's own (22 to 40), else -1.
     int editableEntry() const;
     // Stores a coordinate box into the selected user's entry.

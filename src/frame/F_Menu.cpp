@@ -24,6 +24,7 @@
 #include "frame/Icons.hpp"
 #include "frame/WindowRegistry.hpp"
 #include "frame/site_settings.hpp"
+#include "platform/Pictures.hpp"
 #include "platform/twips.hpp"
 
 namespace orvo {

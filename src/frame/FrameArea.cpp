@@ -1,12 +1,12 @@
 #include "frame/FrameArea.hpp"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "frame/ChildWindow.hpp"
+#include "platform/Pictures.hpp"
 
 namespace orvo {
 
@@ -63,7 +63,8 @@ bool FrameArea::eventFilter(QObject* watched, QEvent* event)
 void FrameArea::setPictureFile(const QString& file)
 {
     m_file = file;
-    m_pictureSize = QImageReader(file).size();
+    const auto size = readPictureSize(file.toStdString());
+    m_pictureSize = size ? *size : QSize();
     m_scaled = QPixmap();
     viewport()->update();
 }
@@ -87,9 +88,7 @@ void FrameArea::paintEvent(QPaintEvent* event)
     const qreal ratio = devicePixelRatioF();
     const QSize device = target.size() * ratio;
     if (m_scaled.size() != device) {
-        QImageReader reader(m_file);
-        reader.setScaledSize(device);
-        m_scaled = QPixmap::fromImage(reader.read());
+        m_scaled = QPixmap::fromImage(readPictureOrNull(m_file.toStdString(), device));
         m_scaled.setDevicePixelRatio(ratio);
         if (m_scaled.isNull()) return;
     }

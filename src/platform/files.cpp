@@ -1,5 +1,6 @@
 #include "platform/files.hpp"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +99,77 @@ void syncFolder(const fs::path& folder)
     ::close(fd);
 }
 
+// The temporary files of the writes of name: "." + name + "." followed by the
+// six letters or digits that mkostemp puts in.
+constexpr std::size_t kTemporarySuffixLength = 6;
+
+bool isTemporaryOf(const std::string& entry, const std::string& name)
+{
+    const std::string prefix = "." + name + ".";
+    if (entry.size() != prefix.size() + kTemporarySuffixLength || entry.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(entry[i]);
+        if (!std::isalnum(c)) return false;
+    }
+    return true;
+}
+
+// An exclusive lock on a folder, held while the temporaries in it are looked
+// over and a new one is made and locked: a temporary is never seen between
+// its creation and its lock.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+        : m_fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_fd < 0) return;
+        int locked;
+        do locked = ::flock(m_fd, LOCK_EX);
+        while (locked != 0 && errno == EINTR);
+        m_held = locked == 0;
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool held() const { return m_held; }
+
+private:
+    int m_fd;
+    bool m_held = false;
+};
+
+// Removes the temporaries of name in folder that writes killed before their
+// rename left behind: regular files only (a link, a folder or a FIFO of that
+// name stays, and no link is followed), and only those no write in progress
+// holds locked.
+void removeStaleTemporaries(const fs::path& folder, const std::string& name)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!isTemporaryOf(it->path().filename().string(), name)) continue;
+        const std::string entry = it->path().string();
+        struct stat seen {};
+        if (::lstat(entry.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode)) continue;
+        const int fd = ::open(entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened {};
+        if (::fstat(fd, &opened) == 0 && opened.st_dev == seen.st_dev && opened.st_ino == seen.st_ino &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // Still the same file under that name when it goes.
+            struct stat now {};
+            if (::lstat(entry.c_str(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino)
+                ::unlink(entry.c_str());
+        }
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 Status writeFileAtomic(const fs::path& path, const std::string& content)
@@ -107,9 +180,16 @@ Status writeFileAtomic(const fs::path& path, const std::string& content)
     if (!folder.empty()) fs::create_directories(folder, ec);
 
     // A temporary file of this write only, created exclusively: never an
-    // existing file, never through a symbolic link.
+    // existing file, never through a symbolic link. It stays locked while the
+    // write goes on; those of earlier writes that were killed are removed.
     std::string temporary = (folder / ("." + name + ".XXXXXX")).string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    int fd = -1;
+    {
+        const FolderLock lock(folder);
+        if (lock.held()) removeStaleTemporaries(folder, name);
+        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd >= 0) ::flock(fd, LOCK_EX);
+    }
     if (fd < 0) return Error{name, 0, "impossibile scrivere il file"};
     const auto fail = [&](const char* cause) {
         ::unlink(temporary.c_str());
@@ -123,8 +203,12 @@ Status writeFileAtomic(const fs::path& path, const std::string& content)
         ::close(fd);
         return fail("errore di scrittura");
     }
-    if (::close(fd) != 0) return fail("errore di scrittura");
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("impossibile sostituire il file");
+    // Renamed while still open and locked: never taken for a stale one.
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::close(fd);
+        return fail("impossibile sostituire il file");
+    }
+    ::close(fd);
     syncFolder(folder);
     return {};
 }

@@ -26,7 +26,10 @@ std::filesystem::path joinNoCase(const std::filesystem::path& root, const std::s
 // link), synced before the rename, and removed on every failure; the folder
 // is synced after the rename. Two saves of one file at once leave one of
 // them whole, never a mix. The new file keeps the permission bits of the one
-// it replaces. Creates the folder when missing.
+// it replaces. Creates the folder when missing. The temporary files of this
+// name that earlier writes left behind when they were killed (regular files
+// named "." + name + "." and six letters or digits, held by no write in
+// progress) are removed first; nothing else is touched and no link followed.
 Status writeFileAtomic(const std::filesystem::path& path, const std::string& content);
 
 // Largest file readFile takes, in bytes: far above the largest delivered file.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include "ephemeris/MoonWindow.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
+#include "platform/Pictures.hpp"
 #include "selenography/colongitude.hpp"
 #include "selenography/terminator.hpp"
 
@@ -126,8 +126,7 @@ F_terminatore::F_terminatore(WindowHost& host) : SelenographicWindow(host, kTerm
     openCalculator();
     // The unturned Moon until the first computation; nothing when it cannot be read.
     if (host.dataFolder()) {
-        QImageReader reader(QString::fromStdString(terminatorPicturePath(*host.dataFolder(), 0.0).string()));
-        const QImage first = reader.read();
+        const QImage first = readPictureOrNull(terminatorPicturePath(*host.dataFolder(), 0.0));
         if (!first.isNull()) {
             m_loaded = first.convertToFormat(QImage::Format_RGB32);
             showPicture(m_loaded);
@@ -190,11 +189,7 @@ bool F_terminatore::loadPicture(double rotation)
                : host().dataPath() + QStringLiteral("\\") + QString::fromLatin1(kTerminatorFolder) +
                      QStringLiteral("\\") + QString::fromStdString(terminatorPictureName(rotation));
     m_pictureFile = file;
-    QImage image;
-    if (folder) {
-        QImageReader reader(file);
-        image = reader.read();
-    }
+    const QImage image = folder ? readPictureOrNull(terminatorPicturePath(*folder, rotation)) : QImage();
     if (image.isNull()) {
         m_loaded = QImage();
         showPicture(m_loaded);

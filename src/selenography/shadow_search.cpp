@@ -37,10 +37,12 @@ constexpr double kSmallestHalvedStep = 0.0005;
 constexpr double kLargestStepChange = 90.0;
 // The next crossing of the same longitude comes about 29.5 days later.
 constexpr double kNextCrossingDelayDays = 25.0;
-// Days before the mean phase the search starts at (two steps, about 24
-// degrees of longitude): the true crossing of a target near a quarter's own
-// longitude can come up to a day before the mean phase.
+// Days before the mean phase the search starts at: a lunation, so that the
+// crossing before the last quarter's is looked at too, and two steps (about
+// 24 degrees of longitude), since the true crossing of a target near a
+// quarter's own longitude can come up to a day before the mean phase.
 constexpr double kStartMarginDays = 2.0;
+constexpr double kStartLeadDays = kSynodicMonthDays + kStartMarginDays;
 
 constexpr const char* kSearchTitle = "Ricerca di coordinate selenografiche precise";
 constexpr const char* kLongitudeCaption = "Longitudine selenografica richiesta: ";
@@ -89,7 +91,8 @@ std::string twoDigits(int n) { return formatPattern(n, "00"); }
 
 bool shadowSearchYearAccepted(double startYear)
 {
-    return startYear > kLastRefusedShadowSearchYear && std::floor(startYear) == startYear;
+    return startYear > kLastRefusedShadowSearchYear && startYear <= kLastShadowSearchYear &&
+           std::floor(startYear) == startYear;
 }
 
 double shadowSearchStartQuarter(double targetLongitudeDeg)
@@ -123,8 +126,9 @@ std::optional<LongitudeCrossing> searchLongitudeCrossing(double fromJd, double t
     double h = kDayStep;
     double t0 = fromJd;
     double L0 = sunSelenographicAt(t0, deltaTFlag, tables, work).Longitude;
-    for (;;) {
-        if (t0 - fromJd > kLongestCrossingSearchDays) return std::nullopt;
+    // Counted, so that an instant at which adding a day is lost still ends.
+    for (int step = 0;; ++step) {
+        if (step == kLongestCrossingSearchDays) return std::nullopt;
         const double t1 = t0 + h;
         double L1 = sunSelenographicAt(t1, deltaTFlag, tables, work).Longitude;
         unwrapStep(L0, L1);
@@ -180,9 +184,9 @@ std::vector<ShadowConfigurationRow> searchShadowConfigurations(const ShadowSearc
     if (target >= kDegreesPerTurn) target = 0.0;  // -1e-17 raised by 360
 
     EphemerisWorkValues work;
-    double from = shadowSearchStartJd(Y, target) - kStartMarginDays;
+    double from = shadowSearchStartJd(Y, target) - kStartLeadDays;
     const double lastYear = Y + (kShadowSearchYears - 1);
-    for (;;) {
+    for (int found = 0; found < kMostShadowSearchCrossings; ++found) {
         const auto crossing = searchLongitudeCrossing(from, target, deltaTFlag, tables, work);
         if (!crossing) break;
         const ShadowConfigurationRow row = shadowConfigurationRow(*crossing);

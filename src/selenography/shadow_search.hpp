@@ -19,6 +19,13 @@ namespace orvo {
 
 // The search starts in a year after this one (the Gregorian calendar throughout).
 inline constexpr double kLastRefusedShadowSearchYear = 1582.0;
+// The last start year the search serves whole. Its start counts 12.3685
+// lunations a year (Meeus ch. 47), a Julian year's worth: against the
+// calendar it comes about 0.0068 day later each year after 2000. One lunation
+// of lead keeps it before the first crossing of the start year up to this
+// year, for every target and with or without delta T; in 5802 a target just
+// above 180 would lose its January crossing.
+inline constexpr double kLastShadowSearchYear = 5801.0;
 // Years searched: the start year and the two that follow.
 inline constexpr int kShadowSearchYears = 3;
 
@@ -41,8 +48,9 @@ struct ShadowSearchRequest {
     float Tolerance = kShadowTolerances[kDefaultShadowTolerance];  // degrees
 };
 
-// Whether the search accepts a start year: a whole year above 1582 (a year
-// with a fraction would cut the three years short at one end).
+// Whether the search accepts a start year: a whole year from 1583 to
+// kLastShadowSearchYear (a year with a fraction would cut the three years
+// short at one end; "9e9", "1e300", infinities and NaN are refused).
 bool shadowSearchYearAccepted(double startYear);
 
 // The quarter of the lunation the search starts at for a target longitude
@@ -84,8 +92,9 @@ struct LongitudeCrossing {
 // below 360 is found in the step through 0 as well as any other), then eleven
 // halvings of the bracketing step. A value equal to the target at a step's
 // end does not bracket it. Nothing when no crossing comes within
-// kLongestCrossingSearchDays, which only a target outside 0..360 can cause.
-inline constexpr double kLongestCrossingSearchDays = 60.0;
+// kLongestCrossingSearchDays day steps, which only a target outside 0..360
+// or an instant too large for a day to count can cause.
+inline constexpr int kLongestCrossingSearchDays = 60;
 std::optional<LongitudeCrossing> searchLongitudeCrossing(double fromJd, double targetLongitudeDeg,
                                                          const std::string& deltaTFlag,
                                                          const EphemerisTables& tables, EphemerisWorkValues& work);
@@ -112,11 +121,16 @@ ShadowConfigurationRow shadowConfigurationRow(const LongitudeCrossing& crossing)
 // mean phase of shadowSearchStartJd on, one a lunation, each next one looked
 // for from 25 days after the last: those dated in years Y..Y+2 whose latitude
 // differs from request.TargetLatitude by no more than request.Tolerance (the
-// difference rounded to single precision). The search starts two days before
-// that mean phase, so that a crossing of a target near a quarter's own
-// longitude that comes just before the mean phase is not lost, and ends at
-// the first crossing dated after Y+2. In time order; empty for a refused
-// start year. About 750 evaluations of the Sun's selenographic position.
+// difference rounded to single precision). The search starts one lunation
+// and two days before that mean phase: the mean phase of a last quarter
+// can follow a crossing of the start year (a target just above 180 is
+// crossed just before the new moon that opens the lunation), and a crossing
+// of a target near a quarter's own longitude can come a day before the
+// mean phase. It ends at the first crossing dated after Y+2, and after at
+// most kMostShadowSearchCrossings crossings. In time order; empty for a
+// refused start year. About 770 evaluations of the Sun's selenographic
+// position.
+inline constexpr int kMostShadowSearchCrossings = 60;
 std::vector<ShadowConfigurationRow> searchShadowConfigurations(const ShadowSearchRequest& request,
                                                                const std::string& deltaTFlag,
                                                                const EphemerisTables& tables);

@@ -466,6 +466,21 @@ TEST(ZoomFiles, MissingFilesOfASquareAreReportedByName)
     EXPECT_FALSE(popola(dir.path(), 0).ok());
 }
 
+// An empty description file leaves the square's hot spots naming entries
+// that do not exist: the empty file is the one reported.
+TEST(ZoomFiles, EmptyDescriptionFileIsReportedAgainstItself)
+{
+    for (const char* empty : {"crateri.lun", "marimont.lun"}) {
+        SCOPED_TRACE(empty);
+        orvo::test::TempDir dir;
+        fs::copy(kDataDir / "zoom", dir.path() / "zoom");
+        dir.write(std::string("zoom/") + empty, "");
+        const auto z = popola(dir.path(), 13);
+        ASSERT_FALSE(z.ok());
+        EXPECT_EQ(z.error().message(), std::string(empty) + ": file vuoto");
+    }
+}
+
 TEST(ZoomFiles, FeatureFileNameDropsBlanksAndFullStops)
 {
     const struct {

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -661,4 +664,48 @@ TEST(ZoomWindow, ADamagedIndexIsReportedAndTheWindowStillOpens)
     f.clickMoon(3000, 2700);
     EXPECT_FALSE(f.shown("Quadro"));
     EXPECT_EQ(f.messages.messages.size(), 2u);
+}
+
+// A FIFO, a folder or a device where a square's picture belongs is refused
+// at once, without waiting on it: the window says so and stays usable.
+TEST(ZoomWindow, ASpecialFileInPlaceOfASquaresPictureIsReportedAndTheWindowGoesOn)
+{
+    const struct {
+        const char* source;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"folder", [](const fs::path& p) { fs::create_directories(p); }},
+        {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        ZoomFixture f;
+        const fs::path picture = f.data() / "zoom" / "luna13.gif";
+        fs::remove(picture);
+        c.make(picture);
+        F_Zoom* w = f.open();
+        f.clickMoon(3000, 2700);
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_EQ(f.messages.last(), "Dati dell'atlante non leggibili (luna13.gif: non è un file ordinario).");
+        EXPECT_FALSE(f.shown("Quadro"));
+        EXPECT_TRUE(f.shown("Esci"));
+        // Another square opens as usual.
+        f.clickMoon(100, 100);
+        EXPECT_EQ(w->currentSquare(), 1);
+        EXPECT_TRUE(f.shown("Quadro"));
+        EXPECT_EQ(f.messages.messages.size(), 1u);
+    }
+}
+
+// An empty crater file is named in the message, not the square's hot spots.
+TEST(ZoomWindow, AnEmptyCraterFileIsReportedByItsName)
+{
+    ZoomFixture f;
+    f.write(f.data() / "zoom" / "crateri.lun", "");
+    f.open();
+    f.clickMoon(3000, 2700);
+    ASSERT_EQ(f.messages.messages.size(), 1u);
+    EXPECT_EQ(f.messages.last(), "Dati dell'atlante non leggibili (crateri.lun: file vuoto).");
+    EXPECT_FALSE(f.shown("Quadro"));
 }

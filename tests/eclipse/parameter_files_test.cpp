@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "../temp_dir.hpp"
 #include "eclipse/engine/parameter_files.hpp"
 #include "eclipse_test_support.hpp"
@@ -166,6 +168,58 @@ TEST(EclipseParameterFiles, DamagedFilesAreRefusedWithTheirName)
         ASSERT_FALSE(loaded);
         EXPECT_EQ(loaded.error().file, c.file);
         EXPECT_NE(loaded.error().message().find(c.file), std::string::npos) << loaded.error().message();
+    }
+}
+
+// A coefficient out of range is shown in exponent form, not with hundreds
+// of digits.
+TEST(EclipseParameterFiles, OutOfRangeCoefficientIsShownInExponentForm)
+{
+    struct Case {
+        const char* file;
+        std::size_t offset;
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {{"Latitluna.coe", 16, 1e300, "Latitluna.coe: coefficiente fuori campo: 1e+300"},
+                          {"Latitluna.coe", 16, -2.5e307, "Latitluna.coe: coefficiente fuori campo: -2.5e+307"},
+                          {"Nutazion.par", 8, 1.25e20, "Nutazion.par: coefficiente fuori campo: 1.25e+20"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        DamagedFolder d;
+        d.edit(c.file, [&](auto& b) { poke(b, c.offset, c.value); });
+        const auto loaded = orvo::LoadEclipseParameterFiles(d.files);
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error().message(), c.shown);
+    }
+}
+
+// Something other than a regular file where World.dat belongs is named for
+// what it is; only a file that is not there is missing.
+TEST(EclipseParameterFiles, SpecialFileInPlaceOfTheCoastlineIsNotARegularFile)
+{
+    struct Case {
+        const char* source;
+        std::function<void(const fs::path&)> make;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "World.dat: non è un file ordinario"},
+        {"folder", [](const fs::path& p) { fs::create_directories(p / "x"); }, "World.dat: non è un file ordinario"},
+        {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "World.dat: non è un file ordinario"},
+        {"missing", [](const fs::path&) {}, "World.dat: file mancante"},
+        {"link to nothing", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "nessuno", p); },
+         "World.dat: file mancante"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        DamagedFolder d;
+        fs::remove(d.folder / "World.dat");
+        c.make(d.folder / "World.dat");
+        const auto loaded = orvo::LoadEclipseParameterFiles(d.files);
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error().message(), c.shown);
     }
 }
 

@@ -266,6 +266,52 @@ TEST(SiteWindow, UnreadablePlaceListIsNeverOverwritten)
     EXPECT_EQ(slurp(userList), damaged);
 }
 
+// With no list to choose from, the boxes show the stored site: "&Ok" keeps
+// it as it was, and a site typed into the boxes is still saved.
+TEST(SiteWindow, UnreadablePlaceListNeverWipesTheStoredSite)
+{
+    const std::string stored = "9.1895,45.4643,\"Milano\",\"\",2,\"N\",\"C:\\ORVO_4_0_1\"\r\n";
+    struct Case {
+        const char* source;
+        bool folder;
+        const char* list;
+    };
+    const Case cases[] = {{"empty file", false, ""},
+                          {"only blanks and line ends", false, "  \r\n\r\n"},
+                          {"damaged line", false, "\"Casa\",12.5,41.9\r\n\"Monte\",9.19,nord\r\n"},
+                          {"folder", true, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        SiteFixture f;
+        f.frame().percorso = "C:\\ORVO_4_0_1";
+        const auto site = f.user.write(orvo::kSiteSettingsFile, stored);
+        if (c.folder) {
+            std::filesystem::create_directories(f.user / orvo::kLocalityFile);
+        } else {
+            f.user.write(orvo::kLocalityFile, c.list);
+        }
+        f.open("F_Configura");
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_EQ(f.box("LOCALI")->text(), "Milano");
+        EXPECT_EQ(f.box("LATITUDI")->text(), "45,4643");
+        EXPECT_EQ(f.box("LONGITUDI")->text(), "9,1895");
+        EXPECT_EQ(f.box("FUSO")->text(), "2");
+        EXPECT_FALSE(f.find<QCheckBox>("DeltaT")->isChecked());
+        EXPECT_FALSE(f.box("LOCALI")->isReadOnly());
+        f.click("ok");
+        EXPECT_EQ(f.frame().openWindow("F_Configura"), nullptr);
+        EXPECT_EQ(slurp(site), stored);
+
+        // The boxes stay the user's to change.
+        f.open("F_Configura");
+        f.box("LOCALI")->setText("Bergamo");
+        f.box("LATITUDI")->setText("45,698");
+        f.box("LONGITUDI")->setText("9,677");
+        f.click("ok");
+        EXPECT_EQ(slurp(site), "9.677,45.698,\"Bergamo\",\"\",2,\"N\",\"C:\\ORVO_4_0_1\"\r\n");
+    }
+}
+
 TEST(SiteWindow, EmptyPlaceListOrAFolderInItsPlaceIsDamageAndNeverOverwritten)
 {
     struct Case {

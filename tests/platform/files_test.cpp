@@ -9,8 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files.hpp"
 #include "platform/list_input.hpp"
@@ -122,6 +125,43 @@ TEST(Files, ConcurrentSavesNeverMakeAMixedFileLive)
     const std::string last = orvo::test::slurp(file);
     EXPECT_TRUE(last == first || last == second);
     EXPECT_TRUE(othersThan(dir.path(), "Eclipse.cfg").empty());
+}
+
+// A save killed before its rename leaves its temporary file behind; the next
+// save of that file removes it, and only what such a save could have left.
+TEST(Files, TemporariesOfKilledSavesGoAtTheNextSave)
+{
+    TempDir dir;
+    const auto file = dir.write("Eclipse.cfg", "old");
+    const auto elsewhere = dir.write("altro/segreto.txt", "keep");
+    const std::vector<std::string> stale = {".Eclipse.cfg.Ab3dE9", ".Eclipse.cfg.000000"};
+    for (const auto& name : stale) dir.write(name, "half a save");
+    // Kept: other names, a link, a folder and a FIFO of the pattern, and the
+    // temporary of a save still in progress (locked by its writer).
+    const std::vector<std::string> kept = {".Eclipse.cfg.Ab3dE", ".Eclipse.cfg.Ab3dE9x", ".Eclipse.cfg.Ab-dE9",
+                                           ".Coordpri.dat.Ab3dE9", "Eclipse.cfg.Ab3dE9", ".Eclipse.cfg.Link01",
+                                           ".Eclipse.cfg.Dir001", ".Eclipse.cfg.Fifo01", ".Eclipse.cfg.Live01"};
+    for (const auto& name : {kept[0], kept[1], kept[2], kept[3], kept[4]}) dir.write(name, "not ours");
+    fs::create_symlink(elsewhere, dir / kept[5]);
+    fs::create_directories(dir / kept[6]);
+    ASSERT_EQ(::mkfifo((dir / kept[7]).c_str(), 0600), 0);
+    const auto live = dir.write(kept[8], "a save going on");
+    const int liveFd = ::open(live.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(liveFd, 0);
+    ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
+
+    ASSERT_TRUE(orvo::writeFileAtomic(file, "new"));
+    EXPECT_EQ(orvo::test::slurp(file), "new");
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(fs::symlink_status(dir / name))) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(dir / name))) << name;
+    EXPECT_TRUE(fs::is_symlink(dir / kept[5]));
+    EXPECT_EQ(orvo::test::slurp(elsewhere), "keep");
+    EXPECT_EQ(orvo::test::slurp(live), "a save going on");
+
+    // Once its writer is gone, the last one goes too.
+    ::close(liveFd);
+    ASSERT_TRUE(orvo::writeFileAtomic(file, "newer"));
+    EXPECT_FALSE(fs::exists(live));
 }
 
 TEST(Files, SavedFileKeepsThePermissionsOfTheFileItReplaces)

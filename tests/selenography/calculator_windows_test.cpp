@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -404,12 +407,20 @@ TEST(F_terminatore, ThePictureIsShownAtItsOwnSizeBesideTheInputFrame)
 // picture, nothing drawn.
 TEST(F_terminatore, MissingOrUnreadablePictureGivesAMessageAndAnEmptyPicture)
 {
-    for (const bool damaged : {false, true}) {
-        SCOPED_TRACE(damaged ? "unreadable" : "missing");
+    enum class Picture { Missing, Unreadable, Fifo };
+    for (const Picture kind : {Picture::Missing, Picture::Unreadable, Picture::Fifo}) {
+        SCOPED_TRACE(kind == Picture::Missing ? "missing" : kind == Picture::Unreadable ? "unreadable" : "FIFO");
         CalculatorFixture f(false);
-        if (damaged)
-            for (const std::string& name : orvo::terminatorPictureNames())
-                f.program.write("ORVO_4_0_1/terminatore/" + name, "not a picture");
+        for (const std::string& name : orvo::terminatorPictureNames()) {
+            const std::string file = "ORVO_4_0_1/terminatore/" + name;
+            if (kind == Picture::Unreadable) f.program.write(file, "not a picture");
+            // A FIFO without a writer: read by a plain open, it would never answer.
+            if (kind == Picture::Fifo) {
+                f.program.write(file, "");
+                std::filesystem::remove(f.program / file);
+                ASSERT_EQ(::mkfifo((f.program / file).c_str(), 0600), 0);
+            }
+        }
         f.open("F_terminatore");
         auto* w = terminatorWindow(f);
         ASSERT_NE(w, nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,69 @@ TEST(ShadowSearch, CrossingJustBeforeTheStartPhaseIsNotLost)
     }
 }
 
+// The mean last quarter the search starts from for a target above 180 comes
+// after the new moon that opens its lunation, and a target just above 180 is
+// crossed just before that new moon: in 2000 on 6 January. The search looks
+// a lunation further back, so that crossing is listed.
+TEST(ShadowSearch, CrossingBeforeTheLastQuartersLunationIsNotLost)
+{
+    const auto pinned = search(2000, 180.0001, 0, kEveryLatitude);
+    ASSERT_FALSE(pinned.empty());
+    EXPECT_EQ(pinned.front().Year, 2000);
+    EXPECT_EQ(pinned.front().Month, 1);
+    EXPECT_EQ(pinned.front().Day, 6);
+    for (double target : {0.0001, 90.0001, 180.0001, 181.0, 185.0, 270.0001}) {
+        for (int year = 1995; year <= 2030; ++year) {
+            SCOPED_TRACE(std::to_string(target) + " from " + std::to_string(year));
+            expectEveryLunation(search(year, target, 0, kEveryLatitude), year);
+        }
+    }
+}
+
+// The start counts 12.3685 lunations a year and so comes later against the
+// calendar year by year. Up to 5801 it still precedes the first crossing of
+// the start year; in 5802 the crossing of a target just above 180 before
+// it falls on 1 January when delta T is left out: the year is refused.
+TEST(ShadowSearch, LastStartYearServedWholeAndTheFirstOneRefused)
+{
+    EXPECT_EQ(kLastShadowSearchYear, 5801.0);
+    EXPECT_TRUE(shadowSearchYearAccepted(5801));
+    EXPECT_FALSE(shadowSearchYearAccepted(5802));
+    for (const char* flag : {"S", "N"}) {
+        SCOPED_TRACE(flag);
+        expectEveryLunation(search(5801, 180.0001, 0, kEveryLatitude, flag), 5801);
+        EXPECT_TRUE(search(5802, 180.0001, 0, kEveryLatitude, flag).empty());
+    }
+    // Where the first year beyond would have started: a lunation and two
+    // days before its mean last quarter, after a crossing dated in 5802.
+    EphemerisWorkValues work;
+    const double start = shadowSearchStartJd(5802, 180.0001) - 29.530588853 - 2.0;
+    const auto first = searchLongitudeCrossing(start, 180.0001, "N", deliveredTables(), work);
+    ASSERT_TRUE(first);
+    const auto before = searchLongitudeCrossing(first->Jd - 35.0, 180.0001, "N", deliveredTables(), work);
+    ASSERT_TRUE(before);
+    EXPECT_LT(before->Jd, start);
+    EXPECT_EQ(shadowConfigurationRow(*before).Year, 5802);
+}
+
+// Years no search could serve, typed with an exponent, are refused; an
+// instant at which a day can no longer be added, or one that is not a
+// number, ends the day steps instead of stepping for ever.
+TEST(ShadowSearch, HugeYearsAreRefusedAndTheDayStepsAlwaysEnd)
+{
+    for (double year : {9999.0, 99999.0, 9e9, 1e15, 1e300, std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(year);
+        EXPECT_FALSE(shadowSearchYearAccepted(year));
+        EXPECT_TRUE(search(year, 100, 0, kEveryLatitude).empty());
+    }
+    EphemerisWorkValues work;
+    for (double jd : {4.8e22, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(jd);
+        EXPECT_FALSE(searchLongitudeCrossing(jd, 100, "S", deliveredTables(), work));
+    }
+}
+
 TEST(ShadowSearch, TargetOutsideOneTurnIsTakenModulo360)
 {
     const auto reference = search(2026, 100, 0, kEveryLatitude);
@@ -286,3 +350,4 @@ TEST(ShadowSearch, SavedFile)
         EXPECT_EQ(f.substr(f.size() - tail.size()), tail);
     }
 }
+

@@ -200,6 +200,29 @@ TEST(F_cercacolongitudine, StartYearBefore1583IsRefused)
     EXPECT_EQ(f.messages.last(), "Controlla l'anno");
 }
 
+// Years beyond the last one the search serves whole, typed plainly or with
+// an exponent, are refused at once; the last one is searched.
+TEST(F_cercacolongitudine, StartYearBeyondTheLastServedIsRefused)
+{
+    ShadowWindowFixture f;
+    f.open();
+    f.find<QRadioButton>("Prec(3)")->click();
+    f.search("5801", "180,0001", "0");
+    ASSERT_TRUE(f.messages.messages.empty());
+    ASSERT_GE(f.list()->count(), 36);
+    EXPECT_EQ(f.list()->item(0)->text().mid(3, 2), "01") << f.list()->item(0)->text().toStdString();
+    EXPECT_EQ(f.list()->item(0)->text().mid(6, 5), "5801 ");
+    for (const char* year : {"5802", "9999", "99999", "9e9", "1e15", "1e300"}) {
+        SCOPED_TRACE(year);
+        const std::size_t before = f.messages.messages.size();
+        f.search(year, "100", "0");
+        ASSERT_EQ(f.messages.messages.size(), before + 1);
+        EXPECT_EQ(f.messages.last(), "Controlla l'anno");
+        EXPECT_EQ(QApplication::focusWidget(), f.box("ann22"));
+        EXPECT_EQ(f.list()->count(), 0);
+    }
+}
+
 TEST(F_cercacolongitudine, BoxesThatAreNotNumbersAreNamed)
 {
     struct Case {

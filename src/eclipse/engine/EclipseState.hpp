@@ -73,6 +73,7 @@ struct EclipseSessionFields {
     EclipseEphemerisFiles Ephemeris;
     std::vector<float> CoastlinePoints;   // World.dat: (lat, lon) pairs, degrees
     EclipseSettingsRecord Settings;       // buffer of the settings record
+    bool SettingsSaveFailed = false;      // the last save of the settings file failed
     PlaceRecord PlaceBuffer;              // the place record last read or edited
 
     // Observing site.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -69,13 +70,23 @@ Result<BinaryFile> openExact(const FileBytes& source, const std::string& name, s
     return BinaryFile(name, std::move(content).value());
 }
 
+// A file that is not there is missing; one that is there but cannot be read
+// (a folder, a FIFO or a device in its place, no permission) says why.
 Result<std::string> readWhole(const std::filesystem::path& path, const std::string& name)
 {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return Error{name, 0, "file mancante"};
+    if (!std::filesystem::exists(path, ec)) return Error{name, 0, "file mancante"};
     auto content = readFile(path);
-    if (!content) return Error{name, 0, "file illeggibile"};
+    if (!content) return Error{name, 0, content.error().cause};
     return content;
+}
+
+// A value in exponent form, as short as reads back the same ("1e+300").
+std::string exponentText(double value)
+{
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    return std::string(buffer, written.ptr);
 }
 
 Error notFinite(const BinaryFile& f) { return f.error("numero non valido"); }
@@ -86,7 +97,7 @@ Status readCoefficients(BinaryFile& f, double* out, int count, double limit)
     for (int i = 0; i < count; ++i) {
         out[i] = f.f64();
         if (!std::isfinite(out[i])) return notFinite(f);
-        if (std::fabs(out[i]) > limit) return f.error("coefficiente fuori campo: " + std::to_string(out[i]));
+        if (std::fabs(out[i]) > limit) return f.error("coefficiente fuori campo: " + exponentText(out[i]));
     }
     return {};
 }

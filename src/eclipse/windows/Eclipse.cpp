@@ -30,6 +30,7 @@
 #include "frame/Backdrop.hpp"
 #include "frame/site_settings.hpp"
 #include "platform/FieldConventions.hpp"
+#include "platform/Pictures.hpp"
 
 namespace orvo {
 
@@ -253,7 +254,7 @@ bool Eclipse::Form_Load()
     Sole->setChecked(true);
     state.Kind = EclipseKind::Solar;
     const auto picture = services.files.programDir() / kMoonPictureFile;
-    Picture1->setPixmap(QPixmap(QString::fromStdString(picture.string())));
+    Picture1->setPixmap(QPixmap::fromImage(readPictureOrNull(picture)));
     Picture1->setScaledContents(true);
     RefreshSiteStatusBar();
     return true;

@@ -260,10 +260,13 @@ void writeAndOpenNotes(WindowHost& host, QWidget* window, const char* relative, 
 
 void saveEclipseSettings(WindowHost& host, QWidget* window)
 {
-    const Status saved = SaveEclipseSettings(host.eclipse(), host.services().files);
-    if (!saved)
+    EclipseState& state = host.eclipse();
+    const Status saved = SaveEclipseSettings(state, host.services().files);
+    // Said once, not at every change, until a save succeeds again.
+    if (!saved && !state.SettingsSaveFailed)
         host.services().messages->error(window, QStringLiteral("Non riesco a salvare le impostazioni in ")
                                                     + QString::fromStdString(saved.error().file));
+    state.SettingsSaveFailed = !saved;
 }
 
 bool enterOccasionalSite(WindowHost& host, QWidget* window)

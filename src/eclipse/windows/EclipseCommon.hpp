@@ -119,7 +119,8 @@ bool isSitePanel(const QString& key);
 // its message.
 void writeAndOpenNotes(WindowHost& host, QWidget* window, const char* relative, const std::string& text);
 
-// Saves the session's settings; a failure is shown, naming the file.
+// Saves the session's settings; a failure is shown, naming the file, once until
+// a save succeeds again.
 void saveEclipseSettings(WindowHost& host, QWidget* window);
 
 // The occasional site: the map's observer mark erased, the coordinates asked

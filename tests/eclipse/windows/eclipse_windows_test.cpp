@@ -197,6 +197,43 @@ TEST(EclipseMain, YearCheckTable)
     }
 }
 
+// With a per-user folder that takes no file, each change would fail to save:
+// the user is told once, and again only after a save has succeeded.
+TEST(EclipseMain, AnUnsavableSettingsFileIsReportedOnceUntilASaveSucceeds)
+{
+    EclipseFixture f;
+    const QString unsaved = QStringLiteral("Non riesco a salvare le impostazioni in Eclipse.cfg");
+    const auto errors = [&] {
+        int n = 0;
+        for (const auto& m : f.messages.messages) n += m.kind == "error" && m.text == unsaved;
+        return n;
+    };
+    // A file where the folder of the settings belongs: nothing can be saved there.
+    const auto block = [&] { f.user.write("parametri", "not a folder"); };
+    block();
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(errors(), 1);
+    child<QLineEdit>(w, "Anno401")->setText(QStringLiteral("2027"));
+    child<QRadioButton>(w, "Annooption_1")->click();
+    EXPECT_EQ(f.state().Year, 2027);
+    child<QPushButton>(w, "Calcolacmd")->click();
+    QApplication::processEvents();
+    ASSERT_NE(f.eventList(), nullptr);
+    EXPECT_EQ(errors(), 1);
+
+    std::filesystem::remove(f.user / "parametri");
+    child<QRadioButton>(w, "Annooption_1")->click();
+    EXPECT_EQ(f.settings().Year, 2027);
+    EXPECT_EQ(errors(), 1);
+
+    std::filesystem::remove_all(f.user / "parametri");
+    block();
+    child<QRadioButton>(w, "Annooption_1")->click();
+    EXPECT_EQ(errors(), 2);
+    EXPECT_EQ(f.messages.messages.size(), 2u);
+}
+
 TEST(EclipseMain, ChangingTheEraChecksTheYearAgain)
 {
     EclipseFixture f;
