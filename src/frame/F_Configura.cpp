@@ -108,38 +108,44 @@ F_Configura::F_Configura(WindowHost& host) : ChildWindow(host, QStringLiteral("F
     Modifica->setVisible(!site.DataPath.empty());
     setWindowTitle(QStringLiteral("LA ORVO - Versione ") + QStringLiteral("4.01")
                    + QStringLiteral(" - Programma di configurazione") + QString(12, QLatin1Char(' ')));
-    loadPlaces(site);
+    // Without a readable list to choose from, the boxes show the stored site,
+    // so that "&Ok" keeps it unless the user edits it.
+    if (!loadPlaces() && text) showPlace(site.PlaceName, site.Latitude, site.Longitude);
+    else if (m_placesRead && m_places.count > 0) selectStoredPlace(site);
     if (site.DeltaTFlag == "N") DeltaT->setChecked(false);
 
     setDesign(6015, 4785, 1850, 1100, true, Scaling::WindowOnly);
 }
 
-void F_Configura::loadPlaces(const SiteSettings& site)
+bool F_Configura::loadPlaces()
 {
     const auto path = host().services().files.readPath(kLocalityFile);
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;  // no list: nothing to choose
+    if (!std::filesystem::exists(path, ec)) return false;  // no list: nothing to choose
     auto places = readLocalityList(path);
     if (!places) {
-        // A damaged list is shown empty and never written over; the boxes
-        // show the stored site, so that "&Ok" keeps it unless the user edits it.
+        // A damaged list is shown empty and never written over.
         host().services().messages->error(
             host().frameWidget(), QStringLiteral("L'elenco delle località non può essere letto (%1). "
                                     "Il file non sarà modificato.")
                          .arg(QString::fromStdString(places.error().message())));
-        showPlace(site.PlaceName, site.Latitude, site.Longitude);
-        return;
+        return false;
     }
     m_places = *places;
     m_placesRead = true;
+    return true;
+}
+
+void F_Configura::selectStoredPlace(const SiteSettings& site)
+{
     const int selected = selectLocality(m_places, site.PlaceName);
     {
         const QSignalBlocker block(Combo1);
         for (int i = 0; i < m_places.count; ++i)
             Combo1->addItem(QString::fromStdString(m_places.entries[static_cast<std::size_t>(i)].Name));
-        if (m_places.count > 0) Combo1->setCurrentIndex(selected);
+        Combo1->setCurrentIndex(selected);
     }
-    if (m_places.count > 0) Combo1_Click(selected);
+    Combo1_Click(selected);
 }
 
 void F_Configura::Combo1_Click(int index)

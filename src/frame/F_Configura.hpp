@@ -36,9 +36,11 @@ private:
     bool queryClose() override;
     void unloaded() override;
 
-    // Fills Combo1 from the place list and selects the stored place; when the
-    // list cannot be read, the boxes show the stored site instead.
-    void loadPlaces(const SiteSettings& site);
+    // Reads the place list; false, after a message for a damaged one, when
+    // there is none to choose from.
+    bool loadPlaces();
+    // Fills Combo1 from the list read and selects the stored place.
+    void selectStoredPlace(const SiteSettings& site);
     // The boxes show a place, its coordinates (degrees) and the time zone.
     void showPlace(const std::string& name, double latitude, double longitude);
     // The selected entry when it is one of the user's own (22 to 40), else -1.

@@ -312,6 +312,23 @@ TEST(SiteWindow, UnreadablePlaceListNeverWipesTheStoredSite)
     }
 }
 
+// Without any place list (neither the user's nor the delivered one) the
+// boxes still show the stored site, so that "&Ok" keeps it.
+TEST(SiteWindow, MissingPlaceListNeverWipesTheStoredSite)
+{
+    const std::string stored = "9.1895,45.4643,\"Milano\",\"\",2,\"N\",\"C:\\ORVO_4_0_1\"\r\n";
+    SiteFixture f;
+    f.frame().percorso = "C:\\ORVO_4_0_1";
+    std::filesystem::remove(f.program / orvo::kLocalityFile);
+    const auto site = f.user.write(orvo::kSiteSettingsFile, stored);
+    f.open("F_Configura");
+    EXPECT_EQ(f.box("LOCALI")->text(), "Milano");
+    EXPECT_EQ(f.box("LATITUDI")->text(), "45,4643");
+    EXPECT_EQ(f.box("LONGITUDI")->text(), "9,1895");
+    f.click("ok");
+    EXPECT_EQ(slurp(site), stored);
+}
+
 TEST(SiteWindow, EmptyPlaceListOrAFolderInItsPlaceIsDamageAndNeverOverwritten)
 {
     struct Case {
