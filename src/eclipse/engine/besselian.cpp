@@ -313,10 +313,9 @@ BesselianElementsFit::BesselianElementsFit(const EclipseContext& context, double
     const SeriesNearInstant series(context.ephemeris(), CenturiesOfJd(centreJd));
     std::array<SeriesSums, n> sums;
     for (std::size_t j = 0; j < n / 2; ++j) {
-        std::array<SeriesSums, 3> pair;
-        series.atSteps(kHalfSpanDays * cosines[1][j] / kDaysPerJulianCentury, 1, pair);
+        const std::array<SeriesSums, 2> pair = series.around(kHalfSpanDays * cosines[1][j] / kDaysPerJulianCentury);
         sums[n - 1 - j] = pair[0];
-        sums[j] = pair[2];
+        sums[j] = pair[1];
     }
     // The elements at the nodes; mu less the mean sidereal angle, kept
     // continuous from the first node.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "eclipse/engine/eclipse_helpers.hpp"
 
@@ -83,17 +84,58 @@ double PolynomialRate(std::span<const double> c, int n, double x)
     return r;
 }
 
+// The short loops over the instants of SeriesNearInstant::atSteps unrolled,
+// so that their sums stay in registers.
+#define ORVO_UNROLLED _Pragma("GCC unroll 10")
+
+// The Taylor coefficients (-1)^k / (2k + 1)! of sin x / x and (-1)^k / (2k)!
+// of cos x in x^2.
+template <std::size_t Terms>
+constexpr std::array<double, Terms> TaylorCoefficients(bool sine)
+{
+    std::array<double, Terms> c{};
+    double term = 1.0;
+    for (std::size_t k = 0; k < Terms; ++k) {
+        c[k] = term;
+        const double n = 2.0 * static_cast<double>(k) + (sine ? 2.0 : 1.0);
+        term = -term / (n * (n + 1.0));
+    }
+    return c;
+}
+
+// c[From] + c[From + 1] x + ... + c[N - 1] x^(N - 1 - From) by Horner's rule,
+// written out.
+template <std::size_t From, std::size_t N, std::size_t... I>
+inline double HornerFrom(const std::array<double, N>& c, double x, std::index_sequence<I...>)
+{
+    double r = c[N - 1];
+    ((r = r * x + c[N - 2 - I]), ...);
+    return r;
+}
+template <std::size_t From, std::size_t N>
+inline double HornerFrom(const std::array<double, N>& c, double x)
+{
+    return HornerFrom<From>(c, x, std::make_index_sequence<N - 1 - From>());
+}
+
+// sin x and cos x by their Taylor series to x^(2 SinTerms - 1) and
+// x^(2 CosTerms - 2), in x^2.
+template <std::size_t SinTerms, std::size_t CosTerms>
+inline void TaylorSinCos(double x, double& sinX, double& cosX)
+{
+    static constexpr std::array<double, SinTerms> kSin = TaylorCoefficients<SinTerms>(true);
+    static constexpr std::array<double, CosTerms> kCos = TaylorCoefficients<CosTerms>(false);
+    const double x2 = x * x;
+    sinX = x + x * x2 * HornerFrom<1>(kSin, x2);
+    cosX = HornerFrom<0>(kCos, x2);
+}
+
 // Beyond this angle (radians) the small-angle series give way to the library.
 constexpr double kSmallAngle = 0.25;
-// Taylor coefficients of sin x / x and cos x in x^2, to x^10 and x^12: within
-// kSmallAngle their remainders (below 3e-18) lie under the last bit.
-constexpr double kSin3 = -1.0 / 6.0, kSin5 = 1.0 / 120.0, kSin7 = -1.0 / 5040.0, kSin9 = 1.0 / 362880.0,
-                 kSin11 = -1.0 / 39916800.0;
-constexpr double kCos2 = -0.5, kCos4 = 1.0 / 24.0, kCos6 = -1.0 / 720.0, kCos8 = 1.0 / 40320.0,
-                 kCos10 = -1.0 / 3628800.0, kCos12 = 1.0 / 479001600.0;
 
-// sin x and cos x: within kSmallAngle by their Taylor series, beyond it from
-// the library.
+// sin x and cos x: within kSmallAngle by their Taylor series to x^11 and
+// x^12, whose remainders (below 3e-18) lie under the last bit; beyond it
+// from the library.
 inline void SmallAngleSinCos(double x, double& sinX, double& cosX)
 {
     if (!(std::fabs(x) <= kSmallAngle)) {
@@ -101,9 +143,41 @@ inline void SmallAngleSinCos(double x, double& sinX, double& cosX)
         cosX = std::cos(x);
         return;
     }
-    const double x2 = x * x;
-    sinX = x + x * x2 * (kSin3 + x2 * (kSin5 + x2 * (kSin7 + x2 * (kSin9 + x2 * kSin11))));
-    cosX = 1.0 + x2 * (kCos2 + x2 * (kCos4 + x2 * (kCos6 + x2 * (kCos8 + x2 * (kCos10 + x2 * kCos12)))));
+    TaylorSinCos<6, 7>(x, sinX, cosX);
+}
+
+// pi / 2 in two parts, the first of 33 bits so that its product by a whole
+// number of quadrants below 2^20 is exact (as in fdlibm's reduction).
+constexpr double kHalfPiHigh = 1.57079632673412561417e+00;
+constexpr double kHalfPiLow = 6.07710050650619224932e-11;
+constexpr double kTwoOverPi = 6.36619772367581382433e-01;
+// Up to this size an argument is reduced here; beyond it by the library.
+constexpr double kLargestReducedArgument = 1.0e6;
+// Adding and taking away 1.5 x 2^52 rounds a double below 2^51 to a whole number.
+constexpr double kRoundingShift = 6755399441055744.0;
+
+// sin x and cos x of an argument of a term of the series: x less the nearest
+// multiple of pi / 2, then the Taylor series to x^17 and x^18 on [-pi/4,
+// pi/4] (remainders below 1e-19), the quadrant swapping and signing them.
+// Within a unit or two of the last bit of the library's values, at a third
+// of their cost.
+inline void ArgumentSinCos(double x, double& sinX, double& cosX)
+{
+    if (!(std::fabs(x) <= kLargestReducedArgument)) {
+        sinX = std::sin(x);
+        cosX = std::cos(x);
+        return;
+    }
+    const double quadrants = (x * kTwoOverPi + kRoundingShift) - kRoundingShift;
+    const double r = (x - quadrants * kHalfPiHigh) - quadrants * kHalfPiLow;
+    double s, c;
+    TaylorSinCos<9, 10>(r, s, c);
+    switch (static_cast<long>(quadrants) & 3) {
+    case 0: sinX = s; cosX = c; break;
+    case 1: sinX = c; cosX = -s; break;
+    case 2: sinX = -s; cosX = -c; break;
+    default: sinX = -c; cosX = s; break;
+    }
 }
 
 // The polynomial of the nutation's fundamental argument i (Omega, l', l, F,
@@ -333,10 +407,6 @@ double CombinedRate(const std::array<std::int16_t, N>& multipliers, const std::a
     return r;
 }
 
-// The loops over the instants of SeriesNearInstant::atSteps are short and of
-// a known count: unrolled, their sums stay in registers.
-#define ORVO_EACH_INSTANT _Pragma("GCC unroll 9")
-
 // The instants of SeriesNearInstant::atSteps, and a value at each.
 constexpr std::size_t kMaxInstants = 2 * SeriesNearInstant::kMaxSteps + 1;
 using PerInstant = std::array<double, kMaxInstants>;
@@ -354,7 +424,7 @@ inline void TurnTerm(const Term& t, double x, PerInstant& sinAt, PerInstant& cos
     double s1, c1;
     SmallAngleSinCos(x, s1, c1);
     double sk = s1, ck = c1;
-    ORVO_EACH_INSTANT
+    ORVO_UNROLLED
     for (std::size_t k = 1; k <= count; ++k) {
         if (k > 1) {
             const double s = sk * c1 + ck * s1;
@@ -378,8 +448,9 @@ SeriesNearInstant::SeriesNearInstant(const EclipseEphemerisFiles& eph, double T0
     const auto used = static_cast<std::size_t>(std::max(eph.earthTermCount(), 0));
     for (std::size_t n = 0; n < used && n < m_earth.size(); ++n) {
         const double rate = eph.EarthTerms[3 * n + 2];
-        const double argument = eph.EarthTerms[3 * n + 1] + rate * tau;
-        m_earth[n] = {std::sin(argument), std::cos(argument), rate};
+        double sinA, cosA;
+        ArgumentSinCos(eph.EarthTerms[3 * n + 1] + rate * tau, sinA, cosA);
+        m_earth[n] = {sinA, cosA, rate};
     }
 
     // The nutation's terms, from the multiple angles of Omega, l', l, F, D;
@@ -421,11 +492,13 @@ SeriesNearInstant::SeriesNearInstant(const EclipseEphemerisFiles& eph, double T0
     }
 }
 
-SeriesSums SeriesNearInstant::at(double T) const
+SeriesSums SeriesNearInstant::at(double T) const { return around(T - m_T0)[1]; }
+
+std::array<SeriesSums, 2> SeriesNearInstant::around(double offset) const
 {
     std::array<SeriesSums, 3> sums;
-    atSteps(T - m_T0, 1, sums);
-    return sums[2];
+    sumsInSteps<1, false>(offset, sums);
+    return {sums[0], sums[2]};
 }
 
 void SeriesNearInstant::atSteps(double step, int count, std::span<SeriesSums> out) const
@@ -433,17 +506,19 @@ void SeriesNearInstant::atSteps(double step, int count, std::span<SeriesSums> ou
     if (out.empty()) return;
     // The loops over the instants unrolled for each count.
     switch (std::clamp(count, 0, std::min(kMaxSteps, static_cast<int>((out.size() - 1) / 2)))) {
-    case 0: sumsInSteps<0>(step, out); break;
-    case 1: sumsInSteps<1>(step, out); break;
-    case 2: sumsInSteps<2>(step, out); break;
-    case 3: sumsInSteps<3>(step, out); break;
-    default: sumsInSteps<4>(step, out); break;
+    case 0: sumsInSteps<0, true>(step, out); break;
+    case 1: sumsInSteps<1, true>(step, out); break;
+    case 2: sumsInSteps<2, true>(step, out); break;
+    case 3: sumsInSteps<3, true>(step, out); break;
+    default: sumsInSteps<4, true>(step, out); break;
     }
 }
 
-template <std::size_t steps>
+template <std::size_t steps, bool withCentre>
 void SeriesNearInstant::sumsInSteps(double step, std::span<SeriesSums> out) const
 {
+    // The instants whose sums are wanted in full.
+    const auto wanted = [](std::size_t i) { return withCentre || i != steps; };
     static_assert(steps <= static_cast<std::size_t>(kMaxSteps));
     const EclipseEphemerisFiles& eph = *m_ephemeris;
     constexpr std::size_t instants = 2 * steps + 1;
@@ -467,10 +542,10 @@ void SeriesNearInstant::sumsInSteps(double step, std::span<SeriesSums> out) cons
                  ++n, next += 3, ++term) {
                 const Term& t = m_earth[term];
                 TurnTerm<steps>(t, t.Rate * tauStep, sinAt, cosAt);
-                ORVO_EACH_INSTANT
+                ORVO_UNROLLED
             for (std::size_t i = 0; i < instants; ++i) sum[i] += eph.EarthTerms[next] * cosAt[i];
             }
-            ORVO_EACH_INSTANT
+            ORVO_UNROLLED
             for (std::size_t i = 0; i < instants; ++i) {
                 coordinate[c][i] += sum[i] * power[i];
                 power[i] *= T[i] / 10.0;
@@ -481,6 +556,7 @@ void SeriesNearInstant::sumsInSteps(double step, std::span<SeriesSums> out) cons
     // The nutation, the coefficients of its terms changing with T.
     PerInstant dpsi{}, deps{};
     for (std::size_t i = 0; i < instants; ++i) {
+        if (!wanted(i)) continue;
         NutationMainTerm(T[i], EvaluatePolynomial(NutationArgumentPolynomial(eph, 0), 3, T[i]) * kDegToRad, dpsi[i],
                          deps[i]);
     }
@@ -488,7 +564,7 @@ void SeriesNearInstant::sumsInSteps(double step, std::span<SeriesSums> out) cons
         const Term& t = m_nutation[n];
         TurnTerm<steps>(t, t.Rate * step, sinAt, cosAt);
         const auto& c = eph.NutationCoeffs[n];
-        ORVO_EACH_INSTANT
+        ORVO_UNROLLED
         for (std::size_t i = 0; i < instants; ++i) {
             dpsi[i] += (kNutationCoeffUnitArcsec * c[0] + kNutationRateUnitArcsec * c[1] * T[i]) * sinAt[i];
             deps[i] += (kNutationCoeffUnitArcsec * c[2] + kNutationRateUnitArcsec * c[3] * T[i]) * cosAt[i];
@@ -499,6 +575,7 @@ void SeriesNearInstant::sumsInSteps(double step, std::span<SeriesSums> out) cons
     PerInstant Lp{}, F{}, Mp{};
     std::array<std::array<double, 3>, kMaxInstants> eccentricity{};
     for (std::size_t i = 0; i < instants; ++i) {
+        if (!wanted(i)) continue;
         Lp[i] = MoonMeanLongitude(eph, T[i]);
         double D, M, E;
         ComputeMoonArguments(T[i], D, M, Mp[i], F[i], E);
@@ -509,7 +586,7 @@ void SeriesNearInstant::sumsInSteps(double step, std::span<SeriesSums> out) cons
         const Term& t = m_moonLongitude[n];
         TurnTerm<steps>(t, t.Rate * step, sinAt, cosAt);
         const auto m = static_cast<std::size_t>(std::abs(eph.MoonLonDistArgs[n][1]));
-        ORVO_EACH_INSTANT
+        ORVO_UNROLLED
         for (std::size_t i = 0; i < instants; ++i) {
             sumL[i] += sinAt[i] * eccentricity[i][m] * eph.MoonLonDistCoeffs[5 + 2 * n];
             sumR[i] += cosAt[i] * eccentricity[i][m] * eph.MoonLonDistCoeffs[6 + 2 * n];
@@ -519,11 +596,12 @@ void SeriesNearInstant::sumsInSteps(double step, std::span<SeriesSums> out) cons
         const Term& t = m_moonLatitude[n];
         TurnTerm<steps>(t, t.Rate * step, sinAt, cosAt);
         const auto m = static_cast<std::size_t>(std::abs(eph.MoonLatArgs[n][1]));
-        ORVO_EACH_INSTANT
+        ORVO_UNROLLED
         for (std::size_t i = 0; i < instants; ++i) sumB[i] += sinAt[i] * eccentricity[i][m] * eph.MoonLatCoeffs[n];
     }
 
     for (std::size_t i = 0; i < instants; ++i) {
+        if (!wanted(i)) continue;
         SeriesSums& sums = out[i];
         sums.Earth.Longitude = coordinate[0][i];
         sums.Earth.Latitude = coordinate[1][i];

@@ -114,6 +114,9 @@ public:
 
     // The sums at T (Julian centuries TT from J2000.0).
     SeriesSums at(double T) const;
+    // The sums at T0 - offset and T0 + offset (Julian centuries), which
+    // share their small angles.
+    std::array<SeriesSums, 2> around(double offset) const;
 
     // The sums at T0 + k step for k = -count..count (step in Julian
     // centuries, count at most kMaxSteps) into out[k + count], as far as out
@@ -130,7 +133,8 @@ private:
         double Rate = 0.0;
     };
 
-    template <std::size_t steps>
+    // atSteps for a count of steps, the sums at T0 too or not.
+    template <std::size_t steps, bool withCentre>
     void sumsInSteps(double step, std::span<SeriesSums> out) const;
 
     const EclipseEphemerisFiles* m_ephemeris = nullptr;
