@@ -130,6 +130,13 @@ inline void TaylorSinCos(double x, double& sinX, double& cosX)
     cosX = HornerFrom<0>(kCos, x2);
 }
 
+// sin x and cos x from the library.
+inline void LibrarySinCos(double x, double& sinX, double& cosX)
+{
+    sinX = std::sin(x);
+    cosX = std::cos(x);
+}
+
 // Beyond this angle (radians) the small-angle series give way to the library.
 constexpr double kSmallAngle = 0.25;
 
@@ -138,11 +145,7 @@ constexpr double kSmallAngle = 0.25;
 // from the library.
 inline void SmallAngleSinCos(double x, double& sinX, double& cosX)
 {
-    if (!(std::fabs(x) <= kSmallAngle)) {
-        sinX = std::sin(x);
-        cosX = std::cos(x);
-        return;
-    }
+    if (!(std::fabs(x) <= kSmallAngle)) return LibrarySinCos(x, sinX, cosX);
     TaylorSinCos<6, 7>(x, sinX, cosX);
 }
 
@@ -158,16 +161,11 @@ constexpr double kRoundingShift = 6755399441055744.0;
 
 // sin x and cos x of an argument of a term of the series: x less the nearest
 // multiple of pi / 2, then the Taylor series to x^17 and x^18 on [-pi/4,
-// pi/4] (remainders below 1e-19), the quadrant swapping and signing them.
-// Within a unit or two of the last bit of the library's values, at a third
-// of their cost.
+// pi/4] (remainders below 1e-19), the quadrant swapping and signing them:
+// within a unit of the last bit of the library's values, and cheaper.
 inline void ArgumentSinCos(double x, double& sinX, double& cosX)
 {
-    if (!(std::fabs(x) <= kLargestReducedArgument)) {
-        sinX = std::sin(x);
-        cosX = std::cos(x);
-        return;
-    }
+    if (!(std::fabs(x) <= kLargestReducedArgument)) return LibrarySinCos(x, sinX, cosX);
     const double quadrants = (x * kTwoOverPi + kRoundingShift) - kRoundingShift;
     const double r = (x - quadrants * kHalfPiHigh) - quadrants * kHalfPiLow;
     double s, c;

@@ -101,13 +101,14 @@ SeriesSums ComputeSeriesSums(const EclipseEphemerisFiles& ephemeris, double T);
 // The three series over the hours around one instant T0, every periodic term
 // evaluated once there. A term's argument advances almost linearly in time
 // (the Earth's exactly, the Moon's and the nutation's by their polynomials in
-// T, whose curvature leaves less than 1e-13 radians in a day, below the
-// rounding of the arguments themselves), so its sine and cosine at a nearby
-// instant are those of T0 turned by the small angle it advances at its rate
-// of T0 (angle addition, the small angle's sine and cosine by their Taylor
-// series). The sums within a day of T0 agree with the series' own to their
-// rounding; the multiples of the mean arguments outside the terms, the main
-// term of the nutation and the polynomials are evaluated at the instant.
+// T, whose curvature turns a term's argument by less than 5e-13 radians in a
+// day and 3e-14 in six hours, below the rounding of the arguments themselves),
+// so its sine and cosine at a nearby instant are those of T0 turned by the
+// small angle it advances at its rate of T0 (angle addition, the small
+// angle's sine and cosine by their Taylor series). The sums within a day of
+// T0 agree with the series' own to their rounding; the multiples of the mean
+// arguments outside the terms, the main term of the nutation and the
+// polynomials are evaluated at the instant.
 class SeriesNearInstant {
 public:
     SeriesNearInstant(const EclipseEphemerisFiles& ephemeris, double T0);
