@@ -145,7 +145,10 @@ constexpr double kSmallAngle = 0.25;
 // from the library.
 inline void SmallAngleSinCos(double x, double& sinX, double& cosX)
 {
-    if (!(std::fabs(x) <= kSmallAngle)) return LibrarySinCos(x, sinX, cosX);
+    const double size = std::fabs(x);
+    if (!(size <= kSmallAngle)) return LibrarySinCos(x, sinX, cosX);
+    // Within half of it two terms fewer leave less than 3e-18.
+    if (size <= 0.5 * kSmallAngle) return TaylorSinCos<5, 6>(x, sinX, cosX);
     TaylorSinCos<6, 7>(x, sinX, cosX);
 }
 
