@@ -2,10 +2,15 @@
 // consecutive years (1601-2100), the lunar ones with their general
 // circumstances and Moon-on-horizon curves, as the visible-eclipse search
 // walks them; the solar ones with their general circumstances, and the
-// central line and the limits of umbra and penumbra of the central ones.
+// central line and the limits of umbra and penumbra of the central ones;
+// and the series at the hourly rows of one lunar eclipse.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
+#include "eclipse/engine/besselian.hpp"
+#include "eclipse/engine/eclipse_series.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/engine/lunar_circumstances.hpp"
 #include "eclipse/engine/solar_circumstances.hpp"
@@ -82,8 +87,40 @@ void SolarEclipsesOf500YearsWithCentralLineAndLimits(benchmark::State& state)
     state.counters["central"] = central;
 }
 
+// The sums of the series at the nine hourly rows of a lunar eclipse's table
+// (1999 January 31, 16h TT), each row evaluated on its own and all nine from
+// one evaluation of the terms turned to the rows, as the lunar circumstances
+// make them.
+constexpr double kLunarReferenceJd = 2451210.1666666665;
+constexpr double kHourCenturies = 1.0 / 24.0 / 36525.0;
+
+void SeriesAtNineHourlyRowsEachEvaluated(benchmark::State& state)
+{
+    const orvo::EclipseState s = bench::makeState(orvo::EclipseKind::Lunar);
+    const double T0 = orvo::CenturiesOfJd(kLunarReferenceJd);
+    for (auto _ : state) {
+        for (int k = -4; k <= 4; ++k) {
+            benchmark::DoNotOptimize(orvo::ComputeSeriesSums(s.Ephemeris, T0 + k * kHourCenturies));
+        }
+    }
+}
+
+void SeriesAtNineHourlyRowsTurned(benchmark::State& state)
+{
+    const orvo::EclipseState s = bench::makeState(orvo::EclipseKind::Lunar);
+    const double T0 = orvo::CenturiesOfJd(kLunarReferenceJd);
+    std::array<orvo::SeriesSums, 9> rows;
+    for (auto _ : state) {
+        const orvo::SeriesNearInstant series(s.Ephemeris, T0);
+        series.atSteps(kHourCenturies, 4, rows);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(SeriesAtNineHourlyRowsEachEvaluated)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SeriesAtNineHourlyRowsTurned)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SolarEclipsesOf500Years)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolarEclipsesOf500YearsWithCircumstances)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolarEclipsesOf500YearsWithCentralLineAndLimits)->Unit(benchmark::kMillisecond);

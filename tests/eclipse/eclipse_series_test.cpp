@@ -195,3 +195,57 @@ TEST(EclipseSeries, PolynomialsAndMultipleAngles)
         EXPECT_NEAR(t.Cos[static_cast<std::size_t>(k)], std::cos(k * 0.3), 1e-15);
     }
 }
+
+TEST(EclipseSeries, SeriesNearAnInstantAgreeWithTheSeriesToTheirRounding)
+{
+    // Every term evaluated once at T0 and turned to instants up to a day on
+    // either side gives the sums of the series themselves there. The series'
+    // own arguments carry the rounding of their size (the Earth's up to
+    // about 2.5e3 radians at the ends of the range, the Moon's about 3e4
+    // before reduction, so some 1e-12 radians), which bounds the agreement;
+    // the Moon's distance follows to 1e-12 of itself.
+    constexpr double kAngleToleranceRadians = 5e-12;
+    constexpr double kDistanceToleranceAu = 1e-14;
+    constexpr double kMoonDistanceToleranceKm = 5e-7;
+    const auto ephemeris = orvo::test::deliveredEphemeris();
+    const struct {
+        const char* source;
+        double jd;
+    } cases[] = {
+        {"1601 January 4, the first year of the range", 2305817.0},
+        {"1999 August 11", 2451401.958333},
+        {"2100 December 31, the last year of the range", 2488433.5},
+    };
+    const double offsetsDays[] = {0.0, 1.0 / 24.0, -1.0 / 24.0, 0.25, -0.2, 4.0 / 24.0, 1.0, -1.0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const orvo::SeriesNearInstant near(ephemeris, centuries(c.jd));
+        for (const double offset : offsetsDays) {
+            SCOPED_TRACE(offset);
+            const double T = centuries(c.jd + offset);
+            const orvo::SeriesSums a = near.at(T);
+            const orvo::SeriesSums e = orvo::ComputeSeriesSums(ephemeris, T);
+            EXPECT_NEAR(a.Earth.Longitude, e.Earth.Longitude, kAngleToleranceRadians);
+            EXPECT_NEAR(a.Earth.Latitude, e.Earth.Latitude, kAngleToleranceRadians);
+            EXPECT_NEAR(a.Earth.Distance, e.Earth.Distance, kDistanceToleranceAu);
+            EXPECT_NEAR(a.NutationLongitude, e.NutationLongitude, kAngleToleranceRadians);
+            EXPECT_NEAR(a.NutationObliquity, e.NutationObliquity, kAngleToleranceRadians);
+            EXPECT_NEAR(a.Moon.Longitude, e.Moon.Longitude, kAngleToleranceRadians);
+            EXPECT_NEAR(a.Moon.Latitude, e.Moon.Latitude, kAngleToleranceRadians);
+            EXPECT_NEAR(a.Moon.Distance, e.Moon.Distance, kMoonDistanceToleranceKm);
+            // Instants in steps on both sides of T0 at once give the same sums.
+            std::array<orvo::SeriesSums, 2 * orvo::SeriesNearInstant::kMaxSteps + 1> steps;
+            near.atSteps((T - centuries(c.jd)) / 2.0, orvo::SeriesNearInstant::kMaxSteps, steps);
+            const orvo::SeriesSums& twoSteps = steps[orvo::SeriesNearInstant::kMaxSteps + 2];
+            EXPECT_NEAR(twoSteps.Moon.Longitude, a.Moon.Longitude, kAngleToleranceRadians);
+            EXPECT_NEAR(twoSteps.Earth.Longitude, a.Earth.Longitude, kAngleToleranceRadians);
+            EXPECT_NEAR(twoSteps.NutationLongitude, a.NutationLongitude, kAngleToleranceRadians);
+            const orvo::SeriesSums& fourBack = steps[0];
+            const orvo::SeriesSums eBack =
+                orvo::ComputeSeriesSums(ephemeris, centuries(c.jd) - 2.0 * (T - centuries(c.jd)));
+            EXPECT_NEAR(fourBack.Earth.Longitude, eBack.Earth.Longitude, kAngleToleranceRadians);
+            EXPECT_NEAR(fourBack.Moon.Latitude, eBack.Moon.Latitude, kAngleToleranceRadians);
+            EXPECT_NEAR(fourBack.Moon.Distance, eBack.Moon.Distance, kMoonDistanceToleranceKm);
+        }
+    }
+}

@@ -399,3 +399,55 @@ TEST(SolarCurves, SinglePointAtGreatestEclipse)
     EXPECT_FLOAT_EQ(p.Duration, s.MaxDuration);
     EXPECT_DOUBLE_EQ(p.JdUt, s.MaxJdUt);
 }
+
+TEST(SolarCircumstances, TheFinderFitsPartialCandidatesAndTheCircumstancesTakeUpItsFit)
+{
+    // 2000 has four partial eclipses (February 5, July 1, July 31, December
+    // 25): the finder judges each on elements fitted around its instant and
+    // keeps them with the row; their circumstances from that fit are those
+    // of a fit made anew, to the bit. A central row has no fit of its own.
+    for (const int year : {2000, 1999}) {
+        SCOPED_TRACE(year);
+        EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
+        orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
+        const auto context = orvo::test::contextOf(s);
+        ASSERT_GE(s.YearTable.Count, 2);
+        for (int i = 1; i <= s.YearTable.Count; ++i) {
+            SCOPED_TRACE(i);
+            const orvo::EclipseYearRow row = s.YearTable.Rows[i];
+            const orvo::BesselianElementsFit fit = s.YearTable.Fits[i];
+            EXPECT_EQ(fit.fittedFor(context, row.Jd), row.TypeCode == orvo::kSolarPartial);
+            const auto taken = orvo::ComputeSolarGeneralCircumstances(context, row, CircumstancesMode::Full, fit);
+            const auto anew = orvo::ComputeSolarGeneralCircumstances(context, row, CircumstancesMode::Full);
+            EXPECT_EQ(taken.EclipseType, anew.EclipseType);
+            EXPECT_EQ(taken.MaxJd, anew.MaxJd);
+            EXPECT_EQ(taken.P1Jd, anew.P1Jd);
+            EXPECT_EQ(taken.P4Jd, anew.P4Jd);
+            EXPECT_EQ(taken.MaxPointLon, anew.MaxPointLon);
+            EXPECT_EQ(taken.Magnitude, anew.Magnitude);
+        }
+    }
+}
+
+TEST(SolarCircumstances, AFitForAnotherInstantOrYearIsNotTakenUp)
+{
+    // The circumstances fit the elements anew unless the fit given was made
+    // around the row's own instant for the row's year.
+    EclipseState s = orvo::test::makeEngineState(2000, EclipseKind::Solar);
+    orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
+    const orvo::EclipseYearRow row = s.YearTable.Rows[1];
+    const auto context = orvo::test::contextOf(s);
+    const orvo::BesselianElementsFit own(context, row.Jd);
+    EXPECT_TRUE(own.fittedFor(context, row.Jd));
+    EXPECT_FALSE(orvo::BesselianElementsFit().fittedFor(context, row.Jd));
+    const orvo::BesselianElementsFit elsewhere(context, row.Jd + 0.1);
+    EXPECT_FALSE(elsewhere.fittedFor(context, row.Jd));
+    EclipseState other = orvo::test::makeEngineState(1999, EclipseKind::Solar);
+    EXPECT_FALSE(orvo::BesselianElementsFit(orvo::test::contextOf(other), row.Jd).fittedFor(context, row.Jd));
+    // A fit made elsewhere gives the circumstances of the row's own.
+    const auto given = orvo::ComputeSolarGeneralCircumstances(context, row, CircumstancesMode::Full, elsewhere);
+    const auto anew = orvo::ComputeSolarGeneralCircumstances(context, row, CircumstancesMode::Full);
+    EXPECT_EQ(given.MaxJd, anew.MaxJd);
+    EXPECT_EQ(given.P1Jd, anew.P1Jd);
+    EXPECT_EQ(given.P4Jd, anew.P4Jd);
+}

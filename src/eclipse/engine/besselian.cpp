@@ -41,26 +41,17 @@ EclipseYearConstants SelectEclipseYearConstants(float historicalYear)
     return kConstantsTo1962;
 }
 
-SlowEphemerisTerms ComputeSlowEphemerisTerms(const EclipseEphemerisFiles& ephemeris, double T)
-{
-    SlowEphemerisTerms slow;
-    ComputeNutation(ephemeris, T, slow.NutationLongitude, slow.NutationObliquity);
-    slow.Earth = ComputeEarthHeliocentric(ephemeris, T);
-    return slow;
-}
-
 SunMoonAtInstant ComputeSunMoonEphemeris(const EclipseContext& context, double T, EphemerisDetail detail)
 {
-    return ComputeSunMoonEphemeris(context, T, detail, ComputeSlowEphemerisTerms(context.ephemeris(), T));
+    return ComputeSunMoonEphemeris(context, T, detail, ComputeSeriesSums(context.ephemeris(), T));
 }
 
 SunMoonAtInstant ComputeSunMoonEphemeris(const EclipseContext& context, double T, EphemerisDetail detail,
-                                         const SlowEphemerisTerms& slow)
+                                         const SeriesSums& series)
 {
-    const EclipseEphemerisFiles& eph = context.ephemeris();
     SunMoonAtInstant s;
     // Obliquity and nutation.
-    const ObliquityAndNutation o = ComputeObliquityAndNutation(T, slow.NutationLongitude, slow.NutationObliquity);
+    const ObliquityAndNutation o = ComputeObliquityAndNutation(T, series.NutationLongitude, series.NutationObliquity);
     s.MeanObliquity = o.MeanObliquity;
     s.NutationLongitude = o.NutationLongitude;
     s.NutationObliquity = o.NutationObliquity;
@@ -69,13 +60,13 @@ SunMoonAtInstant ComputeSunMoonEphemeris(const EclipseContext& context, double T
     const double eps = s.MeanObliquity + s.NutationObliquity;
 
     // Sun and Moon; the Moon's apparent longitude and its equatorial place.
-    const SunPlace sun = ComputeSunApparentPosition(slow.Earth, T, o);
+    const SunPlace sun = ComputeSunApparentPosition(series.Earth, T, o);
     s.SunLongitude = sun.Geometric.Longitude;
     s.SunLatitude = sun.Geometric.Latitude;
     s.SunDistance = sun.Geometric.Distance;
     s.SunRa = sun.Ra;
     s.SunDec = sun.Dec;
-    const EclipticPlace moon = ComputeMoonPosition(eph, T);
+    const EclipticPlace& moon = series.Moon;
     s.MoonLongitude = ReduceAngle2Pi(moon.Longitude + s.NutationLongitude);
     s.MoonLatitude = moon.Latitude;
     s.MoonDistanceKm = moon.Distance;
@@ -239,17 +230,16 @@ double JdAtZeroHours(double jd)
 
 EclipseStep ComputeEclipseStep(const EclipseContext& context, double jd, StepWork work, EphemerisDetail detail)
 {
-    const double T = (jd - kJ2000) / kDaysPerJulianCentury;
-    return ComputeEclipseStep(context, jd, work, detail, ComputeSlowEphemerisTerms(context.ephemeris(), T));
+    return ComputeEclipseStep(context, jd, work, detail, ComputeSeriesSums(context.ephemeris(), CenturiesOfJd(jd)));
 }
 
 EclipseStep ComputeEclipseStep(const EclipseContext& context, double jd, StepWork work, EphemerisDetail detail,
-                               const SlowEphemerisTerms& slow)
+                               const SeriesSums& series)
 {
     EclipseStep step;
     step.Jd = jd;
-    const double T = (step.Jd - kJ2000) / kDaysPerJulianCentury;
-    step.Bodies = ComputeSunMoonEphemeris(context, T, detail, slow);
+    const double T = CenturiesOfJd(step.Jd);
+    step.Bodies = ComputeSunMoonEphemeris(context, T, detail, series);
     if (work == StepWork::Positions) return step;
 
     // The step's date and the 0h before it.
@@ -312,79 +302,28 @@ const NodeCosines& ChebyshevNodeCosines()
     return table;
 }
 
-// The slow terms over the span of a fit, as cubics in u = (jd - centre) /
-// half-span interpolating them at the four Chebyshev nodes of the span.
-class SlowTermsCubic {
-public:
-    SlowTermsCubic(const EclipseEphemerisFiles& ephemeris, double centreJd)
-    {
-        std::array<std::array<double, kSlowNodes>, kSlowQuantities> values{};
-        std::array<double, kSlowNodes> nodes{};
-        for (std::size_t j = 0; j < kSlowNodes; ++j) {
-            nodes[j] = std::cos(kPi * (static_cast<double>(j) + 0.5) / kSlowNodes);
-            const double jd = centreJd + BesselianElementsFit::kHalfSpanDays * nodes[j];
-            const SlowEphemerisTerms t = ComputeSlowEphemerisTerms(ephemeris, (jd - kJ2000) / kDaysPerJulianCentury);
-            values[0][j] = t.NutationLongitude;
-            values[1][j] = t.NutationObliquity;
-            values[2][j] = t.Earth.Longitude;
-            values[3][j] = t.Earth.Latitude;
-            values[4][j] = t.Earth.Distance;
-        }
-        for (std::size_t q = 0; q < kSlowQuantities; ++q) {
-            for (std::size_t degree = 0; degree < kSlowNodes; ++degree) {
-                double sum = 0.0;
-                for (std::size_t j = 0; j < kSlowNodes; ++j) {
-                    sum += values[q][j] * std::cos(kPi * static_cast<double>(degree) * (static_cast<double>(j) + 0.5) /
-                                                   kSlowNodes);
-                }
-                m_coefficients[q][degree] = (degree == 0 ? 1.0 : 2.0) * sum / kSlowNodes;
-            }
-        }
-    }
-
-    // The terms at u in [-1, 1].
-    SlowEphemerisTerms at(double u) const
-    {
-        std::array<double, kSlowQuantities> v{};
-        for (std::size_t q = 0; q < kSlowQuantities; ++q) {
-            double b1 = 0.0, b2 = 0.0;
-            for (std::size_t degree = kSlowNodes - 1; degree >= 1; --degree) {
-                const double b = 2.0 * u * b1 - b2 + m_coefficients[q][degree];
-                b2 = b1;
-                b1 = b;
-            }
-            v[q] = u * b1 - b2 + m_coefficients[q][0];
-        }
-        SlowEphemerisTerms t;
-        t.NutationLongitude = v[0];
-        t.NutationObliquity = v[1];
-        t.Earth.Longitude = v[2];
-        t.Earth.Latitude = v[3];
-        t.Earth.Distance = v[4];
-        return t;
-    }
-
-private:
-    static constexpr std::size_t kSlowNodes = 4;
-    static constexpr std::size_t kSlowQuantities = 5;
-    std::array<std::array<double, kSlowNodes>, kSlowQuantities> m_coefficients{};
-};
-
 }  // namespace
 
 BesselianElementsFit::BesselianElementsFit(const EclipseContext& context, double centreJd)
-    : m_fitted(true), m_centreJd(centreJd)
+    : m_fitted(true), m_centreJd(centreJd), m_historicalYear(context.HistoricalYear)
 {
     const NodeCosines& cosines = ChebyshevNodeCosines();
-    const SlowTermsCubic slow(context.ephemeris(), centreJd);
+    // The series at the nodes, which lie in pairs about the centre.
+    constexpr auto n = static_cast<std::size_t>(kNodes);
+    const SeriesNearInstant series(context.ephemeris(), CenturiesOfJd(centreJd));
+    std::array<SeriesSums, n> sums;
+    for (std::size_t j = 0; j < n / 2; ++j) {
+        const std::array<SeriesSums, 2> pair = series.around(kHalfSpanDays * cosines[1][j] / kDaysPerJulianCentury);
+        sums[n - 1 - j] = pair[0];
+        sums[j] = pair[1];
+    }
     // The elements at the nodes; mu less the mean sidereal angle, kept
     // continuous from the first node.
     std::array<Coefficients, kQuantities> values{};
-    for (std::size_t j = 0; j < static_cast<std::size_t>(kNodes); ++j) {
+    for (std::size_t j = 0; j < n; ++j) {
         const double jd = centreJd + kHalfSpanDays * cosines[1][j];
-        const BesselianElements e = ComputeEclipseStep(context, jd, StepWork::Elements,
-                                                       EphemerisDetail::WithParallaxes, slow.at(cosines[1][j]))
-                                        .Elements;
+        const BesselianElements e =
+            ComputeEclipseStep(context, jd, StepWork::Elements, EphemerisDetail::WithParallaxes, sums[j]).Elements;
         double muLess = std::remainder(e.Mu - StepMeanSiderealAngle(jd), kTwoPi);
         const double firstMuLess = values[kFitMuLessSidereal][0];
         if (j > 0) muLess = firstMuLess + std::remainder(muLess - firstMuLess, kTwoPi);

@@ -17,8 +17,12 @@
 
 #include "eclipse/engine/eclipse_context.hpp"
 #include "eclipse/engine/eclipse_series.hpp"
+#include "ephemeris/units.hpp"
 
 namespace orvo {
+
+// Julian centuries of jd (TT) from J2000.0: the T of the series.
+inline double CenturiesOfJd(double jd) { return (jd - kJ2000) / kDaysPerJulianCentury; }
 
 // Enlargement of the Earth's shadow by the atmosphere and the factor that
 // turns the Moon's equatorial parallax into the parallax of the shadow's edge
@@ -90,18 +94,9 @@ struct SunMoonAtInstant {
 // radius sums. What detail leaves out is 0.
 SunMoonAtInstant ComputeSunMoonEphemeris(const EclipseContext& context, double T, EphemerisDetail detail);
 
-// The slowly changing part of a step: the nutation in longitude and
-// obliquity (radians) and the Earth's heliocentric place, the Sun's series.
-struct SlowEphemerisTerms {
-    double NutationLongitude = 0.0;
-    double NutationObliquity = 0.0;
-    EarthHeliocentric Earth;
-};
-SlowEphemerisTerms ComputeSlowEphemerisTerms(const EclipseEphemerisFiles& ephemeris, double T);
-
-// ComputeSunMoonEphemeris with the slow terms of T given.
+// ComputeSunMoonEphemeris with the sums of the series at T given.
 SunMoonAtInstant ComputeSunMoonEphemeris(const EclipseContext& context, double T, EphemerisDetail detail,
-                                         const SlowEphemerisTerms& slow);
+                                         const SeriesSums& series);
 
 // Besselian elements of a solar eclipse at one instant.
 struct BesselianElements {
@@ -206,9 +201,9 @@ struct EclipseStep {
 // The step at jd (TT), with the Sun and the Moon to detail and as work asks
 // the sidereal angle of the TT instant and the elements.
 EclipseStep ComputeEclipseStep(const EclipseContext& context, double jd, StepWork work, EphemerisDetail detail);
-// The same with the slow terms of jd given.
+// The same with the sums of the series at jd given.
 EclipseStep ComputeEclipseStep(const EclipseContext& context, double jd, StepWork work, EphemerisDetail detail,
-                               const SlowEphemerisTerms& slow);
+                               const SeriesSums& series);
 
 // The Greenwich mean sidereal angle of the instant jd (TT) as an eclipse step
 // reckons it: the angle at the 0h before jd and the day's elapsed hours at
@@ -220,9 +215,8 @@ double StepMeanSiderealAngle(double jd);
 // The Besselian elements of one solar eclipse over the twelve hours centred
 // on an instant, as Chebyshev polynomials in time interpolating the elements
 // at the span's six Chebyshev nodes, as the eclipse canons give cubics in
-// time for a few hours. The Moon's series are evaluated at the six nodes; the
-// nutation and the Sun's series at four, and interpolated to the six by
-// cubics (good to about 1e-12 radians over the span). mu is fitted as its
+// time for a few hours. The series are evaluated once, at the centre, and
+// carried to the six nodes (SeriesNearInstant). mu is fitted as its
 // difference from StepMeanSiderealAngle, which is smooth across 0h. The
 // fitted elements agree with those of the series to about 1e-11 (d, mu, l1,
 // l2) and 5e-9 Earth radii (x, y: the series' own x and y step by that much,
@@ -236,6 +230,12 @@ public:
 
     // jd (TT) lies within the fitted span.
     bool covers(double jd) const { return m_fitted && std::fabs(jd - m_centreJd) <= kHalfSpanDays; }
+    // Fitted around centreJd (TT) for the year of context: what a fit made
+    // now from them would be.
+    bool fittedFor(const EclipseContext& context, double centreJd) const
+    {
+        return m_fitted && m_centreJd == centreJd && m_historicalYear == context.HistoricalYear;
+    }
     // The elements at jd (TT); only within the span.
     BesselianElements at(double jd) const;
 
@@ -248,6 +248,7 @@ private:
 
     bool m_fitted = false;
     double m_centreJd = 0.0;
+    float m_historicalYear = 0.0f;
     std::array<Coefficients, kQuantities> m_coefficients{};
 };
 

@@ -45,10 +45,11 @@ int CalendarYearOf(double jd)
     return year;
 }
 
-bool AddRow(EclipseYearTable& table, const EclipseYearRow& row)
+bool AddRow(EclipseYearTable& table, const EclipseYearRow& row, const BesselianElementsFit& fit = {})
 {
     if (table.Count >= kYearTableRows) return false;
     if (!table.Rows.set(table.Count + 1, row)) return false;
+    table.Fits.set(table.Count + 1, fit);
     ++table.Count;
     return true;
 }
@@ -210,8 +211,11 @@ FinderOutcome FindSolarEclipsesOfYear(const EclipseContext& context, Circumstanc
         if (!ClassifySolarEclipse(c.Gamma, c.U, row)) return;
         // A candidate whose penumbra misses the Earth is no eclipse; a grazing
         // one beyond the criteria's limit takes the magnitude of the elements.
+        // The elements fitted to judge it serve its circumstances too.
+        BesselianElementsFit fit;
         if (row.TypeCode == kSolarPartial) {
-            const ClosestApproach approach = ComputeClosestApproach(context, l.Jde);
+            fit = BesselianElementsFit(context, l.Jde);
+            const ClosestApproach approach = ComputeClosestApproach(context, fit, l.Jde);
             if (!(approach.Reach.Penumbra > 0.0)) return;
             if (!(row.Magnitude > 0.0f)) {
                 row.Magnitude = static_cast<float>(PartialMagnitudeAt(context.HistoricalYear, approach));
@@ -219,7 +223,7 @@ FinderOutcome FindSolarEclipsesOfYear(const EclipseContext& context, Circumstanc
         }
         row.Jd = l.Jde;
         row.Year = context.Year;
-        AddRow(table, row);
+        AddRow(table, row, fit);
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "eclipse/engine/besselian.hpp"
 #include "eclipse/engine/eclipse_context.hpp"
 #include "eclipse/engine/eclipse_records.hpp"
 #include "eclipse/engine/indexed_array.hpp"
@@ -49,6 +50,9 @@ struct EclipseYearRow {
 struct EclipseYearTable {
     IndexedArray<EclipseYearRow, 1, kYearTableRows> Rows;
     int Count = 0;  // 0..5
+    // The elements the solar finder fitted around a row's instant to look at
+    // a partial candidate, which its circumstances take up; empty otherwise.
+    IndexedArray<BesselianElementsFit, 1, kYearTableRows> Fits;
 };
 
 // What a finder found. When Message is not empty the window beeps and shows

@@ -1,7 +1,9 @@
 #include "eclipse/engine/eclipse_series.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "eclipse/engine/eclipse_helpers.hpp"
 
@@ -74,6 +76,157 @@ struct TermAngle {
     }
 };
 
+// The derivative of c[0] + c[1] x + ... + c[n] x^n at x.
+double PolynomialRate(std::span<const double> c, int n, double x)
+{
+    double r = 0.0;
+    for (int j = n; j >= 1; --j) r = r * x + j * c[static_cast<std::size_t>(j)];
+    return r;
+}
+
+// The short loops over the instants of SeriesNearInstant::atSteps unrolled,
+// so that their sums stay in registers.
+#define ORVO_UNROLLED _Pragma("GCC unroll 10")
+
+// The Taylor coefficients (-1)^k / (2k + 1)! of sin x / x and (-1)^k / (2k)!
+// of cos x in x^2.
+template <std::size_t Terms>
+constexpr std::array<double, Terms> TaylorCoefficients(bool sine)
+{
+    std::array<double, Terms> c{};
+    double term = 1.0;
+    for (std::size_t k = 0; k < Terms; ++k) {
+        c[k] = term;
+        const double n = 2.0 * static_cast<double>(k) + (sine ? 2.0 : 1.0);
+        term = -term / (n * (n + 1.0));
+    }
+    return c;
+}
+
+// c[From] + c[From + 1] x + ... + c[N - 1] x^(N - 1 - From) by Horner's rule,
+// written out.
+template <std::size_t From, std::size_t N, std::size_t... I>
+inline double HornerFrom(const std::array<double, N>& c, double x, std::index_sequence<I...>)
+{
+    double r = c[N - 1];
+    ((r = r * x + c[N - 2 - I]), ...);
+    return r;
+}
+template <std::size_t From, std::size_t N>
+inline double HornerFrom(const std::array<double, N>& c, double x)
+{
+    return HornerFrom<From>(c, x, std::make_index_sequence<N - 1 - From>());
+}
+
+// sin x and cos x by their Taylor series to x^(2 SinTerms - 1) and
+// x^(2 CosTerms - 2), in x^2.
+template <std::size_t SinTerms, std::size_t CosTerms>
+inline void TaylorSinCos(double x, double& sinX, double& cosX)
+{
+    static constexpr std::array<double, SinTerms> kSin = TaylorCoefficients<SinTerms>(true);
+    static constexpr std::array<double, CosTerms> kCos = TaylorCoefficients<CosTerms>(false);
+    const double x2 = x * x;
+    sinX = x + x * x2 * HornerFrom<1>(kSin, x2);
+    cosX = HornerFrom<0>(kCos, x2);
+}
+
+// sin x and cos x from the library.
+inline void LibrarySinCos(double x, double& sinX, double& cosX)
+{
+    sinX = std::sin(x);
+    cosX = std::cos(x);
+}
+
+// Beyond this angle (radians) the small-angle series give way to the library.
+constexpr double kSmallAngle = 0.25;
+
+// sin x and cos x: within kSmallAngle by their Taylor series to x^11 and
+// x^12, whose remainders (below 3e-18) lie under the last bit; beyond it
+// from the library.
+inline void SmallAngleSinCos(double x, double& sinX, double& cosX)
+{
+    const double size = std::fabs(x);
+    if (!(size <= kSmallAngle)) return LibrarySinCos(x, sinX, cosX);
+    // Within half of it two terms fewer leave less than 3e-18.
+    if (size <= 0.5 * kSmallAngle) return TaylorSinCos<5, 6>(x, sinX, cosX);
+    TaylorSinCos<6, 7>(x, sinX, cosX);
+}
+
+// pi / 2 in two parts, the first of 33 bits so that its product by a whole
+// number of quadrants below 2^20 is exact (as in fdlibm's reduction).
+constexpr double kHalfPiHigh = 1.57079632673412561417e+00;
+constexpr double kHalfPiLow = 6.07710050650619224932e-11;
+constexpr double kTwoOverPi = 6.36619772367581382433e-01;
+// Up to this size an argument is reduced here; beyond it by the library.
+constexpr double kLargestReducedArgument = 1.0e6;
+// Adding and taking away 1.5 x 2^52 rounds a double below 2^51 to a whole number.
+constexpr double kRoundingShift = 6755399441055744.0;
+
+// sin x and cos x of an argument of a term of the series: x less the nearest
+// multiple of pi / 2, then the Taylor series to x^17 and x^18 on [-pi/4,
+// pi/4] (remainders below 1e-19), the quadrant swapping and signing them:
+// within a unit of the last bit of the library's values, and cheaper.
+inline void ArgumentSinCos(double x, double& sinX, double& cosX)
+{
+    if (!(std::fabs(x) <= kLargestReducedArgument)) return LibrarySinCos(x, sinX, cosX);
+    const double quadrants = (x * kTwoOverPi + kRoundingShift) - kRoundingShift;
+    const double r = (x - quadrants * kHalfPiHigh) - quadrants * kHalfPiLow;
+    double s, c;
+    TaylorSinCos<9, 10>(r, s, c);
+    switch (static_cast<long>(quadrants) & 3) {
+    case 0: sinX = s; cosX = c; break;
+    case 1: sinX = c; cosX = -s; break;
+    case 2: sinX = -s; cosX = -c; break;
+    default: sinX = -c; cosX = s; break;
+    }
+}
+
+// The polynomial of the nutation's fundamental argument i (Omega, l', l, F,
+// D), degrees in T^0..T^3.
+std::span<const double> NutationArgumentPolynomial(const EclipseEphemerisFiles& ephemeris, std::size_t i)
+{
+    return std::span<const double>(ephemeris.NutationArgPolys).subspan(4 * i, 4);
+}
+
+// The nutation's argument of each multiplier of a term (l, l', F, D, Omega)
+// among the fundamental arguments.
+constexpr std::array<std::size_t, 5> kNutationArgumentOfMultiplier = {2, 1, 3, 4, 0};
+
+// The main term of the nutation, in Omega, arc-seconds.
+void NutationMainTerm(double T, double omega, double& dpsi, double& deps)
+{
+    dpsi = (kNutationMainLongitude + kNutationMainLongitudeRate * T) * std::sin(omega);
+    deps = (kNutationMainObliquity + kNutationMainObliquityRate * T) * std::cos(omega);
+}
+
+// The Moon's mean longitude L', radians 0..2 pi.
+double MoonMeanLongitude(const EclipseEphemerisFiles& eph, double T)
+{
+    return ReduceAngle2Pi(EvaluatePolynomial(eph.MoonLonDistCoeffs, 4, T) * kDegToRad);
+}
+
+// The Moon's place from the sums of its periodic terms at T (units of their
+// coefficients) and L', F, M' there: the additive terms of Venus, Jupiter and
+// the Earth's flattening added.
+EclipticPlace MoonPlaceFromSums(double T, double Lp, double F, double Mp, double sumL, double sumR, double sumB)
+{
+    // Planetary arguments A1 (Venus), A2 (Jupiter), A3.
+    const double A1 = (119.75 + 131.849 * T) * kDegToRad;
+    const double A2 = (53.09 + 479264.29 * T) * kDegToRad;
+    const double A3 = (313.45 + 481266.484 * T) * kDegToRad;
+    sumL += 3958.0 * std::sin(A1) + 1962.0 * std::sin(Lp - F) + 318.0 * std::sin(A2);
+    sumB += -2235.0 * std::sin(Lp) + 382.0 * std::sin(A3) + 175.0 * std::sin(A1 - F) + 175.0 * std::sin(A1 + F) +
+            127.0 * std::sin(Lp - Mp) - 115.0 * std::sin(Lp + Mp);
+
+    double longitude = Lp + sumL * kMoonAngleUnitDegrees * kDegToRad;
+    if (longitude < 0.0) longitude += kTwoPi;
+    EclipticPlace moon;
+    moon.Longitude = longitude;
+    moon.Latitude = sumB * kMoonAngleUnitDegrees * kDegToRad;
+    moon.Distance = kMoonMeanDistanceKm + sumR * kMoonDistanceUnitKm;
+    return moon;
+}
+
 }  // namespace
 
 double EvaluatePolynomial(std::span<const double> c, int n, double x)
@@ -107,14 +260,9 @@ void ComputeMoonArguments(double T, double& D, double& M, double& Mp, double& F,
 
 EclipticPlace ComputeMoonPosition(const EclipseEphemerisFiles& eph, double T)
 {
-    // Moon's mean longitude L'.
-    const double Lp = ReduceAngle2Pi(EvaluatePolynomial(eph.MoonLonDistCoeffs, 4, T) * kDegToRad);
+    const double Lp = MoonMeanLongitude(eph, T);
     double D, M, Mp, F, E;
     ComputeMoonArguments(T, D, M, Mp, F, E);
-    // Planetary arguments A1 (Venus), A2 (Jupiter), A3.
-    const double A1 = (119.75 + 131.849 * T) * kDegToRad;
-    const double A2 = (53.09 + 479264.29 * T) * kDegToRad;
-    const double A3 = (313.45 + 481266.484 * T) * kDegToRad;
 
     std::array<MultipleAngles, 4> tables;  // D, M, M', F
     FillMultipleAngleSinCos(D, kMoonMultiplierLimits[0], tables[0]);
@@ -141,19 +289,7 @@ EclipticPlace ComputeMoonPosition(const EclipseEphemerisFiles& eph, double T)
     }
     double sumB = 0.0;
     for (std::size_t n = 0; n < kMoonTerms; ++n) sumB += term(eph.MoonLatArgs[n]).S * eph.MoonLatCoeffs[n];
-
-    // Additive terms: Venus, Jupiter and the Earth's flattening.
-    sumL += 3958.0 * std::sin(A1) + 1962.0 * std::sin(Lp - F) + 318.0 * std::sin(A2);
-    sumB += -2235.0 * std::sin(Lp) + 382.0 * std::sin(A3) + 175.0 * std::sin(A1 - F) + 175.0 * std::sin(A1 + F) +
-            127.0 * std::sin(Lp - Mp) - 115.0 * std::sin(Lp + Mp);
-
-    double longitude = Lp + sumL * kMoonAngleUnitDegrees * kDegToRad;
-    if (longitude < 0.0) longitude += kTwoPi;
-    EclipticPlace moon;
-    moon.Longitude = longitude;
-    moon.Latitude = sumB * kMoonAngleUnitDegrees * kDegToRad;
-    moon.Distance = kMoonMeanDistanceKm + sumR * kMoonDistanceUnitKm;
-    return moon;
+    return MoonPlaceFromSums(T, Lp, F, Mp, sumL, sumR, sumB);
 }
 
 void ComputeNutation(const EclipseEphemerisFiles& ephemeris, double T, double& nutationLongitude,
@@ -162,18 +298,15 @@ void ComputeNutation(const EclipseEphemerisFiles& ephemeris, double T, double& n
     // Fundamental arguments Omega, l', l, F, D (radians, not reduced).
     std::array<double, 5> P;
     for (std::size_t i = 0; i < 5; ++i) {
-        P[i] = EvaluatePolynomial(std::span<const double>(ephemeris.NutationArgPolys).subspan(4 * i, 4), 3, T) *
-               kDegToRad;
+        P[i] = EvaluatePolynomial(NutationArgumentPolynomial(ephemeris, i), 3, T) * kDegToRad;
     }
     // Tables in the order of a term's multipliers: l, l', F, D, Omega.
-    constexpr std::array<std::size_t, 5> argumentOfMultiplier = {2, 1, 3, 4, 0};
     std::array<MultipleAngles, 5> tables;
     for (std::size_t k = 0; k < 5; ++k) {
-        FillMultipleAngleSinCos(P[argumentOfMultiplier[k]], kNutationMultiplierLimits[k], tables[k]);
+        FillMultipleAngleSinCos(P[kNutationArgumentOfMultiplier[k]], kNutationMultiplierLimits[k], tables[k]);
     }
-    // Main term.
-    double dpsi = (kNutationMainLongitude + kNutationMainLongitudeRate * T) * std::sin(P[0]);
-    double deps = (kNutationMainObliquity + kNutationMainObliquityRate * T) * std::cos(P[0]);
+    double dpsi, deps;
+    NutationMainTerm(T, P[0], dpsi, deps);
     for (std::size_t n = 0; n < kNutationTerms; ++n) {
         TermAngle a;
         for (std::size_t k = 0; k < 5; ++k) a.add(tables[k], ephemeris.NutationArgs[n][k]);
@@ -253,6 +386,231 @@ EarthHeliocentric ComputeEarthHeliocentric(const EclipseEphemerisFiles& eph, dou
     earth.Latitude = coordinate[1];
     earth.Distance = coordinate[2];
     return earth;
+}
+
+SeriesSums ComputeSeriesSums(const EclipseEphemerisFiles& ephemeris, double T)
+{
+    SeriesSums sums;
+    ComputeNutation(ephemeris, T, sums.NutationLongitude, sums.NutationObliquity);
+    sums.Earth = ComputeEarthHeliocentric(ephemeris, T);
+    sums.Moon = ComputeMoonPosition(ephemeris, T);
+    return sums;
+}
+
+namespace {
+
+// The rate of a term's argument from those of its fundamental arguments.
+template <std::size_t N>
+double CombinedRate(const std::array<std::int16_t, N>& multipliers, const std::array<double, N>& rates)
+{
+    double r = 0.0;
+    for (std::size_t k = 0; k < N; ++k) r += multipliers[k] * rates[k];
+    return r;
+}
+
+// The instants of SeriesNearInstant::atSteps, and a value at each.
+constexpr std::size_t kMaxInstants = 2 * SeriesNearInstant::kMaxSteps + 1;
+using PerInstant = std::array<double, kMaxInstants>;
+
+// A term's sine and cosine at T0 + k step, k = -count..count (index k +
+// count), from those at T0 and the small angle x its argument advances in a
+// step: the sine and cosine of x by the small-angle series, of its multiples
+// by angle addition.
+template <std::size_t count, class Term>
+inline void TurnTerm(const Term& t, double x, PerInstant& sinAt, PerInstant& cosAt)
+{
+    sinAt[count] = t.Sin;
+    cosAt[count] = t.Cos;
+    if constexpr (count == 0) return;
+    double s1, c1;
+    SmallAngleSinCos(x, s1, c1);
+    double sk = s1, ck = c1;
+    ORVO_UNROLLED
+    for (std::size_t k = 1; k <= count; ++k) {
+        if (k > 1) {
+            const double s = sk * c1 + ck * s1;
+            ck = ck * c1 - sk * s1;
+            sk = s;
+        }
+        const double sc = t.Sin * ck, cc = t.Cos * ck, ss = t.Sin * sk, cs = t.Cos * sk;
+        sinAt[count + k] = sc + cs;
+        cosAt[count + k] = cc - ss;
+        sinAt[count - k] = sc - cs;
+        cosAt[count - k] = cc + ss;
+    }
+}
+
+}  // namespace
+
+SeriesNearInstant::SeriesNearInstant(const EclipseEphemerisFiles& eph, double T0) : m_ephemeris(&eph), m_T0(T0)
+{
+    // The Earth's terms A cos(B + C tau), C per Julian millennium.
+    const double tau = T0 / 10.0;
+    const auto used = static_cast<std::size_t>(std::max(eph.earthTermCount(), 0));
+    for (std::size_t n = 0; n < used && n < m_earth.size(); ++n) {
+        const double rate = eph.EarthTerms[3 * n + 2];
+        double sinA, cosA;
+        ArgumentSinCos(eph.EarthTerms[3 * n + 1] + rate * tau, sinA, cosA);
+        m_earth[n] = {sinA, cosA, rate};
+    }
+
+    // The nutation's terms, from the multiple angles of Omega, l', l, F, D;
+    // tables and rates in the order of a term's multipliers.
+    std::array<MultipleAngles, 5> tables;
+    std::array<double, 5> rates{};
+    for (std::size_t k = 0; k < 5; ++k) {
+        const std::span<const double> polynomial = NutationArgumentPolynomial(eph, kNutationArgumentOfMultiplier[k]);
+        FillMultipleAngleSinCos(EvaluatePolynomial(polynomial, 3, T0) * kDegToRad, kNutationMultiplierLimits[k],
+                                tables[k]);
+        rates[k] = PolynomialRate(polynomial, 3, T0) * kDegToRad;
+    }
+    for (std::size_t n = 0; n < kNutationTerms; ++n) {
+        TermAngle a;
+        for (std::size_t k = 0; k < 5; ++k) a.add(tables[k], eph.NutationArgs[n][k]);
+        m_nutation[n] = {a.S, a.C, CombinedRate(eph.NutationArgs[n], rates)};
+    }
+
+    // The Moon's terms, from the multiple angles of D, M, M', F.
+    double D, M, Mp, F, E;
+    ComputeMoonArguments(T0, D, M, Mp, F, E);
+    const std::array<double, 4> arguments = {D, M, Mp, F};
+    const std::array<std::span<const double>, 4> polynomials = {kMoonElongation, kSunMeanAnomaly, kMoonMeanAnomaly,
+                                                                 kMoonArgumentOfLatitude};
+    std::array<MultipleAngles, 4> moonTables;
+    std::array<double, 4> moonRates{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        FillMultipleAngleSinCos(arguments[k], kMoonMultiplierLimits[k], moonTables[k]);
+        moonRates[k] = PolynomialRate(polynomials[k], 4, T0) * kDegToRad;
+    }
+    const auto moonTerm = [&](const std::array<std::int16_t, 4>& args) {
+        TermAngle a;
+        for (std::size_t k = 0; k < 4; ++k) a.add(moonTables[k], args[k]);
+        return Term{a.S, a.C, CombinedRate(args, moonRates)};
+    };
+    for (std::size_t n = 0; n < kMoonTerms; ++n) {
+        m_moonLongitude[n] = moonTerm(eph.MoonLonDistArgs[n]);
+        m_moonLatitude[n] = moonTerm(eph.MoonLatArgs[n]);
+    }
+}
+
+SeriesSums SeriesNearInstant::at(double T) const { return around(T - m_T0)[1]; }
+
+std::array<SeriesSums, 2> SeriesNearInstant::around(double offset) const
+{
+    std::array<SeriesSums, 3> sums;
+    sumsInSteps<1, false>(offset, sums);
+    return {sums[0], sums[2]};
+}
+
+void SeriesNearInstant::atSteps(double step, int count, std::span<SeriesSums> out) const
+{
+    if (out.empty()) return;
+    // The loops over the instants unrolled for each count.
+    switch (std::clamp(count, 0, std::min(kMaxSteps, static_cast<int>((out.size() - 1) / 2)))) {
+    case 0: sumsInSteps<0, true>(step, out); break;
+    case 1: sumsInSteps<1, true>(step, out); break;
+    case 2: sumsInSteps<2, true>(step, out); break;
+    case 3: sumsInSteps<3, true>(step, out); break;
+    default: sumsInSteps<4, true>(step, out); break;
+    }
+}
+
+template <std::size_t steps, bool withCentre>
+void SeriesNearInstant::sumsInSteps(double step, std::span<SeriesSums> out) const
+{
+    // The instants whose sums are wanted in full.
+    const auto wanted = [](std::size_t i) { return withCentre || i != steps; };
+    static_assert(steps <= static_cast<std::size_t>(kMaxSteps));
+    const EclipseEphemerisFiles& eph = *m_ephemeris;
+    constexpr std::size_t instants = 2 * steps + 1;
+    PerInstant T{};
+    for (std::size_t i = 0; i < instants; ++i) {
+        T[i] = m_T0 + (static_cast<double>(i) - static_cast<double>(steps)) * step;
+    }
+    PerInstant sinAt{}, cosAt{};
+
+    // The Earth: per power of tau the sum of A cos(B + C tau).
+    const double tauStep = step / 10.0;
+    std::array<PerInstant, kEarthCoordinates> coordinate{};
+    std::size_t next = 0;
+    std::size_t term = 0;
+    for (std::size_t c = 0; c < kEarthCoordinates; ++c) {
+        PerInstant power;
+        power.fill(1.0);
+        for (std::size_t k = 0; k < kEarthPowers; ++k) {
+            PerInstant sum{};
+            for (int n = 0; n < eph.EarthTermCounts[c][k] && next + 2 < eph.EarthTerms.size();
+                 ++n, next += 3, ++term) {
+                const Term& t = m_earth[term];
+                TurnTerm<steps>(t, t.Rate * tauStep, sinAt, cosAt);
+                ORVO_UNROLLED
+            for (std::size_t i = 0; i < instants; ++i) sum[i] += eph.EarthTerms[next] * cosAt[i];
+            }
+            ORVO_UNROLLED
+            for (std::size_t i = 0; i < instants; ++i) {
+                coordinate[c][i] += sum[i] * power[i];
+                power[i] *= T[i] / 10.0;
+            }
+        }
+    }
+
+    // The nutation, the coefficients of its terms changing with T.
+    PerInstant dpsi{}, deps{};
+    for (std::size_t i = 0; i < instants; ++i) {
+        if (!wanted(i)) continue;
+        NutationMainTerm(T[i], EvaluatePolynomial(NutationArgumentPolynomial(eph, 0), 3, T[i]) * kDegToRad, dpsi[i],
+                         deps[i]);
+    }
+    for (std::size_t n = 0; n < kNutationTerms; ++n) {
+        const Term& t = m_nutation[n];
+        TurnTerm<steps>(t, t.Rate * step, sinAt, cosAt);
+        const auto& c = eph.NutationCoeffs[n];
+        ORVO_UNROLLED
+        for (std::size_t i = 0; i < instants; ++i) {
+            dpsi[i] += (kNutationCoeffUnitArcsec * c[0] + kNutationRateUnitArcsec * c[1] * T[i]) * sinAt[i];
+            deps[i] += (kNutationCoeffUnitArcsec * c[2] + kNutationRateUnitArcsec * c[3] * T[i]) * cosAt[i];
+        }
+    }
+
+    // The Moon; the terms in M carry E^|m| of the instant.
+    PerInstant Lp{}, F{}, Mp{};
+    std::array<std::array<double, 3>, kMaxInstants> eccentricity{};
+    for (std::size_t i = 0; i < instants; ++i) {
+        if (!wanted(i)) continue;
+        Lp[i] = MoonMeanLongitude(eph, T[i]);
+        double D, M, E;
+        ComputeMoonArguments(T[i], D, M, Mp[i], F[i], E);
+        eccentricity[i] = {1.0, E, E * E};
+    }
+    PerInstant sumL{}, sumR{}, sumB{};
+    for (std::size_t n = 0; n < kMoonTerms; ++n) {
+        const Term& t = m_moonLongitude[n];
+        TurnTerm<steps>(t, t.Rate * step, sinAt, cosAt);
+        const auto m = static_cast<std::size_t>(std::abs(eph.MoonLonDistArgs[n][1]));
+        ORVO_UNROLLED
+        for (std::size_t i = 0; i < instants; ++i) {
+            sumL[i] += sinAt[i] * eccentricity[i][m] * eph.MoonLonDistCoeffs[5 + 2 * n];
+            sumR[i] += cosAt[i] * eccentricity[i][m] * eph.MoonLonDistCoeffs[6 + 2 * n];
+        }
+    }
+    for (std::size_t n = 0; n < kMoonTerms; ++n) {
+        const Term& t = m_moonLatitude[n];
+        TurnTerm<steps>(t, t.Rate * step, sinAt, cosAt);
+        const auto m = static_cast<std::size_t>(std::abs(eph.MoonLatArgs[n][1]));
+        ORVO_UNROLLED
+        for (std::size_t i = 0; i < instants; ++i) sumB[i] += sinAt[i] * eccentricity[i][m] * eph.MoonLatCoeffs[n];
+    }
+
+    for (std::size_t i = 0; i < instants; ++i) {
+        if (!wanted(i)) continue;
+        SeriesSums& sums = out[i];
+        sums.Earth.Longitude = coordinate[0][i];
+        sums.Earth.Latitude = coordinate[1][i];
+        sums.Earth.Distance = coordinate[2][i];
+        sums.NutationLongitude = dpsi[i] * kArcsecToRad;
+        sums.NutationObliquity = deps[i] * kArcsecToRad;
+        sums.Moon = MoonPlaceFromSums(T[i], Lp[i], F[i], Mp[i], sumL[i], sumR[i], sumB[i]);
+    }
 }
 
 SunPlace ComputeSunApparentPosition(const EclipseEphemerisFiles& eph, double T, const ObliquityAndNutation& o)

@@ -86,6 +86,66 @@ struct EarthHeliocentric {
 };
 EarthHeliocentric ComputeEarthHeliocentric(const EclipseEphemerisFiles& ephemeris, double T);
 
+// The sums of the three periodic series under an eclipse step at one instant:
+// the nutation in longitude and obliquity (radians, as ComputeNutation), the
+// Earth's heliocentric place (as ComputeEarthHeliocentric) and the Moon's
+// geocentric place (as ComputeMoonPosition).
+struct SeriesSums {
+    double NutationLongitude = 0.0;
+    double NutationObliquity = 0.0;
+    EarthHeliocentric Earth;
+    EclipticPlace Moon;
+};
+SeriesSums ComputeSeriesSums(const EclipseEphemerisFiles& ephemeris, double T);
+
+// The three series over the hours around one instant T0, every periodic term
+// evaluated once there. A term's argument advances almost linearly in time
+// (the Earth's exactly, the Moon's and the nutation's by their polynomials in
+// T, whose curvature turns a term's argument by less than 5e-13 radians in a
+// day and 3e-14 in six hours, below the rounding of the arguments themselves),
+// so its sine and cosine at a nearby instant are those of T0 turned by the
+// small angle it advances at its rate of T0 (angle addition, the small
+// angle's sine and cosine by their Taylor series). The sums within a day of
+// T0 agree with the series' own to their rounding; the multiples of the mean
+// arguments outside the terms, the main term of the nutation and the
+// polynomials are evaluated at the instant.
+class SeriesNearInstant {
+public:
+    SeriesNearInstant(const EclipseEphemerisFiles& ephemeris, double T0);
+
+    // The sums at T (Julian centuries TT from J2000.0).
+    SeriesSums at(double T) const;
+    // The sums at T0 - offset and T0 + offset (Julian centuries), which
+    // share their small angles.
+    std::array<SeriesSums, 2> around(double offset) const;
+
+    // The sums at T0 + k step for k = -count..count (step in Julian
+    // centuries, count at most kMaxSteps) into out[k + count], as far as out
+    // reaches: the instants share the small angles of their terms.
+    static constexpr int kMaxSteps = 4;
+    void atSteps(double step, int count, std::span<SeriesSums> out) const;
+
+private:
+    // A term's sine and cosine at T0 and the rate of its argument there,
+    // radians per Julian millennium (the Earth's) or century.
+    struct Term {
+        double Sin = 0.0;
+        double Cos = 1.0;
+        double Rate = 0.0;
+    };
+
+    // atSteps for a count of steps, the sums at T0 too or not.
+    template <std::size_t steps, bool withCentre>
+    void sumsInSteps(double step, std::span<SeriesSums> out) const;
+
+    const EclipseEphemerisFiles* m_ephemeris = nullptr;
+    double m_T0 = 0.0;
+    std::array<Term, kEarthTermsMax> m_earth{};
+    std::array<Term, kNutationTerms> m_nutation{};
+    std::array<Term, kMoonTerms> m_moonLongitude{};  // longitude and distance terms
+    std::array<Term, kMoonTerms> m_moonLatitude{};
+};
+
 // The Sun's geometric geocentric place (radians, distance in AU) and its
 // apparent right ascension and declination with nutation and annual
 // aberration.

@@ -119,7 +119,7 @@ std::string SelectEclipse(EclipseState& s, int index)
         if (s.Lunar.SearchSkip) s.SearchSkip = true;
         return {};
     }
-    s.Solar = ComputeSolarGeneralCircumstances(context, s.YearTable.Rows[index], mode);
+    s.Solar = ComputeSolarGeneralCircumstances(context, s.YearTable.Rows[index], mode, s.YearTable.Fits[index]);
     s.YearTable.Rows.set(index, s.Solar.Row);
     s.EventJd = s.Solar.EventJd;
     if (!s.SearchMode) SetMapShowFlags(s, s.Solar.EclipseType);

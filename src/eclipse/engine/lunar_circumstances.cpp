@@ -1,10 +1,12 @@
 #include "eclipse/engine/lunar_circumstances.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <limits>
+#include <span>
 
 #include "eclipse/engine/eclipse_helpers.hpp"
 #include "eclipse/engine/eclipse_series.hpp"
@@ -34,16 +36,19 @@ float RoundToWholeArcsec(double value)
     return static_cast<float>(r);
 }
 
-// One evaluation at t: positions, parallaxes, shadow offsets and radii.
-SunMoonAtInstant EvaluateAt(const EclipseContext& context, double t)
+// One evaluation at t: positions, parallaxes, shadow offsets and radii, from
+// the sums of the series there.
+SunMoonAtInstant EvaluateAt(const EclipseContext& context, double t, const SeriesSums& series)
 {
-    return ComputeEclipseStep(context, t, StepWork::Positions, EphemerisDetail::WithShadowOffsets).Bodies;
+    return ComputeEclipseStep(context, t, StepWork::Positions, EphemerisDetail::WithShadowOffsets, series).Bodies;
 }
 
-// Evaluates and stores row k of the hourly table at t; the bodies of the evaluation.
-SunMoonAtInstant StoreRow(const EclipseContext& context, LunarGeneralCircumstances& g, int k, double t)
+// Stores row k of the hourly table at t from the sums of the series there;
+// the bodies of the evaluation.
+SunMoonAtInstant StoreRow(const EclipseContext& context, LunarGeneralCircumstances& g, int k, double t,
+                          const SeriesSums& series)
 {
-    const SunMoonAtInstant b = EvaluateAt(context, t);
+    const SunMoonAtInstant b = EvaluateAt(context, t, series);
     g.TabulatedJd.set(k, t);
     g.TabulatedOffsetX.set(k, b.MoonOffsetX);
     g.TabulatedOffsetY.set(k, b.MoonOffsetY);
@@ -52,6 +57,35 @@ SunMoonAtInstant StoreRow(const EclipseContext& context, LunarGeneralCircumstanc
     g.TabulatedUmbraRadiusMinusMoon.set(k, b.UmbraRadiusMinusMoon);
     return b;
 }
+
+// The reference hour of an eclipse at eventJd (TT): the first whole hour
+// after it.
+double ReferenceHour(double eventJd)
+{
+    double day = 0.0;
+    int month = 0, year = 0;
+    JulianDayToCalendarDate(eventJd, day, month, year);
+    const double hour = (day - std::trunc(day)) * kHoursPerDay;
+    return JdAtZeroHours(eventJd) + (std::trunc(hour) + 1.0) / kHoursPerDay;
+}
+
+// The sums of the series at the rows of the hourly table, row k at index
+// k + 4.
+using RowSeries = std::array<SeriesSums, kLastRow - kFirstRow + 1>;
+
+// The series at rows -count..count, one hour apart about the instant of
+// series (the reference hour).
+RowSeries SeriesAtRows(const SeriesNearInstant& series, int count)
+{
+    RowSeries rows;
+    constexpr double kHourCenturies = 1.0 / kHoursPerDay / kDaysPerJulianCentury;
+    const auto first = static_cast<std::size_t>(-kFirstRow - count);
+    series.atSteps(kHourCenturies, count, std::span<SeriesSums>(rows).subspan(first));
+    return rows;
+}
+
+// The series of row k.
+const SeriesSums& RowOf(const RowSeries& rows, int k) { return rows[static_cast<std::size_t>(k - kFirstRow)]; }
 
 // The motion of the Moon relative to the shadow from rows 0 and +1.
 struct RelativeMotion {
@@ -72,18 +106,15 @@ struct FirstEstimate {
     bool Moves = false;       // false: no relative motion, nothing can be timed
 };
 
-FirstEstimate EstimateFromTwoRows(const EclipseContext& context, LunarGeneralCircumstances& g, double eventJd)
+// Rows 0 and +1 at the reference hour t0 from the series there, and the first
+// estimate from them.
+FirstEstimate EstimateFromTwoRows(const EclipseContext& context, LunarGeneralCircumstances& g, double t0,
+                                  const RowSeries& rows)
 {
     FirstEstimate f;
-    // Reference hour: the first whole hour after the instant.
-    double day = 0.0;
-    int month = 0, year = 0;
-    JulianDayToCalendarDate(eventJd, day, month, year);
-    const double hour = (day - std::trunc(day)) * kHoursPerDay;
-    f.T0 = JdAtZeroHours(eventJd) + (std::trunc(hour) + 1.0) / kHoursPerDay;
-
-    StoreRow(context, g, 0, f.T0);
-    f.Last = StoreRow(context, g, 1, f.T0 + 1.0 / kHoursPerDay);
+    f.T0 = t0;
+    StoreRow(context, g, 0, f.T0, RowOf(rows, 0));
+    f.Last = StoreRow(context, g, 1, f.T0 + 1.0 / kHoursPerDay, RowOf(rows, 1));
     RelativeMotion& motion = f.Motion;
     motion.Dx = RoundToWholeArcsec(static_cast<double>(g.TabulatedOffsetX[1]) - g.TabulatedOffsetX[0]);
     motion.Dy = RoundToWholeArcsec(static_cast<double>(g.TabulatedOffsetY[1]) - g.TabulatedOffsetY[0]);
@@ -187,7 +218,12 @@ LunarCandidate ClassifyLunarCandidate(const EclipseContext& context, double full
 {
     LunarCandidate c;
     LunarGeneralCircumstances table;
-    const FirstEstimate f = EstimateFromTwoRows(context, table, fullMoonJd);
+    // Rows 0 and +1 from the series themselves.
+    const double t0 = ReferenceHour(fullMoonJd);
+    RowSeries rows;
+    rows[-kFirstRow] = ComputeSeriesSums(context.ephemeris(), CenturiesOfJd(t0));
+    rows[1 - kFirstRow] = ComputeSeriesSums(context.ephemeris(), CenturiesOfJd(t0 + 1.0 / kHoursPerDay));
+    const FirstEstimate f = EstimateFromTwoRows(context, table, t0, rows);
     if (!f.Moves) return c;
     const float rp = f.Last.PenumbraRadiusPlusMoon;
     if (rp * rp - f.Distance * f.Distance < 0.0f) return c;
@@ -208,8 +244,15 @@ LunarGeneralCircumstances ComputeLunarGeneralCircumstances(const EclipseContext&
     g.HasUmbralPhase = row.TypeCode == kLunarPartial || row.TypeCode == kLunarTotal;
     g.EventJd = row.Jd;
 
-    // Rows 0 and +1 and the first estimate of greatest eclipse.
-    const FirstEstimate f = EstimateFromTwoRows(context, g, g.EventJd);
+    // The series over the hours of the eclipse, evaluated once, at the rows of
+    // the hourly table (the search wants no more than rows 0 and +1 of a
+    // penumbral eclipse); rows 0 and +1 and the first estimate of greatest
+    // eclipse.
+    const bool skipped = mode == CircumstancesMode::Search && row.TypeCode == kLunarPenumbral;
+    const double reference = ReferenceHour(g.EventJd);
+    const SeriesNearInstant series(context.ephemeris(), CenturiesOfJd(reference));
+    const RowSeries rows = SeriesAtRows(series, skipped ? 1 : kLastRow);
+    const FirstEstimate f = EstimateFromTwoRows(context, g, reference, rows);
     if (!f.Moves) {
         // No relative motion: nothing can be timed.
         g.EclipseType = kLunarNoEclipse;
@@ -225,7 +268,7 @@ LunarGeneralCircumstances ComputeLunarGeneralCircumstances(const EclipseContext&
     const float rt0 = g.TabulatedUmbraRadiusMinusMoon[0];
 
     // The visible-eclipse search leaves penumbral eclipses out.
-    if (mode == CircumstancesMode::Search && row.TypeCode == kLunarPenumbral) {
+    if (skipped) {
         g.SearchSkip = true;
         return g;
     }
@@ -237,7 +280,7 @@ LunarGeneralCircumstances ComputeLunarGeneralCircumstances(const EclipseContext&
     g.LunarHorizonCaption = kLunarHorizonCaption;
 
     // The other rows of the hourly table.
-    for (const int k : {2, 3, 4, -1, -2, -3, -4}) StoreRow(context, g, k, t0 + k / kHoursPerDay);
+    for (const int k : {2, 3, 4, -1, -2, -3, -4}) StoreRow(context, g, k, t0 + k / kHoursPerDay, RowOf(rows, k));
 
     // Contacts.
     const double deltaT = context.DeltaT;
@@ -259,7 +302,7 @@ LunarGeneralCircumstances ComputeLunarGeneralCircumstances(const EclipseContext&
     }
 
     // Greatest eclipse corrected once more at the estimate, and the magnitude.
-    const SunMoonAtInstant b = EvaluateAt(context, g.MaxJd);
+    const SunMoonAtInstant b = EvaluateAt(context, g.MaxJd, series.at(CenturiesOfJd(g.MaxJd)));
     const double x = b.MoonOffsetX, y = b.MoonOffsetY;
     g.LunarMaxDistance = static_cast<float>(std::fabs(x * motion.Dy - y * motion.Dx) / motion.N);
     g.MaxJd += -(x * motion.Dx + y * motion.Dy) / motion.Q / kHoursPerDay;

@@ -397,11 +397,6 @@ bool IsUmbralType(int type) { return type >= kSolarNonCentralTotal && type <= kS
 bool IsNonCentralType(int type) { return type == kSolarNonCentralTotal || type == kSolarNonCentralAnnular; }
 bool IsCentralType(int type) { return type >= kSolarCentralTotal && type <= kSolarAnnularTotal; }
 
-ClosestApproach ComputeClosestApproach(const EclipseContext& context, double jd)
-{
-    return ComputeClosestApproach(context, BesselianElementsFit(), jd);
-}
-
 ClosestApproach ComputeClosestApproach(const EclipseContext& context, const BesselianElementsFit& fit, double jd)
 {
     // The least distance from the Earth's centre on the first hour's motion,
@@ -439,14 +434,21 @@ double PartialMagnitudeAt(float historicalYear, const ClosestApproach& a)
 SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext& context, const EclipseYearRow& row,
                                                            CircumstancesMode mode)
 {
+    return ComputeSolarGeneralCircumstances(context, row, mode, BesselianElementsFit());
+}
+
+SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext& context, const EclipseYearRow& row,
+                                                           CircumstancesMode mode, const BesselianElementsFit& given)
+{
     const bool search = mode == CircumstancesMode::Search;
     const float kp = PartialMagnitudeBase(context.HistoricalYear);
     std::string message;
     EclipseYearRow current = row;
 
     // The elements of the hours around the candidate, from a few evaluations
-    // of the series.
-    const BesselianElementsFit fit(context, current.Jd);
+    // of the series (the finder's, when it fitted them).
+    const BesselianElementsFit fit =
+        given.fittedFor(context, current.Jd) ? given : BesselianElementsFit(context, current.Jd);
 
     // The kind the elements give: central only where the axis meets the
     // Earth, non-central where only the umbra does.

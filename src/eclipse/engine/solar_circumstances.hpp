@@ -36,14 +36,13 @@ bool IsCentralType(int type);     // 5 to 7
 
 // Where an eclipse's shadows come nearest the Earth, judged on its elements
 // from an instant near it (TT): the instant the axis passes nearest the
-// centre of the flattened Earth, the elements and the shadows' reach there.
+// centre of the flattened Earth, the elements and the shadows' reach there,
+// the elements read from fit where it covers the instants.
 struct ClosestApproach {
     double Jd = 0.0;
     BesselianElements E;
     ShadowReach Reach;
 };
-ClosestApproach ComputeClosestApproach(const EclipseContext& context, double jd);
-// The same with the elements read from fit where it covers the instants.
 ClosestApproach ComputeClosestApproach(const EclipseContext& context, const BesselianElementsFit& fit, double jd);
 
 // The kind the elements give an eclipse the finder called finderType:
@@ -132,5 +131,9 @@ struct SolarGeneralCircumstances {
 // the elements, enough for the local circumstances).
 SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext& context, const EclipseYearRow& row,
                                                            CircumstancesMode mode);
+// The same, taking up fit where it was fitted for row's instant (the
+// finder's, EclipseYearTable::Fits) instead of fitting the elements anew.
+SolarGeneralCircumstances ComputeSolarGeneralCircumstances(const EclipseContext& context, const EclipseYearRow& row,
+                                                           CircumstancesMode mode, const BesselianElementsFit& fit);
 
 }  // namespace orvo
