@@ -94,6 +94,19 @@ bool QtProcessLauncher::start(const QString& program, const QStringList& argumen
     return QProcess::startDetached(program, arguments, file.absolutePath());
 }
 
+namespace {
+
+// The opener watched by open. Deleted while it runs (the program ends while
+// an opener that runs the editor itself is still open), it is stopped
+// without reporting a failure: there is nobody left to tell.
+class OpenerProcess final : public QProcess {
+public:
+    using QProcess::QProcess;
+    ~OpenerProcess() override { disconnect(); }
+};
+
+}  // namespace
+
 void QtProcessLauncher::open(const QString& program, const QStringList& arguments, std::function<void()> failed)
 {
     const QFileInfo file(program);
@@ -103,7 +116,7 @@ void QtProcessLauncher::open(const QString& program, const QStringList& argument
     }
     // The opener hands the file to a program of its own and ends; it is
     // watched only for its exit status, and lives on when the window closes.
-    auto* process = new QProcess(QCoreApplication::instance());
+    auto* process = new OpenerProcess(QCoreApplication::instance());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::finished, process,
                      [process, failed](int code, QProcess::ExitStatus status) {

@@ -247,6 +247,17 @@ bool omitted(EventMemory& memory, double m)
 // Crossings of a kind closer than this to the event found are that event.
 constexpr double kSameEventDays = 1.0 / 24.0;
 
+// Whether an event at instant (days) is one the table has shown already:
+// near the pole the day before can find a rise or set just before its end
+// that this day finds again just after its start, a minute or two apart.
+// Otherwise it becomes the last one shown.
+bool shownTheDayBefore(EventMemory& memory, double instant)
+{
+    if (memory.LastShown && std::fabs(instant - *memory.LastShown) < kSameEventDays) return true;
+    if (!memory.LastShown || instant > *memory.LastShown) memory.LastShown = instant;
+    return false;
+}
+
 // The Moon's second rise and second set of the day, near the pole: a
 // crossing of the kind farther than an hour from the event the pass found,
 // corrected like it, kept when it settles within the zone's day on its own
@@ -436,6 +447,7 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
     run.PreviousRightAscension = day.RightAscension;
     run.PreviousDeclination = day.Declination;
     out.IlluminatedFraction = day.IlluminatedFraction;
+    const double dayStart = run.Jd;
     run.Jd += 1.0;
 
     // Right ascensions made continuous across 0h: each round first joins the
@@ -512,6 +524,7 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
             // other event of a day that has only one (near the pole): blank.
             const bool wrongSide = (i == kRise && Riduce(r.HrawRise) > 0.0) || (i == kSet && Riduce(r.HrawSet) < 0.0);
             dayEvents[i]->Omit = wrongSide || omitted(run.Memories[i], m);
+            if (!dayEvents[i]->Omit) dayEvents[i]->Omit = shownTheDayBefore(run.Memories[i], dayStart + m);
         }
         // Azimuths from the south toward the west, then from the north.
         const double riseA = RadGrad(angleFromSouth(r.HrawRise, r.deltaRise, lat));
@@ -520,7 +533,13 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
         out.SetAngleFromSouth = setA;
         out.RiseAzimuth = RiduGra(riseA + kDegreesPerTurn / 2.0, run.Site.Latitude);
         out.SetAzimuth = RiduGra(setA + kDegreesPerTurn / 2.0, run.Site.Latitude);
-        if (!sun) findSecondEvents(p, theta0, GradRad(h0), run, r, out);
+        if (!sun) {
+            findSecondEvents(p, theta0, GradRad(h0), run, r, out);
+            for (auto [second, memory] : {std::pair{&out.SecondRise, &run.Memories[kRise]},
+                                          std::pair{&out.SecondSet, &run.Memories[kSet]}})
+                if (second->Found)
+                    second->Found = !shownTheDayBefore(*memory, dayStart + second->Event.LocalHours / kHoursPerDay);
+        }
     }
 
     // The twilight's durations, measured from sunrise and sunset.

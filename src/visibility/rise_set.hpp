@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ephemeris/ephemeris_tables.hpp"
@@ -132,9 +133,9 @@ struct DayEvent {
     // day, "p" before its start, else " ". Empty for the Sun in a month
     // table, " " for the Sun in the yearly search.
     std::string Mark;
-    // The event was shown on the day before (computed past 24 h then), or
-    // opens a run of days whose event falls before 0 h: the table leaves it
-    // blank.
+    // The event was shown on the day before (computed past 24 h then, or
+    // within an hour of this instant), or opens a run of days whose event
+    // falls before 0 h: the table leaves it blank.
     bool Omit = false;
     // Hours from 0h zone time of the day after the last correction; may be
     // below 0 or above 24 (the day mark tells).
@@ -191,6 +192,8 @@ struct DayEvents {
 struct EventMemory {
     bool WasPast24 = false;   // the event fell after the end of its day
     bool WasBefore0 = false;  // the event fell before the start of its day
+    // The last instant shown (0h UT of its day plus its zone day fraction).
+    std::optional<double> LastShown;
 };
 
 // The state of one run; made by startVisibilityMonth or startVisibilityYear,

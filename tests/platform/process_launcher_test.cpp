@@ -67,3 +67,22 @@ TEST(DesktopOpener, AnOpenerThatCannotStartIsAFailure)
     launcher.open(QStringLiteral("/nonexistent/xdg-open"), {}, [&] { failed = true; });
     EXPECT_TRUE(failed);
 }
+
+TEST(DesktopOpener, AnOpenerStillRunningWhenTheProgramEndsIsNoFailure)
+{
+    // An opener that runs the editor itself (a desktop without a file
+    // manager of its own) is still running when the user leaves the
+    // program; the application then deletes it on its way out, when no
+    // message can be shown and the window that asked is gone.
+    orvo::test::TempDir bin;
+    const auto opener = bin.write("xdg-open", "#!/bin/sh\nsleep 30\n");
+    ::chmod(opener.c_str(), 0755);
+    orvo::QtProcessLauncher launcher;
+    bool failed = false;
+    launcher.open(QString::fromStdString(opener.string()), {QStringLiteral("note.txt")}, [&] { failed = true; });
+    const QList<QProcess*> running = QCoreApplication::instance()->findChildren<QProcess*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(running.size(), 1);
+    ASSERT_TRUE(running.front()->waitForStarted());
+    delete running.front();
+    EXPECT_FALSE(failed);
+}

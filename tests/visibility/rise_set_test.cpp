@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "ephemeris/calendar.hpp"
 #include "ephemeris/nutation.hpp"
@@ -341,4 +343,42 @@ TEST(YearRun, MoonSeenAtTheReferenceAltitudeWithItsParallax)
         ++days;
     }
     EXPECT_GT(days, 25);
+}
+
+TEST(RiseSet, NearThePoleAnEventAtMidnightIsShownOnOneDayOnly)
+{
+    // Days that find the Moon's rise a minute before their end and the next
+    // day again a minute after its start (the passes of the two days settle
+    // a minute or two apart); no two rises, nor two sets, can come within
+    // an hour of each other, a set or rise lying between them.
+    struct Case {
+        const char* where;
+        VisibilitySite site;
+        int month, year;
+    };
+    const Case cases[] = {
+        {"75 N 150 W, zone -10, 13-14 July 2025", {-150.0, 75.0, -10}, 7, 2025},
+        {"72 S 175 E, zone +12, 23-24 April 2025", {175.0, -72.0, 12}, 4, 2025},
+    };
+    constexpr double kSameEventDays = 1.0 / 24.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, c.month, c.year, c.site, visibilityTables());
+        std::vector<double> rises, sets;
+        DayEvents day;
+        while (nextVisibilityDay(run, visibilityTables(), day)) {
+            if (day.NotComputable) continue;
+            const double d0 = DateToJulian(day.Year, day.Month, day.Day, 0, 0, 0);
+            if (!day.Rise.Omit) rises.push_back(d0 + day.Rise.LocalHours / 24.0);
+            if (!day.Set.Omit) sets.push_back(d0 + day.Set.LocalHours / 24.0);
+            if (day.SecondRise.Found) rises.push_back(d0 + day.SecondRise.Event.LocalHours / 24.0);
+            if (day.SecondSet.Found) sets.push_back(d0 + day.SecondSet.Event.LocalHours / 24.0);
+        }
+        for (std::vector<double>* kind : {&rises, &sets}) {
+            std::sort(kind->begin(), kind->end());
+            for (std::size_t i = 1; i < kind->size(); ++i)
+                EXPECT_GT((*kind)[i] - (*kind)[i - 1], kSameEventDays)
+                    << (kind == &rises ? "rise" : "set") << " at JD " << (*kind)[i] << " shown twice";
+        }
+    }
 }

@@ -187,7 +187,8 @@ bool swallowedByLetterList(const QEvent* event)
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Return:
-    case Qt::Key_Enter: return false;
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: return false;
     default: return true;
     }
 }

@@ -94,7 +94,7 @@ void showMaximisedInArea(QWidget* window);
 
 // A key press that the letter lists of the dialogs (E/W, N/S, the eras)
 // swallow, as they are chosen with the mouse: every key but Tab and Enter,
-// which move on from them.
+// which move on from them, and Esc, which leaves the dialog.
 bool swallowedByLetterList(const QEvent* event);
 
 // A button of a window's toolbar: its key (its action is named "Toolbar1_"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -724,6 +725,42 @@ TEST(EclipseInputDialog, TabAndEnterMoveOnFromTheLetterLists)
     QTest::keyClick(d.cmbLatitudine, Qt::Key_Return);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FALSE(f.state().DialogCancelled);
+}
+
+TEST(EclipseInputDialog, EscOnALetterListLeavesTheDialogAsFromAnyField)
+{
+    // The letter lists take no typing, yet Esc there leaves the dialog as it
+    // does from the text boxes beside them.
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char* dialog;
+        const char* list;
+    };
+    for (const Case c : {Case{"InputAnno", "cmbLongitudine"}, Case{"InputAnno", "cmbLatitudine"},
+                         Case{"Ricerca", "cmbDaAnnoRic"}, Case{"Ricerca", "cmbAAnnoRic"}}) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.list);
+        std::unique_ptr<QDialog> d;
+        if (std::string(c.dialog) == "InputAnno") {
+            auto input = std::make_unique<InputAnno>(f.frame(), w);
+            input->layoutCoordinates();
+            d = std::move(input);
+        } else {
+            d = std::make_unique<Ricerca>(f.frame(), w);
+        }
+        f.state().DialogCancelled = false;
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        auto* list = d->findChild<QComboBox*>(QString::fromLatin1(c.list));
+        ASSERT_NE(list, nullptr);
+        list->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(list, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+        if (std::string(c.dialog) == "Ricerca") EXPECT_TRUE(f.state().DialogCancelled);
+    }
 }
 
 TEST(EclipseInputDialog, TimeZoneMode)
