@@ -317,6 +317,7 @@ void findSecondEvents(const DayPositions& p, double theta0, double h0, const Vis
             second.Event = eventAt(m, run.Body, run.Passes);
             const double fromSouth =
                 RadGrad(angleFromSouth(Hraw, i == kRise ? r.deltaRise : r.deltaSet, run.LatitudeRad));
+            second.AngleFromSouth = fromSouth;
             second.Azimuth = RiduGra(fromSouth + kDegreesPerTurn / 2.0, run.Site.Latitude);
             break;
         }

@@ -170,6 +170,7 @@ struct DayEvents {
         bool Found = false;
         DayEvent Event;
         double Azimuth = 0.0;
+        double AngleFromSouth = 0.0;
     };
     SecondEvent SecondRise;
     SecondEvent SecondSet;
