@@ -12,15 +12,25 @@
 //
 // Usage: node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js > rise_set_2025.csv
 //        node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js 2026 > rise_set_2026.csv
+//        node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js 2026 reference > reference_altitude_2026.csv
 //
 // One row per event in zone time (local = UT + zone), from 1 January 2025
-// 0h to 1 January 2026 0h of the zone.
+// 0h to 1 January 2026 0h of the zone. With "reference", for the yearly
+// search from a reference point seen at apparent altitude 0: the rise and
+// set of the Moon's centre at Tromso at the true topocentric altitude
+// 0 - R, R of Bennett's formula (Meeus, ch. 15: 34.48'), the search's own.
 
 'use strict';
 const A = require(process.argv[2]);
 
 const YEAR = process.argv.length > 3 ? Number(process.argv[3]) : 2025;
-const PLACES = YEAR === 2025 ? [
+const REFERENCE_POINT = process.argv[4] === 'reference';
+const REFERENCE_APPARENT_ALTITUDE = 0;
+const REFERENCE_TRUE_ALTITUDE = REFERENCE_APPARENT_ALTITUDE -
+    1 / Math.tan((REFERENCE_APPARENT_ALTITUDE + 7.31 / (REFERENCE_APPARENT_ALTITUDE + 4.4)) * Math.PI / 180) / 60;
+const PLACES = REFERENCE_POINT ? [
+    { name: 'Tromso', lat: 69.6496, lon: 18.956, zone: 1 },
+] : YEAR === 2025 ? [
     { name: 'Roma', lat: 41.9, lon: 12.5, zone: 1 },
     { name: 'Oslo', lat: 59.91, lon: 10.75, zone: 1 },
 ] : [
@@ -51,8 +61,12 @@ for (const place of PLACES) {
     const observer = new A.Observer(place.lat, place.lon, 0);
     const start = A.MakeTime(new Date(Date.UTC(YEAR, 0, 1) - place.zone * 3600e3));
     const stop = A.MakeTime(new Date(Date.UTC(YEAR + 1, 0, 1) - place.zone * 3600e3));
-    for (const [bodyName, body] of [['Sun', A.Body.Sun], ['Moon', A.Body.Moon]]) {
-        const kinds = [
+    const bodies = REFERENCE_POINT ? [['Moon', A.Body.Moon]] : [['Sun', A.Body.Sun], ['Moon', A.Body.Moon]];
+    for (const [bodyName, body] of bodies) {
+        const kinds = REFERENCE_POINT ? [
+            ['rise', (t) => A.SearchAltitude(body, observer, +1, t, SEARCH_LIMIT_DAYS, REFERENCE_TRUE_ALTITUDE), true],
+            ['set', (t) => A.SearchAltitude(body, observer, -1, t, SEARCH_LIMIT_DAYS, REFERENCE_TRUE_ALTITUDE), true],
+        ] : [
             ['rise', (t) => A.SearchRiseSet(body, observer, +1, t, SEARCH_LIMIT_DAYS), true],
             ['transit', (t) => A.SearchHourAngle(body, observer, 0, t).time, false],
             ['set', (t) => A.SearchRiseSet(body, observer, -1, t, SEARCH_LIMIT_DAYS), true],

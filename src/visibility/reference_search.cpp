@@ -18,6 +18,22 @@ constexpr const char* kNoRise = "              ";   // 14
 constexpr const char* kNoCulmination = "      ";   // 6
 constexpr const char* kNoSet = "             ";    // 13
 
+// The Moon's second rise and set of a day (near the pole) in the places of
+// its rise and set, to be matched and shown as a day's own.
+DayEvents secondEventsDay(const DayEvents& day)
+{
+    DayEvents second = day;
+    second.SecondRise = {};
+    second.SecondSet = {};
+    second.Rise = day.SecondRise.Event;
+    second.RiseAzimuth = day.SecondRise.Azimuth;
+    second.RiseAngleFromSouth = day.SecondRise.AngleFromSouth;
+    second.Set = day.SecondSet.Event;
+    second.SetAzimuth = day.SecondSet.Azimuth;
+    second.SetAngleFromSouth = day.SecondSet.AngleFromSouth;
+    return second;
+}
+
 }  // namespace
 
 double Rifrazione(double apparentAltitudeDeg)
@@ -82,6 +98,15 @@ std::vector<TransitRow> searchReferenceTransits(const TransitSearchRequest& requ
     for (int done = 1; nextVisibilityDay(run, tables, day); ++done) {
         const TransitMatch match = matchReference(day, request.ReferenceAzimuth, request.Tolerance);
         if (match.Row) rows.push_back(TransitRow{day, match, formatTransitRow(day, request.Body, match)});
+        // The day's second rise or set, matched in the same way, on a row of its own.
+        if (day.SecondRise.Found || day.SecondSet.Found) {
+            const DayEvents second = secondEventsDay(day);
+            TransitMatch m = matchReference(second, request.ReferenceAzimuth, request.Tolerance);
+            m.Rise = m.Rise && day.SecondRise.Found;
+            m.Set = m.Set && day.SecondSet.Found;
+            m.Row = m.Rise || m.Set;
+            if (m.Row) rows.push_back(TransitRow{second, m, formatTransitRow(second, request.Body, m)});
+        }
         if (dayComputed) dayComputed(done);
     }
     return rows;

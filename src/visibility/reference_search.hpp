@@ -75,7 +75,9 @@ struct TransitRow {
 };
 
 // The search over 1 January to 31 December of request.Year (365 or 366
-// days, each computed once, in date order). dayComputed, when given, is
+// days, each computed once, in date order; a day whose second rise or set
+// matches too has a second row of its own, with the same date, showing
+// them). dayComputed, when given, is
 // called after each day with the number of days done. The Moon is sought
 // with its centre seen at the reference altitude from the site (its parallax
 // in altitude added to the true altitude), the Sun with its centre there.

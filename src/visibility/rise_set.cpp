@@ -89,20 +89,27 @@ double altitudeAbove(const DayPositions& p, double theta0, double h0, double lon
            h0;
 }
 
-// The approximate day fractions (UT) of the rises (side -1) or sets (side
-// +1) of the zone's day, where the body crosses h0 at the place of each
-// instant, in their order.
-std::vector<double> crossingsOfTheDay(const DayPositions& p, double theta0, double h0, double lon, double lat,
-                                      double deltaT, double zone, double side)
+// A crossing of h0 between two samples of the altitude: the day fractions
+// (UT) on either side of it and the estimate interpolated between them.
+struct Crossing {
+    double before = 0.0;
+    double after = 0.0;
+    double estimate = 0.0;
+};
+
+// The rises (side -1) or sets (side +1) of the zone's day, where the body
+// crosses h0 at the place of each instant, in their order.
+std::vector<Crossing> crossingsOfTheDay(const DayPositions& p, double theta0, double h0, double lon, double lat,
+                                        double deltaT, double zone, double side)
 {
-    std::vector<double> found;
+    std::vector<Crossing> found;
     double t0 = -zone;
     double a0 = altitudeAbove(p, theta0, h0, lon, lat, deltaT, t0);
     for (int k = 1; k <= kAltitudeSamples; ++k) {
         const double t1 = static_cast<double>(k) / kAltitudeSamples - zone;
         const double a1 = altitudeAbove(p, theta0, h0, lon, lat, deltaT, t1);
         if ((side < 0.0 && a0 < 0.0 && a1 >= 0.0) || (side > 0.0 && a0 >= 0.0 && a1 < 0.0))
-            found.push_back(t0 + (t1 - t0) * a0 / (a0 - a1));
+            found.push_back({t0, t1, t0 + (t1 - t0) * a0 / (a0 - a1)});
         t0 = t1;
         a0 = a1;
     }
@@ -161,6 +168,44 @@ PassResult correctTimes(const DayPositions& p, double theta0, double h0, double 
     return r;
 }
 
+// Crossings are halved down to this many days (a tenth of a millisecond),
+// from where the corrections settle at their first passes.
+constexpr double kBisectedDays = 1e-9;
+
+// The instant of a crossing, by halving the interval of its samples: the
+// altitude changes sign within it, so the halving always settles.
+double bisectCrossing(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
+                      const Crossing& c)
+{
+    double before = c.before;
+    double after = c.after;
+    const bool belowBefore = altitudeAbove(p, theta0, h0, lon, lat, deltaT, before) < 0.0;
+    while (after - before > kBisectedDays) {
+        const double middle = (before + after) / 2.0;
+        if ((altitudeAbove(p, theta0, h0, lon, lat, deltaT, middle) < 0.0) == belowBefore) before = middle;
+        else after = middle;
+    }
+    return (before + after) / 2.0;
+}
+
+// The correction passes from a rise and a set found among the samples and
+// an approximate culmination. Where the body only grazes h0 the
+// corrections swing about the crossing without settling (their slope is
+// that of the hour angle alone, while the declination then moves the
+// altitude nearly as fast); the crossings are then halved down to their
+// instants and corrected from there.
+PassResult correctFromCrossings(const DayPositions& p, double theta0, double h0, double lon, double lat,
+                                double deltaT, FirstCorrectionTest firstTest, const Crossing& rise,
+                                double culmination, const Crossing& set)
+{
+    const PassResult r =
+        correctTimes(p, theta0, h0, lon, lat, deltaT, firstTest, {rise.estimate, culmination, set.estimate});
+    if (r.ok) return r;
+    return correctTimes(p, theta0, h0, lon, lat, deltaT, firstTest,
+                        {bisectCrossing(p, theta0, h0, lon, lat, deltaT, rise), culmination,
+                         bisectCrossing(p, theta0, h0, lon, lat, deltaT, set)});
+}
+
 // Steps 5 to 7 of a pass: hour angle at the altitude h0 (radians), approximate
 // times, the correction passes. cosineLimit is 1, or less on the twilight pass;
 // zone is the site's zone time less UT, days.
@@ -176,12 +221,12 @@ PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, 
     if (start == PassStart::Crossings) {
         // A day with one crossing starts both from it: the other converges
         // to it on the wrong side of the meridian and is left blank.
-        const std::vector<double> rises = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, -1.0);
-        const std::vector<double> sets = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, 1.0);
+        const std::vector<Crossing> rises = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, -1.0);
+        const std::vector<Crossing> sets = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, 1.0);
         if (rises.empty() && sets.empty()) return r;
-        r.m[kRise] = rises.empty() ? sets.front() : rises.front();
-        r.m[kSet] = sets.empty() ? rises.front() : sets.front();
-        r.m[kCulmination] = m0 - std::floor(m0 + zone);
+        return correctFromCrossings(p, theta0, h0, lon, lat, deltaT, firstTest,
+                                    rises.empty() ? sets.front() : rises.front(), m0 - std::floor(m0 + zone),
+                                    sets.empty() ? rises.front() : sets.front());
     } else {
         // Hour angle at the altitude h0, from the middle declination.
         const double cosHh = (std::sin(h0) - std::sin(lat) * std::sin(p.d2)) / (std::cos(lat) * std::cos(p.d2));
@@ -268,11 +313,11 @@ void findSecondEvents(const DayPositions& p, double theta0, double h0, const Vis
     for (const std::size_t i : {kRise, kSet}) {
         const double side = i == kRise ? -1.0 : 1.0;
         if (found.m[i] + run.Zone < 0.0 || found.m[i] + run.Zone >= 1.0) continue;
-        for (const double c :
+        for (const Crossing& c :
              crossingsOfTheDay(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT, run.Zone, side)) {
-            if (std::fabs(c - found.m[i]) < kSameEventDays) continue;
-            const PassResult r = correctTimes(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT,
-                                              FirstCorrectionTest::Waived, {c, found.m[kCulmination], c});
+            if (std::fabs(c.estimate - found.m[i]) < kSameEventDays) continue;
+            const PassResult r = correctFromCrossings(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT,
+                                                      FirstCorrectionTest::Waived, c, found.m[kCulmination], c);
             const double m = r.m[i] + run.Zone;
             const double Hraw = i == kRise ? r.HrawRise : r.HrawSet;
             if (!r.ok || m < 0.0 || m >= 1.0 || side * Riduce(Hraw) < 0.0 ||
@@ -283,6 +328,7 @@ void findSecondEvents(const DayPositions& p, double theta0, double h0, const Vis
             second.Event = eventAt(m, run.Body, run.Passes);
             const double fromSouth =
                 RadGrad(angleFromSouth(Hraw, i == kRise ? r.deltaRise : r.deltaSet, run.LatitudeRad));
+            second.AngleFromSouth = fromSouth;
             second.Azimuth = RiduGra(fromSouth + kDegreesPerTurn / 2.0, run.Site.Latitude);
             break;
         }

@@ -21,9 +21,11 @@
 // time is taken in the site's own day (zone time 0..24 h). A Moon day that
 // is not computable so is tried once more from the instants at which the
 // Moon crosses the altitude at its place of each instant, since near the
-// pole its declination decides within the day whether it rises; a rise that
-// settles west of the meridian or a set east of it (a day with one of them
-// only) is left blank.
+// pole its declination decides within the day whether it rises; where the
+// corrections from there swing about a crossing at which the Moon only
+// grazes the altitude, they start again from the crossing halved down to
+// its instant. A rise that settles west of the meridian or a set east of it
+// (a day with one of them only) is left blank.
 
 #include <array>
 #include <cstdint>
@@ -169,6 +171,7 @@ struct DayEvents {
         bool Found = false;
         DayEvent Event;
         double Azimuth = 0.0;
+        double AngleFromSouth = 0.0;
     };
     SecondEvent SecondRise;
     SecondEvent SecondSet;

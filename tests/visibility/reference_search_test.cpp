@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "../csv_rows.hpp"
 #include "visibility/reference_search.hpp"
 #include "visibility/rise_set.hpp"
 #include "visibility_test_support.hpp"
@@ -273,4 +277,51 @@ TEST(TransitSearch, PolarDaysNeverMatchOnTheLastSunset)
         if (row.Day.Month == lastBefore.Month && row.Day.Day == lastBefore.Day) lastSunsetFound = true;
     }
     EXPECT_TRUE(lastSunsetFound);
+}
+
+TEST(TransitSearch, SecondRiseOrSetOfADayNearThePole)
+{
+    // At Tromso the Moon rises twice in a day of 2026 on 15 May, 9 June and
+    // 3 July, and sets twice on 27 May and 20 June: sought in the direction
+    // of the second, each is listed on its day with the time and azimuth of
+    // the reference (Astronomy Engine, the Moon's centre at the true
+    // altitude of the apparent horizon: tests/data/visibility/
+    // reference_altitude_2026.csv, README there). Tolerances as those the
+    // month tables meet for the Moon.
+    constexpr double kTimeToleranceMinutes = 2.0;
+    constexpr double kAzimuthToleranceDeg = 0.2;
+    constexpr double kSearchTolerance = 0.5;
+    struct ReferenceEvent {
+        std::string kind, date;
+        double hours = 0.0, azimuth = 0.0;
+    };
+    std::map<std::string, std::vector<ReferenceEvent>> byKindAndDate;
+    for (const std::vector<std::string>& f : orvo::test::readCsvRows("visibility/reference_altitude_2026.csv", 10))
+        byKindAndDate[f[5] + " " + f[6]].push_back({f[5], f[6], std::stod(f[7]), std::stod(f[9])});
+    int secondEvents = 0;
+    for (const auto& [key, events] : byKindAndDate) {
+        if (events.size() < 2) continue;
+        ++secondEvents;
+        const ReferenceEvent& e = events.back();
+        SCOPED_TRACE("second " + key);
+        TransitSearchRequest r = roma(VisibilityBody::Moon, 2026, e.azimuth, kSearchTolerance);
+        r.Longitude = 18.956;
+        r.Latitude = 69.6496;
+        bool listed = false;
+        for (const TransitRow& row : searchReferenceTransits(r, visibilityTables())) {
+            const bool rise = e.kind == "rise";
+            if (!(rise ? row.Match.Rise : row.Match.Set)) continue;
+            const DayEvent& event = rise ? row.Day.Rise : row.Day.Set;
+            const double minutes = (event.LocalHours - e.hours) * 60.0;
+            char date[11];
+            std::snprintf(date, sizeof date, "%04d-%02d-%02d", row.Day.Year, row.Day.Month, row.Day.Day);
+            if (date != e.date || std::fabs(minutes) > kTimeToleranceMinutes) continue;
+            listed = true;
+            EXPECT_NEAR(rise ? row.Day.RiseAzimuth : row.Day.SetAzimuth, e.azimuth, kAzimuthToleranceDeg);
+            EXPECT_EQ(row.Text.size(), 53u);
+            std::printf("%s %s: %+.2f min\n", e.kind.c_str(), e.date.c_str(), minutes);
+        }
+        EXPECT_TRUE(listed);
+    }
+    EXPECT_EQ(secondEvents, 5);
 }

@@ -313,10 +313,14 @@ TEST(RiseSetReference, SydneySunrisesOnTheRowsOfTheirDays)
     }
 }
 
-// Days of 2026 at Tromso on which the Moon rises or sets and the table
-// says it does not: 29 September, when it dips below the horizon for 34
-// minutes and the corrections swing about the grazing rise.
-constexpr int kMostTromsoMoonDaysMissed = 1;
+// Where the Moon dips below the horizon for less than an hour, or peeks
+// above it, its altitude changes so slowly there that an arcminute moves
+// the rise and the set by minutes: the three places at 0h interpolated
+// quadratically put the Moon 1.5' low in declination at midday of 29
+// September 2026 at Tromso (34 minutes below the horizon), and its set
+// comes 3.9 minutes early and its rise 4.0 late.
+constexpr double kGrazingMoonTimeToleranceMinutes = 5.0;
+constexpr double kGrazingSpanDays = 1.0 / 24.0;
 
 TEST(RiseSetReference, TromsoMoonThrough2026)
 {
@@ -334,6 +338,13 @@ TEST(RiseSetReference, TromsoMoonThrough2026)
                 (!best || std::fabs(r->instant() - instant) < std::fabs(best->instant() - instant)))
                 best = r;
         return best;
+    };
+    // A rise or set within an hour of one of the other kind only grazes the horizon.
+    const auto timeTolerance = [&](const ReferenceEvent& e) {
+        for (const ReferenceEvent* r : events)
+            if (r->kind != e.kind && r->kind != "transit" && std::fabs(r->instant() - e.instant()) < kGrazingSpanDays)
+                return kGrazingMoonTimeToleranceMinutes;
+        return kMoonTimeToleranceMinutes;
     };
     int daysMissed = 0, secondEvents = 0;
     std::set<const ReferenceEvent*> shown;
@@ -361,26 +372,26 @@ TEST(RiseSetReference, TromsoMoonThrough2026)
                 const double instant = d0 + e->LocalHours / 24.0;
                 const ReferenceEvent* best = nearest(kind, instant);
                 ASSERT_NE(best, nullptr);
-                EXPECT_LE(std::fabs(instant - best->instant()) * kMinutesPerDay, kMoonTimeToleranceMinutes)
+                EXPECT_LE(std::fabs(instant - best->instant()) * kMinutesPerDay, timeTolerance(*best))
                     << kind << " at " << instant;
                 EXPECT_EQ(markedDay(d0, e->Mark), best->localDay) << kind << " at " << instant;
                 EXPECT_TRUE(shown.insert(best).second) << kind << " shown twice, " << instant;
             }
         }
     }
-    EXPECT_LE(daysMissed, kMostTromsoMoonDaysMissed);
+    EXPECT_EQ(daysMissed, 0);
     // Every rise and set of the reference is shown, two of a kind on a day
-    // included, but on the days missed.
+    // included.
     int eventsNotShown = 0;
     for (const ReferenceEvent* r : events)
         if (r->kind != "transit" && !shown.count(r)) {
             ++eventsNotShown;
             std::printf("not shown: %s %.2f h of day %.1f\n", r->kind.c_str(), r->hours, r->localDay);
         }
-    EXPECT_LE(eventsNotShown, 2 * kMostTromsoMoonDaysMissed);
+    EXPECT_EQ(eventsNotShown, 0);
     std::printf("Tromso 2026: %d days missed, %d second events of a day found\n", daysMissed, secondEvents);
     // 5 January; 17 November, whose set follows a day on which the passes
-    // found nothing to show.
+    // found nothing to show; 29 September, when the Moon grazes the horizon.
     const auto isShown = [&](const char* kind, int month, int day) {
         for (const ReferenceEvent* r : shown)
             if (r->kind == kind && r->localDay == dayNumber(2026, month, day)) return true;
@@ -389,4 +400,6 @@ TEST(RiseSetReference, TromsoMoonThrough2026)
     EXPECT_TRUE(isShown("rise", 1, 5));
     EXPECT_TRUE(isShown("set", 1, 5));
     EXPECT_TRUE(isShown("set", 11, 17));
+    EXPECT_TRUE(isShown("set", 9, 29));
+    EXPECT_TRUE(isShown("rise", 9, 29));
 }
