@@ -84,21 +84,29 @@ void MoveObservingSite(EclipseState& state, double longitude, double latitude)
     if (marked && state.Map) state.Map->ToggleObserverMark();
 }
 
+namespace {
+
+// A solar session's delta T that follows the year: the year's own, only where
+// the finder computes it.
+void FollowYearDeltaT(EclipseState& s)
+{
+    const bool inRange = s.Year >= kFirstYear && s.Year <= kLastYear;
+    if (s.Kind != EclipseKind::Solar || !s.DeltaTAuto || !inRange) return;
+    const auto T = static_cast<float>((s.Year - 2000) / 100.0);
+    s.DeltaT = ComputeDeltaT(s.Ephemeris, static_cast<double>(T));
+    const DeltaTDisplay d = DisplayOfDeltaT(s.DeltaT);
+    s.DeltaTHours = d.Hours;
+    s.DeltaTMinutes = d.Minutes;
+    s.DeltaTSignText = d.SignText;
+}
+
+}  // namespace
+
 FinderOutcome FindEclipsesOfYear(EclipseState& s, EclipseKind kind)
 {
     s.Kind = kind;
     const CircumstancesMode mode = s.SearchMode ? CircumstancesMode::Search : CircumstancesMode::Full;
-    // Delta T follows the year only where the finder computes it.
-    const bool inRange = s.Year >= kFirstYear && s.Year <= kLastYear;
-    if (kind == EclipseKind::Solar && s.DeltaTAuto && inRange) {
-        // Delta T of the year.
-        const auto T = static_cast<float>((s.Year - 2000) / 100.0);
-        s.DeltaT = ComputeDeltaT(s.Ephemeris, static_cast<double>(T));
-        const DeltaTDisplay d = DisplayOfDeltaT(s.DeltaT);
-        s.DeltaTHours = d.Hours;
-        s.DeltaTMinutes = d.Minutes;
-        s.DeltaTSignText = d.SignText;
-    }
+    FollowYearDeltaT(s);
     const EclipseContext context = MakeEclipseContext(s);
     FinderOutcome outcome = kind == EclipseKind::Solar ? FindSolarEclipsesOfYear(context, mode)
                                                        : FindLunarEclipsesOfYear(context, mode);
@@ -208,7 +216,12 @@ SolarLocalOutcome RunSolarLocalCircumstances(EclipseState& s, const ProgramFiles
     s.SkyRecomputeInstant = true;
     // Outside the search the saved settings are the ones in force; a file
     // that cannot be read leaves the current fields.
-    if (files != nullptr) (void)LoadEclipseSettings(s, *files);
+    if (files != nullptr) {
+        (void)LoadEclipseSettings(s, *files);
+        // The file may hold the delta T of a year before this one: the
+        // eclipse's circumstances were found with the year's.
+        FollowYearDeltaT(s);
+    }
     const EclipseContext context = MakeEclipseContext(s);
     const SolarLocalCircumstances local = ComputeSolarLocalCircumstances(context, s.Solar, mode);
 

@@ -1814,3 +1814,24 @@ TEST(VisibleSearchWindows, PrintingOneJobPerCopyPaginatedFromMemory)
     report->findChild<QAction*>(QStringLiteral("mnuElencostpTutto"))->trigger();
     EXPECT_TRUE(f.printer.jobs.empty());
 }
+
+TEST(LimitsWindow, TheGeneralReportKeepsItsDeltaTAfterTheLocalCircumstances)
+{
+    // A fresh user folder: the settings saved before the year's computation
+    // hold no delta T of 1999.
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 0);
+    ASSERT_NE(w, nullptr);
+    const QString before = w->list()->item(0)->text();
+    w->activateWindow();
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_F2);
+    QApplication::processEvents();
+    QTest::keyClick(w, Qt::Key_C, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_G);
+    QApplication::processEvents();
+    ASSERT_EQ(f.state().ListType, ListType::SolarGeneral);
+    EXPECT_EQ(w->list()->item(0)->text().toStdString(), before.toStdString());
+}
