@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -23,11 +24,16 @@ constexpr int kTitleBarPadding = 8;
 
 int wholeTitleWidth(const QWidget* window, const QString& title)
 {
-    QFont bold = window->font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    const int barHeight = metrics.height() + kTitleBarPadding;
-    return metrics.horizontalAdvance(title) + kTitleBarButtons * barHeight + 2 * kTitleBarPadding;
+    // The window manager draws the title in a font of the desktop's, which
+    // may be wider than the window's own: the title must fit in either.
+    int width = 0;
+    for (QFont font : {window->font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont)}) {
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        const int barHeight = metrics.height() + kTitleBarPadding;
+        width = std::max(width, metrics.horizontalAdvance(title) + kTitleBarButtons * barHeight + 2 * kTitleBarPadding);
+    }
+    return width;
 }
 
 void makeRoomForTitle(QMessageBox& box)
