@@ -26,6 +26,10 @@ char byteOf(char32_t c)
     for (std::size_t i = 0; i < kHighControls.size(); ++i)
         if (kHighControls[i] != 0 && kHighControls[i] == c)
             return static_cast<char>(static_cast<unsigned char>(kFirstHighControl + i));
+    // The control characters read from the five undefined bytes go back to
+    // them, so that a record read and written again keeps its bytes.
+    if (c >= kFirstHighControl && c < kFirstLatin1Letter && kHighControls[c - kFirstHighControl] == 0)
+        return static_cast<char>(static_cast<unsigned char>(c));
     return kCodePageReplacement;
 }
 

@@ -14,8 +14,10 @@ inline constexpr char kCodePageReplacement = '?';
 
 // utf8 in Windows-1252: ASCII as it is, U+00A0..U+00FF as their own byte, the
 // code page's letters and signs of 0x80..0x9F (the euro sign, the quotes, the
-// dashes, "Š", "Œ"...) as theirs; any other character, and any byte that is
-// not part of a well-formed UTF-8 sequence, as kCodePageReplacement.
+// dashes, "Š", "Œ"...) as theirs, the control characters U+0081, U+008D,
+// U+008F, U+0090 and U+009D as the undefined bytes of the same number; any
+// other character, and any byte that is not part of a well-formed UTF-8
+// sequence, as kCodePageReplacement.
 std::string toWindows1252(std::string_view utf8);
 
 // Windows-1252 bytes as UTF-8 text; the five bytes the code page leaves
