@@ -108,10 +108,13 @@ F_Configura::F_Configura(WindowHost& host) : ChildWindow(host, QStringLiteral("F
     Modifica->setVisible(!site.DataPath.empty());
     setWindowTitle(QStringLiteral("LA ORVO - Versione ") + QStringLiteral("4.01")
                    + QStringLiteral(" - Programma di configurazione") + QString(12, QLatin1Char(' ')));
-    // Without a readable list to choose from, the boxes show the stored site,
-    // so that "&Ok" keeps it unless the user edits it.
-    if (!loadPlaces() && text) showPlace(site.PlaceName, site.Latitude, site.Longitude);
-    else if (m_placesRead && m_places.count > 0) selectStoredPlace(site);
+    if (loadPlaces()) {
+        if (m_places.count > 0) selectStoredPlace(site);
+    } else if (text) {
+        // Without a readable list to choose from, the boxes show the stored
+        // site, so that "&Ok" keeps it unless the user edits it.
+        showPlace(site.PlaceName, site.Latitude, site.Longitude);
+    }
     if (site.DeltaTFlag == "N") DeltaT->setChecked(false);
 
     setDesign(6015, 4785, 1850, 1100, true, Scaling::WindowOnly);
