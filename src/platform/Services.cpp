@@ -18,36 +18,37 @@
 
 namespace orvo {
 
-void QtMessenger::error(QWidget* parent, const QString& text)
+namespace {
+
+// A box with one OK button, as wide as its title needs.
+void showOkBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Errore"), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     makeRoomForTitle(box);
     box.exec();
+}
+
+}  // namespace
+
+void QtMessenger::error(QWidget* parent, const QString& text)
+{
+    showOkBox(parent, QMessageBox::NoIcon, QStringLiteral("Errore"), text);
 }
 
 void QtMessenger::notice(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvo"), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    makeRoomForTitle(box);
-    box.exec();
+    showOkBox(parent, QMessageBox::NoIcon, QStringLiteral("Orvo"), text);
 }
 
 void QtMessenger::titled(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    makeRoomForTitle(box);
-    box.exec();
+    showOkBox(parent, QMessageBox::NoIcon, title, text);
 }
 
 void QtMessenger::exclaim(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvo"), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    makeRoomForTitle(box);
-    box.exec();
+    showOkBox(parent, QMessageBox::Warning, QStringLiteral("Orvo"), text);
 }
 
 bool QtMessenger::question(QWidget* parent, const QString& title, const QString& text)
