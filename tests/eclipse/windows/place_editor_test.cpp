@@ -55,6 +55,15 @@ struct EditorFixture : FrameFixture {
         QApplication::processEvents();
         return d;
     }
+    // The editor shown and active, as the user meets it.
+    std::unique_ptr<ElencoPostazioni> openShown()
+    {
+        auto d = open();
+        d->show();
+        d->activateWindow();
+        QApplication::processEvents();
+        return d;
+    }
     std::filesystem::path userArchive(const char* name = "Italia.dat") const
     {
         return user.path() / "parametri" / name;
@@ -221,10 +230,7 @@ TEST(PlaceEditor, AChangedLocalityReplacesTheWholeOldOne)
 TEST(PlaceEditor, ClosingWhileALocalityIsTypedLeavesTheWorkingNameAlone)
 {
     EditorFixture f;
-    auto d = f.open();
-    d->show();
-    d->activateWindow();
-    QApplication::processEvents();
+    auto d = f.openShown();
     d->Modi_record->click();
     QApplication::processEvents();
     const std::string name = f.frame().eclipse().SiteName;
@@ -238,10 +244,7 @@ TEST(PlaceEditor, ClosingWhileALocalityIsTypedLeavesTheWorkingNameAlone)
 TEST(PlaceEditor, EnterWalksTheEditFrameAndTheLetterListsTakeNoTypedKeys)
 {
     EditorFixture f;
-    auto d = f.open();
-    d->show();
-    d->activateWindow();
-    QApplication::processEvents();
+    auto d = f.openShown();
     d->Mod_nuova->click();
     QApplication::processEvents();
     QWidget* const order[] = {d->Loca_ins, d->Naz_ins,  d->Longi_ins, d->cmbLongi,
@@ -263,10 +266,7 @@ TEST(PlaceEditor, EnterWalksTheEditFrameAndTheLetterListsTakeNoTypedKeys)
 TEST(PlaceEditor, EnterOnConfermaWritesThePlace)
 {
     EditorFixture f;
-    auto d = f.open();
-    d->show();
-    d->activateWindow();
-    QApplication::processEvents();
+    auto d = f.openShown();
     d->Mod_nuova->click();
     QApplication::processEvents();
     fill(*d, "LATINA", "LAZIO", "12,9", 0, "41,47", 0, "21");
