@@ -118,21 +118,10 @@ def ground(albedo, stretch, field):
 
 def rim_polylines(lat, lon, diameter_km, field, count=None):
     """The visible runs of a feature's rim circle, in picture pixels."""
-    rho = diameter_km / 2 / G.MOON_RADIUS_KM
-    px_diameter = 2 * rho / field.step
+    px_diameter = diameter_km / G.MOON_RADIUS_KM / field.step
     n = count or int(min(360, max(24, px_diameter * 1.5)))
-    runs, run = [], []
-    for k in range(n + 1):
-        la, lo = G.destination(lat, lon, 360.0 * k / n, rho)
-        x, y, z = G.disc_xy(la, lo)
-        if z > 0:
-            run.append(field.to_pixel(x, y))
-        elif run:
-            runs.append(run)
-            run = []
-    if run:
-        runs.append(run)
-    return runs
+    return [[field.to_pixel(x, y) for x, y in run]
+            for run in G.rim_runs(lat, lon, diameter_km, n, closed=True)]
 
 
 def nominal_px(f, field):

@@ -77,16 +77,27 @@ def destination(lat, lon, bearing_deg, distance_rad):
     return math.degrees(la2), math.degrees(lo2)
 
 
-def rim_points(lat, lon, diameter_km, count=36):
-    """Visible unit-disc points of a circle of the given diameter."""
+def rim_runs(lat, lon, diameter_km, count=36, closed=False):
+    """The visible runs of unit-disc points of a circle of the given
+    diameter, count points round it (and the first again when closed)."""
     rho = diameter_km / 2 / MOON_RADIUS_KM
-    pts = []
-    for k in range(count):
+    runs, run = [], []
+    for k in range(count + 1 if closed else count):
         la, lo = destination(lat, lon, 360.0 * k / count, rho)
         x, y, z = disc_xy(la, lo)
         if z > 0:
-            pts.append((x, y))
-    return pts
+            run.append((x, y))
+        elif run:
+            runs.append(run)
+            run = []
+    if run:
+        runs.append(run)
+    return runs
+
+
+def rim_points(lat, lon, diameter_km, count=36):
+    """Visible unit-disc points of a circle of the given diameter."""
+    return [p for run in rim_runs(lat, lon, diameter_km, count) for p in run]
 
 
 def extent_points(min_lat, max_lat, min_lon, max_lon, steps=24):
