@@ -11,6 +11,7 @@
 #include "eclipse/engine/eclipse_session.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
+#include "platform/files.hpp"
 #include "platform/user_number.hpp"
 
 namespace orvo {
@@ -50,7 +51,9 @@ bool MoonWindow::loadTables(TablesSections sections, DeltaTStorage deltaT)
 {
     auto tables = LoadEphemerisTables(host().services().files.readPath(kEphemerisTablesFile), sections, deltaT);
     if (!tables) {
-        failLoad(fromUtf8(tables.error().cause));
+        // A damaged file shows the label alone; one that is no file, its name too.
+        const Error& error = tables.error();
+        failLoad(fromUtf8(error.cause == kNotRegularFile ? error.message() : error.cause));
         return false;
     }
     m_tables = std::move(*tables);

@@ -87,7 +87,7 @@ Result<EphemerisTables> LoadEphemerisTables(const std::filesystem::path& path, T
 {
     const std::string fileName = path.filename().string();
     const Result<std::string> text = readFile(path);
-    if (!text) return corrupt(fileName, 0, 0);
+    if (!text) return text.error().cause == kNotRegularFile ? text.error() : corrupt(fileName, 0, 0);
     return parseEphemerisTables(*text, fileName, sections, deltaT);
 }
 

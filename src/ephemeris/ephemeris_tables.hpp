@@ -92,7 +92,8 @@ Result<EphemerisTables> parseEphemerisTables(const std::string& text, const std:
                                              TablesSections sections, DeltaTStorage deltaT);
 
 // The same on the file at path; a missing or unreadable file fails as a fault
-// in the first section ("File corrotto in DeltaTTableLabel:").
+// in the first section ("File corrotto in DeltaTTableLabel:"), a folder, a
+// FIFO or a device with readFile's error (kNotRegularFile), which names it.
 Result<EphemerisTables> LoadEphemerisTables(const std::filesystem::path& path, TablesSections sections,
                                             DeltaTStorage deltaT);
 

@@ -27,6 +27,13 @@ private:
     QImageReader m_reader;
 };
 
+// A size a header gives that is beyond kMaxPicturePixels; a header that gives
+// none leaves the decoder to find it.
+bool tooLarge(QSize declared)
+{
+    return declared.isValid() && static_cast<long long>(declared.width()) * declared.height() > kMaxPicturePixels;
+}
+
 }  // namespace
 
 Result<QImage> readPicture(const std::filesystem::path& path, QSize scaledSize)
@@ -34,6 +41,7 @@ Result<QImage> readPicture(const std::filesystem::path& path, QSize scaledSize)
     const auto bytes = readFile(path);
     if (!bytes) return bytes.error();
     PictureBytes picture(*bytes);
+    if (tooLarge(picture.reader().size())) return Error{path.filename().string(), 0, kPictureUnreadable};
     if (scaledSize.isValid()) picture.reader().setScaledSize(scaledSize);
     QImage image = picture.reader().read();
     if (image.isNull()) return Error{path.filename().string(), 0, kPictureUnreadable};
@@ -52,7 +60,7 @@ Result<QSize> readPictureSize(const std::filesystem::path& path)
     if (!bytes) return bytes.error();
     PictureBytes picture(*bytes);
     const QSize size = picture.reader().size();
-    if (!size.isValid()) return Error{path.filename().string(), 0, kPictureUnreadable};
+    if (!size.isValid() || tooLarge(size)) return Error{path.filename().string(), 0, kPictureUnreadable};
     return size;
 }
 

@@ -14,8 +14,14 @@
 
 namespace orvo {
 
-// Cause given when a file is read but its bytes are no picture Qt decodes.
+// Cause given when a file is read but its bytes are no picture Qt decodes,
+// or one larger than kMaxPicturePixels.
 inline constexpr const char* kPictureUnreadable = "immagine non leggibile";
+
+// Most pixels a picture may have (4096 x 4096), far above every delivered
+// picture: a larger one is refused from the size its header gives, before it
+// is decoded, so that it cannot hold a window up for seconds.
+inline constexpr long long kMaxPicturePixels = 4096LL * 4096LL;
 
 // The picture in the file at path (BMP, GIF, JPEG or PNG, told by its
 // content), decoded at scaledSize pixels when that is valid, else at its own

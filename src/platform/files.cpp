@@ -1,11 +1,12 @@
 #include "platform/files.hpp"
 
-#include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -99,35 +100,49 @@ void syncFolder(const fs::path& folder)
     ::close(fd);
 }
 
-// The temporary files of the writes of name: "." + name + "." followed by the
-// six letters or digits that mkostemp puts in.
+// The temporary files of the writes of name: "." + name + kTemporaryMarker
+// followed by the six letters or digits that mkostemp puts in. The marker is
+// the program's own, so that no file of another program or of the user has
+// that shape (a copy tool's ".NAME.XXXXXX" has not).
 constexpr std::size_t kTemporarySuffixLength = 6;
+
+std::string temporaryPrefix(const std::string& name)
+{
+    return "." + name + kTemporaryMarker;
+}
 
 bool isTemporaryOf(const std::string& entry, const std::string& name)
 {
-    const std::string prefix = "." + name + ".";
+    const std::string prefix = temporaryPrefix(name);
     if (entry.size() != prefix.size() + kTemporarySuffixLength || entry.compare(0, prefix.size(), prefix) != 0)
         return false;
     for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(entry[i]);
-        if (!std::isalnum(c)) return false;
+        const char c = entry[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
     }
     return true;
 }
 
 // An exclusive lock on a folder, held while the temporaries in it are looked
-// over and a new one is made and locked: a temporary is never seen between
-// its creation and its lock.
+// over. It waits at most kFolderLockWait for another save to let it go; then
+// the save goes on without looking them over.
 class FolderLock {
 public:
     explicit FolderLock(const fs::path& folder)
         : m_fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         if (m_fd < 0) return;
-        int locked;
-        do locked = ::flock(m_fd, LOCK_EX);
-        while (locked != 0 && errno == EINTR);
-        m_held = locked == 0;
+        constexpr auto kRetry = std::chrono::milliseconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + kFolderLockWait;
+        for (;;) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+                m_held = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR) return;
+            if (std::chrono::steady_clock::now() >= deadline) return;
+            std::this_thread::sleep_for(kRetry);
+        }
     }
     ~FolderLock()
     {
@@ -144,9 +159,9 @@ private:
 };
 
 // Removes the temporaries of name in folder that writes killed before their
-// rename left behind: regular files only (a link, a folder or a FIFO of that
-// name stays, and no link is followed), and only those no write in progress
-// holds locked.
+// rename left behind: only regular files of this user with one link (a link,
+// a folder, a FIFO, another user's file or a second name of a file stays, and
+// no link is followed), and only those no write in progress holds locked.
 void removeStaleTemporaries(const fs::path& folder, const std::string& name)
 {
     std::error_code ec;
@@ -160,6 +175,7 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& name)
         if (fd < 0) continue;
         struct stat opened {};
         if (::fstat(fd, &opened) == 0 && opened.st_dev == seen.st_dev && opened.st_ino == seen.st_ino &&
+            opened.st_uid == ::geteuid() && opened.st_nlink == 1 &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             // Still the same file under that name when it goes.
             struct stat now {};
@@ -168,6 +184,28 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& name)
         }
         ::close(fd);
     }
+}
+
+// Makes the temporary of one write: created exclusively (never an existing
+// file, never through a symbolic link) and locked. A save cleaning up may
+// take a new one for a stale one before it is locked: then it is gone from
+// its name once the lock is had, and another is made.
+int makeLockedTemporary(std::string& temporary, const std::string& pattern)
+{
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        temporary = pattern;
+        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        // Where the file system has no locks the clean-up can take none either.
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) continue;
+        struct stat mine {}, named {};
+        if (::fstat(fd, &mine) == 0 && ::lstat(temporary.c_str(), &named) == 0 && mine.st_dev == named.st_dev &&
+            mine.st_ino == named.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
 }
 
 }  // namespace
@@ -179,17 +217,15 @@ Status writeFileAtomic(const fs::path& path, const std::string& content)
     std::error_code ec;
     if (!folder.empty()) fs::create_directories(folder, ec);
 
-    // A temporary file of this write only, created exclusively: never an
-    // existing file, never through a symbolic link. It stays locked while the
-    // write goes on; those of earlier writes that were killed are removed.
-    std::string temporary = (folder / ("." + name + ".XXXXXX")).string();
-    int fd = -1;
+    // Those of earlier writes that were killed are removed first, unless
+    // another save keeps the folder too long.
     {
         const FolderLock lock(folder);
         if (lock.held()) removeStaleTemporaries(folder, name);
-        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-        if (fd >= 0) ::flock(fd, LOCK_EX);
     }
+    // A temporary file of this write only, locked while the write goes on.
+    std::string temporary;
+    const int fd = makeLockedTemporary(temporary, (folder / (temporaryPrefix(name) + "XXXXXX")).string());
     if (fd < 0) return Error{name, 0, "impossibile scrivere il file"};
     const auto fail = [&](const char* cause) {
         ::unlink(temporary.c_str());
@@ -222,7 +258,7 @@ Result<std::string> readFile(const fs::path& path)
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Error{name, 0, "non è un file ordinario"};
+        return Error{name, 0, kNotRegularFile};
     }
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxReadFileBytes) {
         ::close(fd);

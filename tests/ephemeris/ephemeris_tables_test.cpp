@@ -153,6 +153,16 @@ TEST(EphemerisTables, MissingFileIsReportedLikeADamagedOne)
     EXPECT_EQ(r.error().cause, "File corrotto in DeltaTTableLabel:");
 }
 
+TEST(EphemerisTables, AFolderInPlaceOfTheFileIsNamedAsNoFile)
+{
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / kEphemerisTablesFile);
+    const auto r = LoadEphemerisTables(dir / kEphemerisTablesFile, TablesSections::DeltaTOnly,
+                                       DeltaTStorage::Integer16);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message(), "terminat.dat: non è un file ordinario");
+}
+
 TEST(EphemerisTables, LoadsAFileFromDisk)
 {
     test::TempDir dir;

@@ -1,9 +1,10 @@
 // Pictures read through the regular-file gate: decoded whole or scaled, their
-// size read alone, and a FIFO, a folder, a device or bytes that are no
-// picture refused with the file's name.
+// size read alone, and a FIFO, a folder, a device, bytes that are no picture
+// or a picture beyond the pixel bound refused with the file's name.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "../plain_pictures.hpp"
 #include "../temp_dir.hpp"
 #include "platform/Pictures.hpp"
 
@@ -84,4 +86,65 @@ TEST(Pictures, ASpecialFileOrBytesThatAreNoPictureAreRefusedByName)
         EXPECT_EQ(size.error().message(), c.shown);
         EXPECT_TRUE(orvo::readPictureOrNull(file).isNull());
     }
+}
+
+// A picture whose header gives more pixels than the bound is refused before
+// it is decoded (a JPEG of 30000 x 30000 read scaled takes seconds of
+// decoding), with the message of bytes that are no picture; one at the bound
+// is read.
+TEST(Pictures, APictureBeyondThePixelBoundIsRefusedFromItsHeader)
+{
+    struct Case {
+        const char* source;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"30000 x 30000", 30000, 30000},
+        {"a row beyond the bound", 4096, 4097},
+        {"a column beyond the bound", 4097, 4096},
+    };
+    const std::function<std::string(int, int)> formats[] = {orvo::test::greyJpeg, orvo::test::monoPng};
+    for (const auto& picture : formats) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.source);
+            TempDir dir;
+            const auto file = dir.write("sfondo.jpg", picture(c.width, c.height));
+            for (const QSize scaled : {QSize(), QSize(1600, 1000)}) {
+                const auto read = orvo::readPicture(file, scaled);
+                ASSERT_FALSE(read);
+                EXPECT_EQ(read.error().message(), "sfondo.jpg: immagine non leggibile");
+                EXPECT_TRUE(orvo::readPictureOrNull(file, scaled).isNull());
+            }
+            const auto size = orvo::readPictureSize(file);
+            ASSERT_FALSE(size);
+            EXPECT_EQ(size.error().message(), "sfondo.jpg: immagine non leggibile");
+        }
+        TempDir dir;
+        const auto atBound = dir.write("sfondo.jpg", picture(4096, 4096));
+        ASSERT_EQ(4096LL * 4096LL, orvo::kMaxPicturePixels);
+        const auto size = orvo::readPictureSize(atBound);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(*size, QSize(4096, 4096));
+        const auto scaled = orvo::readPicture(atBound, QSize(64, 64));
+        ASSERT_TRUE(scaled) << scaled.error().message();
+        EXPECT_EQ(scaled->size(), QSize(64, 64));
+    }
+}
+
+// Every picture the program delivers is within the bound.
+TEST(Pictures, EveryDeliveredPictureIsWithinThePixelBound)
+{
+    int pictures = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(ORVO_PROGRAM_DATA_DIR)) {
+        if (!entry.is_regular_file()) continue;
+        std::string extension = entry.path().extension().string();
+        for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (extension != ".gif" && extension != ".jpg" && extension != ".bmp" && extension != ".png") continue;
+        SCOPED_TRACE(entry.path().string());
+        const auto size = orvo::readPictureSize(entry.path());
+        ASSERT_TRUE(size) << size.error().message();
+        EXPECT_LE(static_cast<long long>(size->width()) * size->height(), orvo::kMaxPicturePixels);
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0);
 }
