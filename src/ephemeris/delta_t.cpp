@@ -18,7 +18,7 @@ constexpr double kCanonFarEnd = 2150.0;
 
 }  // namespace
 
-double DeltaTAfterTable(double year)
+double DeltaTCanon(double year)
 {
     const double t = year - 2000.0;
     if (year < kCanonRecentEnd)
@@ -30,10 +30,45 @@ double DeltaTAfterTable(double year)
     return parabola;
 }
 
+double DeltaTAfterTable(double year, double tableEndSeconds)
+{
+    constexpr int kLastIndex = kDeltaTYearlyLastYear - kDeltaTYearlyFirstYear;
+    if (year < kDeltaTYearlyFirstYear) {
+        // From the tables' last entry to the first yearly value.
+        const double f = year - kDeltaTTableLastYear;
+        return tableEndSeconds + f * (kDeltaTYearly[0] - tableEndSeconds);
+    }
+    if (year < kDeltaTYearlyLastYear) {
+        // Linear within the year.
+        const double whole = std::floor(year);
+        const auto i = static_cast<std::size_t>(whole - kDeltaTYearlyFirstYear);
+        return kDeltaTYearly[i] + (year - whole) * (kDeltaTYearly[i + 1] - kDeltaTYearly[i]);
+    }
+    if (year < kDeltaTCanonFromYear) {
+        // Cubic Hermite from the last yearly value, with the last year's
+        // change, to the canon's value and rate at 2050 (the rate of its
+        // 2050-2150 expression).
+        const double span = kDeltaTCanonFromYear - kDeltaTYearlyLastYear;
+        const double y0 = kDeltaTYearly[kLastIndex];
+        const double rate0 = kDeltaTYearly[kLastIndex] - kDeltaTYearly[kLastIndex - 1];
+        const double y1 = DeltaTCanon(kDeltaTCanonFromYear);
+        // d/dy of -20 + 32 u^2 - 0.5628 (2150 - y), u = (y - 1820) / 100.
+        const double u1 = (kDeltaTCanonFromYear - 1820.0) / 100.0;
+        const double rate1 = 0.64 * u1 + 0.5628;
+        const double s = (year - kDeltaTYearlyLastYear) / span;
+        const double s2 = s * s;
+        const double s3 = s2 * s;
+        return (2.0 * s3 - 3.0 * s2 + 1.0) * y0 + (s3 - 2.0 * s2 + s) * span * rate0 +
+               (-2.0 * s3 + 3.0 * s2) * y1 + (s3 - s2) * span * rate1;
+    }
+    return DeltaTCanon(year);
+}
+
 double ApproxDeltaT(double T, const EphemerisTables& tables)
 {
     const double y = 2000.0 + 100.0 * T;
-    if (y > kDeltaTTableLastYear) return DeltaTAfterTable(y);
+    if (y > kDeltaTTableLastYear)
+        return DeltaTAfterTable(y, tables.DeltaT[kLastTableInterval + 1] / kTenthsPerSecond);
     if (y >= kFirstTableYear) {
         // Entry of the two-year step.
         auto i = static_cast<std::int16_t>(std::floor((y - kFirstTableYear) / 2.0));

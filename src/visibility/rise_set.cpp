@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "ephemeris/calendar.hpp"
@@ -21,6 +22,10 @@ namespace {
 constexpr double kSiderealDegreesPerDay = 360.985647;
 // Beyond this many hours Tempo takes whole days off in one step.
 constexpr double kTempoStepwiseLimitHours = 1e4;
+// Beyond this many radians Riduce takes whole turns off in one step: the
+// corrections of a pass that runs away near the pole reach hour angles of
+// 1e11 radians, which turn by turn would take minutes.
+constexpr double kRiduceStepwiseLimit = 1e4;
 // Corrections below this many days end the passes (0.86 s), and the
 // passes end without a result after this many.
 constexpr double kConvergedDays = 1e-5;
@@ -35,12 +40,14 @@ constexpr std::size_t kRise = 0;
 constexpr std::size_t kCulmination = 1;
 constexpr std::size_t kSet = 2;
 
-// The three positions of a day, radians: 0h UT of the day before, the day,
-// the day after.
+// The positions of a day, radians: 0h UT of the day before, the day, the
+// day after, and the day after that for the events past the end of the UT
+// day (west of Greenwich the zone's day runs into the next UT day).
 struct DayPositions {
     double a1 = 0.0, d1 = 0.0;
     double a2 = 0.0, d2 = 0.0;
     double a3 = 0.0, d3 = 0.0;
+    double a4 = 0.0, d4 = 0.0;
 };
 
 // Quadratic interpolation at n days from the middle position (Meeus, eq. 3.3).
@@ -50,6 +57,19 @@ double interpolate(double y1, double y2, double y3, double n)
     const double b = y3 - y2;
     const double c = y1 + y3 - 2.0 * y2;
     return y2 + n / 2.0 * (a + b + n * c);
+}
+
+// The right ascension and the declination at n days (dynamical time) from
+// 0h of the day: between the three positions about the day, or, past the
+// day after's, between the three about the day after, so that no instant is
+// extrapolated.
+double rightAscensionAt(const DayPositions& p, double n)
+{
+    return n > 1.0 ? interpolate(p.a2, p.a3, p.a4, n - 1.0) : interpolate(p.a1, p.a2, p.a3, n);
+}
+double declinationAt(const DayPositions& p, double n)
+{
+    return n > 1.0 ? interpolate(p.d2, p.d3, p.d4, n - 1.0) : interpolate(p.d1, p.d2, p.d3, n);
 }
 
 // The result of one pass at one altitude.
@@ -82,11 +102,31 @@ double altitudeAbove(const DayPositions& p, double theta0, double h0, double lon
                      double t)
 {
     const double n = t + deltaT;
-    const double delta = interpolate(p.d1, p.d2, p.d3, n);
-    const double H = theta0 + GradRad(kSiderealDegreesPerDay * t) + lon - interpolate(p.a1, p.a2, p.a3, n);
+    const double delta = declinationAt(p, n);
+    const double H = theta0 + GradRad(kSiderealDegreesPerDay * t) + lon - rightAscensionAt(p, n);
     return std::asin(std::clamp(std::sin(lat) * std::sin(delta) + std::cos(lat) * std::cos(delta) * std::cos(H),
                                 -1.0, 1.0)) -
            h0;
+}
+
+// A Moon that dips below h0, or peeks above it, by less than this between
+// two crossings half an hour apart or less only grazes it within the
+// method's accuracy (the three places at 0h interpolated put it up to 1.5'
+// off in declination; at Davis on 16 February 2026 they take it 0.53' below
+// for 14 minutes, where its place of the instant is 0.03' below and the
+// reference keeps it above): one arcminute, radians. The Sun's places
+// interpolate to an arcsecond: its every crossing counts.
+constexpr double kMoonGrazingDepthRad = 1.0 / 60.0 * kPi / 180.0;
+double grazingDepth(VisibilityBody body) { return body == VisibilityBody::Moon ? kMoonGrazingDepthRad : 0.0; }
+
+// The extreme of the parabola through three equally spaced samples (the
+// middle one the extreme sample).
+double grazingExtreme(double before, double middle, double after)
+{
+    const double c = before + after - 2.0 * middle;
+    if (c == 0.0) return middle;
+    const double b = (after - before) / 2.0;
+    return middle - b * b / (2.0 * c);
 }
 
 // A crossing of h0 between two samples of the altitude: the day fractions
@@ -97,19 +137,43 @@ struct Crossing {
     double estimate = 0.0;
 };
 
-// The rises (side -1) or sets (side +1) of the zone's day, where the body
-// crosses h0 at the place of each instant, in their order.
-std::vector<Crossing> crossingsOfTheDay(const DayPositions& p, double theta0, double h0, double lon, double lat,
-                                        double deltaT, double zone, double side)
+// The rises and the sets of the zone's day, where the body crosses h0 at the
+// place of each instant, in their order; a dip or peek shallower than
+// grazing (radians) gives neither.
+struct DayCrossings {
+    std::vector<Crossing> rises;
+    std::vector<Crossing> sets;
+};
+DayCrossings crossingsOfTheDay(const DayPositions& p, double theta0, double h0, double lon, double lat,
+                               double deltaT, double zone, double grazing)
 {
-    std::vector<Crossing> found;
+    DayCrossings found;
     double t0 = -zone;
     double a0 = altitudeAbove(p, theta0, h0, lon, lat, deltaT, t0);
+    // The sample before t0 (none at the first) and whether a crossing of
+    // the other kind came between it and t0.
+    std::optional<double> aBefore;
+    bool crossedBefore = false;
     for (int k = 1; k <= kAltitudeSamples; ++k) {
         const double t1 = static_cast<double>(k) / kAltitudeSamples - zone;
         const double a1 = altitudeAbove(p, theta0, h0, lon, lat, deltaT, t1);
-        if ((side < 0.0 && a0 < 0.0 && a1 >= 0.0) || (side > 0.0 && a0 >= 0.0 && a1 < 0.0))
-            found.push_back({t0, t1, t0 + (t1 - t0) * a0 / (a0 - a1)});
+        const bool rise = a0 < 0.0 && a1 >= 0.0;
+        const bool set = a0 >= 0.0 && a1 < 0.0;
+        if (rise || set) {
+            // A set and a rise, or a rise and a set, about the one sample
+            // t0 beyond h0, with the extreme of the parabola through the three
+            // samples within grazing of h0: the body only grazes it.
+            if (crossedBefore && aBefore && std::fabs(grazingExtreme(*aBefore, a0, a1)) < grazing) {
+                (rise ? found.sets : found.rises).pop_back();
+                crossedBefore = false;
+            } else {
+                (rise ? found.rises : found.sets).push_back({t0, t1, t0 + (t1 - t0) * a0 / (a0 - a1)});
+                crossedBefore = true;
+            }
+        } else {
+            crossedBefore = false;
+        }
+        aBefore = a0;
         t0 = t1;
         a0 = a1;
     }
@@ -129,7 +193,7 @@ PassResult correctTimes(const DayPositions& p, double theta0, double h0, double 
             // Sidereal time at Greenwich and the instant in dynamical time.
             const double theta = RiduRad(theta0 + GradRad(kSiderealDegreesPerDay * r.m[i]));
             const double n = r.m[i] + deltaT;
-            const double alpha = interpolate(p.a1, p.a2, p.a3, n);
+            const double alpha = rightAscensionAt(p, n);
             // Local hour angle.
             const double Hraw = theta + lon - alpha;
             const double H = Riduce(Hraw);
@@ -138,7 +202,7 @@ PassResult correctTimes(const DayPositions& p, double theta0, double h0, double 
                 continue;
             }
             // Altitude at rise or set and the correction toward h0.
-            const double delta = interpolate(p.d1, p.d2, p.d3, n);
+            const double delta = declinationAt(p, n);
             const double h = arcsineClamped(std::sin(lat) * std::sin(delta) +
                                             std::cos(lat) * std::cos(delta) * std::cos(H));
             dm[i] = (h - h0) / (kTwoPi * std::cos(delta) * std::cos(lat) * std::sin(H));
@@ -208,10 +272,11 @@ PassResult correctFromCrossings(const DayPositions& p, double theta0, double h0,
 
 // Steps 5 to 7 of a pass: hour angle at the altitude h0 (radians), approximate
 // times, the correction passes. cosineLimit is 1, or less on the twilight pass;
-// zone is the site's zone time less UT, days.
+// zone is the site's zone time less UT, days; grazing as crossingsOfTheDay
+// takes it.
 PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
                    double zone, double cosineLimit, FirstCorrectionTest firstTest,
-                   PassStart start = PassStart::ZeroHourDeclination)
+                   PassStart start = PassStart::ZeroHourDeclination, double grazing = 0.0)
 {
     PassResult r;
     // Approximate rise, culmination and set, each brought into the day of
@@ -221,8 +286,7 @@ PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, 
     if (start == PassStart::Crossings) {
         // A day with one crossing starts both from it: the other converges
         // to it on the wrong side of the meridian and is left blank.
-        const std::vector<Crossing> rises = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, -1.0);
-        const std::vector<Crossing> sets = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, 1.0);
+        const auto [rises, sets] = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, grazing);
         if (rises.empty() && sets.empty()) return r;
         return correctFromCrossings(p, theta0, h0, lon, lat, deltaT, firstTest,
                                     rises.empty() ? sets.front() : rises.front(), m0 - std::floor(m0 + zone),
@@ -266,8 +330,11 @@ DayEvent eventAt(double m, VisibilityBody body, VisibilityPasses passes)
     // The tables take the hours in single precision.
     double t = static_cast<float>(m * kHoursPerDay);
     e.LocalHours = m * kHoursPerDay;
-    if (body == VisibilityBody::Moon) e.Mark = t > kHoursPerDay ? "s" : t < 0.0 ? "p" : " ";
-    else if (passes == VisibilityPasses::ReferenceAltitude) e.Mark = " ";
+    // An event after the end of the day or before its start is marked, the
+    // Sun's as the Moon's (near the pole its sets come past midnight too).
+    const char* outside = t > kHoursPerDay ? "s" : t < 0.0 ? "p" : nullptr;
+    if (outside) e.Mark = outside;
+    else if (body == VisibilityBody::Moon || passes == VisibilityPasses::ReferenceAltitude) e.Mark = " ";
     e.Time = Tempo(t);
     return e;
 }
@@ -289,6 +356,16 @@ bool omitted(EventMemory& memory, double m)
     return omit;
 }
 
+// The day memories of an event the day leaves blank because it found none
+// of the kind on its own side of the meridian: nothing of the day before's
+// is repeated on the next, and an event the next day finds before its 0h is
+// this day's, shown there.
+void nothingShown(EventMemory& memory)
+{
+    memory.WasPast24 = false;
+    memory.WasBefore0 = true;
+}
+
 // Crossings of a kind closer than this to the event found are that event.
 constexpr double kSameEventDays = 1.0 / 24.0;
 
@@ -303,35 +380,180 @@ bool shownTheDayBefore(EventMemory& memory, double instant)
     return false;
 }
 
-// The Moon's second rise and second set of the day, near the pole: a
-// crossing of the kind farther than an hour from the event the pass found,
-// corrected like it, kept when it settles within the zone's day on its own
-// side of the meridian.
-void findSecondEvents(const DayPositions& p, double theta0, double h0, const VisibilityRun& run,
-                      const PassResult& found, DayEvents& out)
+// A rise or set of the Moon settled from a crossing of the day.
+struct SettledEvent {
+    double m = 0.0;       // UT day fraction
+    double Hraw = 0.0;    // unreduced local hour angle
+    double delta = 0.0;   // declination
+};
+
+// Whether a rise (i = kRise) with the hour angle Hraw lies on its own side
+// of the meridian, east of it, or a set west.
+bool onItsSide(std::size_t i, double Hraw)
 {
+    const double side = i == kRise ? -1.0 : 1.0;
+    return side * Riduce(Hraw) >= 0.0;
+}
+
+// Whether a rise or set found at UT day fraction m with the hour angle Hraw
+// lies within the zone's day on its own side of the meridian.
+bool onItsDay(std::size_t i, double m, double Hraw, double zone)
+{
+    return m + zone >= 0.0 && m + zone < 1.0 && onItsSide(i, Hraw);
+}
+
+// The first of the day's crossings of the kind that the corrections settle
+// on its day (onItsDay), farther than an hour from awayFrom when given.
+std::optional<SettledEvent> settledAmong(const std::vector<Crossing>& crossings, std::size_t i,
+                                         const DayPositions& p, double theta0, double h0, const VisibilityRun& run,
+                                         double culmination, std::optional<double> awayFrom)
+{
+    for (const Crossing& c : crossings) {
+        if (awayFrom && std::fabs(c.estimate - *awayFrom) < kSameEventDays) continue;
+        const PassResult r = correctFromCrossings(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT,
+                                                  FirstCorrectionTest::Waived, c, culmination, c);
+        const SettledEvent e{r.m[i], i == kRise ? r.HrawRise : r.HrawSet, i == kRise ? r.deltaRise : r.deltaSet};
+        if (!r.ok || !onItsDay(i, e.m, e.Hraw, run.Zone)) continue;
+        if (awayFrom && std::fabs(e.m - *awayFrom) < kSameEventDays) continue;
+        return e;
+    }
+    return std::nullopt;
+}
+
+// The least and greatest value and rate (per day) of a coordinate over the
+// instants n0..n1 (days from 0h of the day, dynamical time).
+struct Bounds {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    double slowest = std::numeric_limits<double>::infinity();
+    double fastest = -std::numeric_limits<double>::infinity();
+};
+
+// Widens b by one quadratic piece over n0..n1 (n0 <= n1): the values at the
+// ends and at its vertex, the rates (linear in n) at the ends.
+void widen(Bounds& b, double y1, double y2, double y3, double n0, double n1)
+{
+    const double sum = y3 - y1;
+    const double c = y1 + y3 - 2.0 * y2;
+    const auto value = [&](double n) {
+        const double y = interpolate(y1, y2, y3, n);
+        b.low = std::min(b.low, y);
+        b.high = std::max(b.high, y);
+    };
+    for (const double n : {n0, n1}) {
+        value(n);
+        const double rate = sum / 2.0 + n * c;
+        b.slowest = std::min(b.slowest, rate);
+        b.fastest = std::max(b.fastest, rate);
+    }
+    if (c != 0.0) {
+        const double vertex = -sum / (2.0 * c);
+        if (vertex > n0 && vertex < n1) value(vertex);
+    }
+}
+
+// The bounds of the right ascension (ascension true) or the declination over
+// n0..n1, piece by piece as rightAscensionAt and declinationAt take them.
+Bounds boundsOver(const DayPositions& p, bool ascension, double n0, double n1)
+{
+    const double y1 = ascension ? p.a1 : p.d1;
+    const double y2 = ascension ? p.a2 : p.d2;
+    const double y3 = ascension ? p.a3 : p.d3;
+    const double y4 = ascension ? p.a4 : p.d4;
+    Bounds b;
+    if (n0 < 1.0) widen(b, y1, y2, y3, n0, std::min(n1, 1.0));
+    if (n1 > 1.0) widen(b, y2, y3, y4, std::max(n0, 1.0) - 1.0, n1 - 1.0);
+    return b;
+}
+
+// The shortest time, days, in which the Moon can cross h0 the same way twice
+// about the zone's day (from an hour before it to an hour after), or 0 where
+// nothing bounds it. It crosses where its hour angle H meets +-Hh, the hour
+// angle of h0 at its declination d (cos Hh = (sin h0 - sin lat sin d) /
+// (cos lat cos d)). H gains 360.985647 degrees a day less the rate of the
+// right ascension; Hh moves with d at (sin h0 sin d - sin lat) / (cos lat
+// cos^2 d sin Hh) times the rate of d. While H - Hh and H + Hh both grow all
+// the time, each meets the next multiple of a turn only after a turn of its
+// fastest growth, and between two rises (or sets) lies one of them. Near
+// the pole, or where the Moon only grazes h0, nothing bounds it.
+double shortestReturn(const DayPositions& p, double h0, double lat, double deltaT, double zone)
+{
+    const double n0 = -zone + deltaT - kSameEventDays;
+    const double n1 = 1.0 - zone + deltaT + kSameEventDays;
+    const Bounds ra = boundsOver(p, true, n0, n1);
+    const Bounds dec = boundsOver(p, false, n0, n1);
+    const double sinH0 = std::sin(h0);
+    const double sinLat = std::sin(lat);
+    const double cosLat = std::cos(lat);
+    const double sinLow = std::sin(dec.low), cosLow = std::cos(dec.low);
+    const double sinHigh = std::sin(dec.high), cosHigh = std::cos(dec.high);
+    const auto cosHh = [&](double sinD, double cosD) { return (sinH0 - sinLat * sinD) / (cosLat * cosD); };
+    // cos Hh is monotonic in d but where sin d = sin lat / sin h0.
+    double largestCos = std::max(std::fabs(cosHh(sinLow, cosLow)), std::fabs(cosHh(sinHigh, cosHigh)));
+    if (std::fabs(sinLat) <= std::fabs(sinH0)) {
+        const double d = std::asin(sinLat / sinH0);
+        if (d > dec.low && d < dec.high) largestCos = std::max(largestCos, std::fabs(cosHh(std::sin(d), std::cos(d))));
+    }
+    if (!(largestCos < 1.0)) return 0.0;
+    // The numerator is linear in sin d, cos d least at an end.
+    const double numerator = std::max(std::fabs(sinH0 * sinLow - sinLat), std::fabs(sinH0 * sinHigh - sinLat));
+    const double cosD = std::min(cosLow, cosHigh);
+    const double hhRate = numerator / (cosLat * cosD * cosD * std::sqrt(1.0 - largestCos * largestCos)) *
+                          std::max(std::fabs(dec.slowest), std::fabs(dec.fastest));
+    const double sidereal = GradRad(kSiderealDegreesPerDay);
+    const double slowest = sidereal - ra.fastest - hhRate;
+    const double fastest = sidereal - ra.slowest + hhRate;
+    return slowest > 0.0 ? kTwoPi / fastest : 0.0;
+}
+
+// The rise and set on their day. A Moon rise or set that the pass settled
+// outside the zone's day or on the wrong side of the meridian (near the
+// pole, where the Moon stays low, the corrections can run to the other
+// event or to another day's) gives way to the first crossing of its kind
+// among the day's that settles on its day, if any; the Sun's, whose events
+// of another day are shown marked, stays. Where a second crossing of a kind
+// is possible within a day (shortestReturn), one farther than an hour from
+// the first that settles on its day is the day's second rise or set: the
+// Moon's near the pole, the Sun's on the days about the polar day. The
+// day's crossings are not looked for where none can be another than the
+// one found: on its own side of the meridian, within an hour of the day,
+// and nearer than the shortest return to every instant of the day.
+void settleEvents(const DayPositions& p, double theta0, double h0, const VisibilityRun& run, PassResult& r,
+                  DayEvents& out)
+{
+    const bool moon = run.Body == VisibilityBody::Moon;
+    std::optional<DayCrossings> crossings;
+    const double shortest = shortestReturn(p, h0, run.LatitudeRad, run.DeltaT, run.Zone);
+    const bool secondPossible = !(shortest > 1.0);
     for (const std::size_t i : {kRise, kSet}) {
-        const double side = i == kRise ? -1.0 : 1.0;
-        if (found.m[i] + run.Zone < 0.0 || found.m[i] + run.Zone >= 1.0) continue;
-        for (const Crossing& c :
-             crossingsOfTheDay(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT, run.Zone, side)) {
-            if (std::fabs(c.estimate - found.m[i]) < kSameEventDays) continue;
-            const PassResult r = correctFromCrossings(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT,
-                                                      FirstCorrectionTest::Waived, c, found.m[kCulmination], c);
-            const double m = r.m[i] + run.Zone;
-            const double Hraw = i == kRise ? r.HrawRise : r.HrawSet;
-            if (!r.ok || m < 0.0 || m >= 1.0 || side * Riduce(Hraw) < 0.0 ||
-                std::fabs(r.m[i] - found.m[i]) < kSameEventDays)
-                continue;
-            DayEvents::SecondEvent& second = i == kRise ? out.SecondRise : out.SecondSet;
-            second.Found = true;
-            second.Event = eventAt(m, run.Body, run.Passes);
-            const double fromSouth =
-                RadGrad(angleFromSouth(Hraw, i == kRise ? r.deltaRise : r.deltaSet, run.LatitudeRad));
-            second.AngleFromSouth = fromSouth;
-            second.Azimuth = RiduGra(fromSouth + kDegreesPerTurn / 2.0, run.Site.Latitude);
-            break;
+        double& Hraw = i == kRise ? r.HrawRise : r.HrawSet;
+        double& delta = i == kRise ? r.deltaRise : r.deltaSet;
+        const auto ofKind = [&]() -> const std::vector<Crossing>& {
+            if (!crossings)
+                crossings = crossingsOfTheDay(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT, run.Zone,
+                                              grazingDepth(run.Body));
+            return i == kRise ? crossings->rises : crossings->sets;
+        };
+        const double local = r.m[i] + run.Zone;
+        const bool nearTheDay = local >= -kSameEventDays && local < 1.0 + kSameEventDays;
+        if (nearTheDay && std::max(local, 1.0 - local) < shortest && onItsSide(i, Hraw)) continue;
+        if (moon && !onItsDay(i, r.m[i], Hraw, run.Zone)) {
+            const std::optional<SettledEvent> e =
+                settledAmong(ofKind(), i, p, theta0, h0, run, r.m[kCulmination], std::nullopt);
+            if (!e) continue;
+            r.m[i] = e->m;
+            Hraw = e->Hraw;
+            delta = e->delta;
         }
+        if (!secondPossible) continue;
+        const std::optional<SettledEvent> e = settledAmong(ofKind(), i, p, theta0, h0, run, r.m[kCulmination], r.m[i]);
+        if (!e) continue;
+        DayEvents::SecondEvent& second = i == kRise ? out.SecondRise : out.SecondSet;
+        second.Found = true;
+        second.Event = eventAt(e->m + run.Zone, run.Body, run.Passes);
+        const double fromSouth = RadGrad(angleFromSouth(e->Hraw, e->delta, run.LatitudeRad));
+        second.AngleFromSouth = fromSouth;
+        second.Azimuth = RiduGra(fromSouth + kDegreesPerTurn / 2.0, run.Site.Latitude);
     }
 }
 
@@ -403,6 +625,7 @@ double RiduGra(double x, double latitudeDeg)
 double Riduce(double x)
 {
     if (!std::isfinite(x)) return x;
+    if (std::fabs(x) > kRiduceStepwiseLimit) x = std::remainder(x, kTwoPi);
     while (x > kPi) x -= kTwoPi;
     while (x < -kPi) x += kTwoPi;
     return x;
@@ -479,19 +702,24 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
     out.Month = static_cast<int>(date.Month);
     out.Year = static_cast<int>(date.Year);
 
-    // Positions: the day before's middle one, the day after, then the day
-    // itself, so that the nutation left in the work values is the day's.
+    // Positions: the day before's middle one, the day after (the day before
+    // found it), two days on, then the day itself, so that the nutation left
+    // in the work values is the day's.
     DayPositions p;
     p.a1 = run.PreviousRightAscension;
     p.d1 = run.PreviousDeclination;
-    const VisibilityPlace after = CalcoloAR(run.Jd + 1.0, run.Body, tables, run.Work);
+    const VisibilityPlace after = run.DayAfter ? *run.DayAfter : CalcoloAR(run.Jd + 1.0, run.Body, tables, run.Work);
+    const VisibilityPlace twoDaysOn = CalcoloAR(run.Jd + 2.0, run.Body, tables, run.Work);
     const VisibilityPlace day = CalcoloAR(run.Jd, run.Body, tables, run.Work);
     p.a2 = day.RightAscension;
     p.d2 = day.Declination;
     p.a3 = after.RightAscension;
     p.d3 = after.Declination;
+    p.a4 = twoDaysOn.RightAscension;
+    p.d4 = twoDaysOn.Declination;
     run.PreviousRightAscension = day.RightAscension;
     run.PreviousDeclination = day.Declination;
+    run.DayAfter = twoDaysOn;
     out.IlluminatedFraction = day.IlluminatedFraction;
     const double dayStart = run.Jd;
     run.Jd += 1.0;
@@ -510,6 +738,9 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
             else p.a3 += kTwoPi;
         }
     } while (std::fabs(p.a2 - p.a1) > kPi && ++round < kContinuityRounds);
+    // The position two days on follows the day after's.
+    while (p.a4 - p.a3 > kPi) p.a4 -= kTwoPi;
+    while (p.a4 - p.a3 < -kPi) p.a4 += kTwoPi;
 
     // Apparent sidereal time at Greenwich at 0h UT: the mean one reduced to
     // one turn, plus the nutation in right ascension.
@@ -552,14 +783,18 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
     PassResult r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, run.Zone, 1.0,
                            sun ? FirstCorrectionTest::Applied : FirstCorrectionTest::Waived);
     out.NotComputable = !r.ok || !withinReach(r, run.Zone);
-    // A Moon that misses the altitude at the declination of 0h, or whose
-    // passes from there find nothing, may still cross it during the day.
-    if (out.NotComputable && !sun) {
-        r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, run.Zone, 1.0, FirstCorrectionTest::Waived,
-                    PassStart::Crossings);
+    // A body that misses the altitude at the declination of 0h, or whose
+    // passes from there find nothing, may still cross it during the day:
+    // the Moon near the pole, and the Sun on the first and last day of the
+    // polar day or night, when its place at 0h UT lies on the other side.
+    if (out.NotComputable) {
+        r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, run.Zone, 1.0,
+                    sun ? FirstCorrectionTest::Applied : FirstCorrectionTest::Waived, PassStart::Crossings,
+                    grazingDepth(run.Body));
         out.NotComputable = !r.ok || !withinReach(r, run.Zone);
     }
     if (!out.NotComputable) {
+        settleEvents(p, theta0, GradRad(h0), run, r, out);
         // Zone time, events, day memories: only an accepted pass tells the
         // next day what this one showed.
         const std::array<DayEvent*, 3> dayEvents = {&out.Rise, &out.Culmination, &out.Set};
@@ -567,9 +802,15 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
             const double m = r.m[i] + run.Zone;
             *dayEvents[i] = eventAt(m, run.Body, run.Passes);
             // A rise found west of the meridian or a set east of it is the
-            // other event of a day that has only one (near the pole): blank.
+            // other event of a day that has only one (near the pole): blank,
+            // and the day shows none of its kind to the next.
             const bool wrongSide = (i == kRise && Riduce(r.HrawRise) > 0.0) || (i == kSet && Riduce(r.HrawSet) < 0.0);
-            dayEvents[i]->Omit = wrongSide || omitted(run.Memories[i], m);
+            if (wrongSide) {
+                nothingShown(run.Memories[i]);
+                dayEvents[i]->Omit = true;
+                continue;
+            }
+            dayEvents[i]->Omit = omitted(run.Memories[i], m);
             if (!dayEvents[i]->Omit) dayEvents[i]->Omit = shownTheDayBefore(run.Memories[i], dayStart + m);
         }
         // Azimuths from the south toward the west, then from the north.
@@ -579,13 +820,10 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
         out.SetAngleFromSouth = setA;
         out.RiseAzimuth = RiduGra(riseA + kDegreesPerTurn / 2.0, run.Site.Latitude);
         out.SetAzimuth = RiduGra(setA + kDegreesPerTurn / 2.0, run.Site.Latitude);
-        if (!sun) {
-            findSecondEvents(p, theta0, GradRad(h0), run, r, out);
-            for (auto [second, memory] : {std::pair{&out.SecondRise, &run.Memories[kRise]},
-                                          std::pair{&out.SecondSet, &run.Memories[kSet]}})
-                if (second->Found)
-                    second->Found = !shownTheDayBefore(*memory, dayStart + second->Event.LocalHours / kHoursPerDay);
-        }
+        for (auto [second, memory] :
+             {std::pair{&out.SecondRise, &run.Memories[kRise]}, std::pair{&out.SecondSet, &run.Memories[kSet]}})
+            if (second->Found)
+                second->Found = !shownTheDayBefore(*memory, dayStart + second->Event.LocalHours / kHoursPerDay);
     }
 
     // The twilight's durations, measured from sunrise and sunset.

@@ -18,14 +18,24 @@
 // event passes the day's edge, and there only the passes decide. Times
 // that settle more than half a day from their own day (a body grazing the
 // altitude at a high site) make the day not computable. Each approximate
-// time is taken in the site's own day (zone time 0..24 h). A Moon day that
-// is not computable so is tried once more from the instants at which the
-// Moon crosses the altitude at its place of each instant, since near the
-// pole its declination decides within the day whether it rises; where the
-// corrections from there swing about a crossing at which the Moon only
-// grazes the altitude, they start again from the crossing halved down to
-// its instant. A rise that settles west of the meridian or a set east of it
-// (a day with one of them only) is left blank.
+// time is taken in the site's own day (zone time 0..24 h); west of
+// Greenwich that day runs into the next UT day, and an instant past the day
+// after's 0h is interpolated between the places of the day, the day after
+// and the day after that, never extrapolated. A day that is not computable
+// so is tried once more from the instants at which the body crosses the
+// altitude at its place of each instant, since near the pole the Moon's
+// declination decides within the day whether it rises, and the Sun's at
+// 0h UT can lie beyond the polar day's edge on a day that still has a rise
+// or set; where the corrections from there swing about a crossing at which
+// the body only grazes the altitude, they start again from the crossing
+// halved down to its instant. A Moon rise or set that settles outside the
+// day or on the wrong side of the meridian gives way to a crossing of the
+// day that settles on it; the day's crossings are sampled only where
+// another than the one found may lie within the day (for the Sun too,
+// which just after a polar day can set a little after midnight and again
+// before the day's end). A rise that still settles west
+// of the meridian or a set east of it (a day with one of them only) is left
+// blank.
 
 #include <array>
 #include <cstdint>
@@ -105,7 +115,8 @@ ClockTime Tempo(double& t);
 // (-180, 180].
 double RiduGra(double x, double latitudeDeg);
 
-// An angle in radians brought into [-pi, pi] by whole turns.
+// An angle in radians brought into [-pi, pi] by whole turns (in one step
+// beyond 1e4 radians).
 double Riduce(double x);
 
 // The apparent place of the Sun or the Moon at jd (0h UT of a day, taken as
@@ -131,9 +142,9 @@ VisibilityPlace CalcoloAR(double jd, VisibilityBody body, const EphemerisTables&
 // One event of a day (rise, culmination or set).
 struct DayEvent {
     ClockTime Time;
-    // The Moon's day mark: "s" when the event falls after the end of the
-    // day, "p" before its start, else " ". Empty for the Sun in a month
-    // table, " " for the Sun in the yearly search.
+    // The day mark: "s" when the event falls after the end of the day, "p"
+    // before its start, else " " for the Moon and for the Sun in the yearly
+    // search, and empty for the Sun in a month table.
     std::string Mark;
     // The event was shown on the day before (computed past 24 h then, or
     // within an hour of this instant), or opens a run of days whose event
@@ -164,9 +175,10 @@ struct DayEvents {
     // in [0, 360): the azimuths before 180 is added.
     double RiseAngleFromSouth = 0.0;
     double SetAngleFromSouth = 0.0;
-    // Near the pole the Moon can rise, or set, twice in one day of the zone:
-    // the other event of the kind and its azimuth. Found only when the day's
-    // own event of the kind falls within the day too.
+    // Near the pole the Moon can rise, or set, twice in one day of the zone,
+    // and the Sun about its polar day: the other event of the kind and its
+    // azimuth. Found only when the day's own event of the kind falls within
+    // the day too.
     struct SecondEvent {
         bool Found = false;
         DayEvent Event;
@@ -217,6 +229,9 @@ struct VisibilityRun {
     // The middle position of the day before, as CalcoloAR gave it.
     double PreviousRightAscension = 0.0;
     double PreviousDeclination = 0.0;
+    // The place at 0h UT of the current day's day after, found by the day
+    // before as its position two days on (none on the first day).
+    std::optional<VisibilityPlace> DayAfter;
     // Rise, culmination, set.
     std::array<EventMemory, 3> Memories{};
     EphemerisWorkValues Work;
@@ -238,7 +253,8 @@ VisibilityRun startVisibilityYear(VisibilityBody body, int year, const Visibilit
 
 // The current day of the run, then the run moves to the next day. Returns
 // false, with events untouched, once the day lies beyond the run's month or
-// year. Each day computes two new positions (the day after, then the day).
+// year. Each day computes two new positions (two days on, then the day) and
+// takes the day after's from the day before.
 bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEvents& events);
 
 }  // namespace orvo

@@ -36,19 +36,27 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 constexpr std::size_t kMoonHorizonEventWidth = 13;
 constexpr std::size_t kMoonCulminationWidth = 7;
 
-// Rise or set: " ", the mark, hh:mm, " ", the azimuth; blanks when omitted.
+// " ", the mark and hh:mm for the Moon; for the Sun, which has no column for
+// the mark, the mark of a time of another day in place of the blank.
+std::string markedTime(const DayEvent& e, bool moon)
+{
+    const std::string lead = moon ? " " + e.Mark : e.Mark.empty() ? std::string(" ") : e.Mark;
+    return lead + clockText(e.Time);
+}
+
+// Rise or set: the marked time, " ", the azimuth; blanks when omitted.
 std::string horizonEvent(const DayEvent& e, double azimuth, bool moon)
 {
     const std::size_t width = moon ? kMoonHorizonEventWidth : kMoonHorizonEventWidth - 1;
     if (e.Omit) return blanks(width);
-    return " " + e.Mark + clockText(e.Time) + " " + formatPattern(azimuth, kAzimuthPattern);
+    return markedTime(e, moon) + " " + formatPattern(azimuth, kAzimuthPattern);
 }
 
 std::string culmination(const DayEvent& e, bool moon)
 {
     const std::size_t width = moon ? kMoonCulminationWidth : kMoonCulminationWidth - 1;
     if (e.Omit) return blanks(width);
-    return " " + e.Mark + clockText(e.Time);
+    return markedTime(e, moon);
 }
 
 std::string twilight(const DayEvents& day)
@@ -142,15 +150,20 @@ std::string formatVisibilityRow(const DayEvents& day, VisibilityBody body)
     return row;
 }
 
-std::string formatSecondEventsRow(const DayEvents& day)
+std::string formatSecondEventsRow(const DayEvents& day, VisibilityBody body)
 {
     if (!day.SecondRise.Found && !day.SecondSet.Found) return std::string();
-    const auto second = [](const DayEvents::SecondEvent& e) {
-        return e.Found ? horizonEvent(e.Event, e.Azimuth, true) : blanks(kMoonHorizonEventWidth);
+    const bool moon = body == VisibilityBody::Moon;
+    const std::size_t width = moon ? kMoonHorizonEventWidth : kMoonHorizonEventWidth - 1;
+    const auto second = [&](const DayEvents::SecondEvent& e) {
+        return e.Found ? horizonEvent(e.Event, e.Azimuth, moon) : blanks(width);
     };
-    // The date, a blank; rise, culmination, set; "  ", the fraction, a blank.
-    return blanks(rowDate(day).size() + 1) + second(day.SecondRise) + blanks(kMoonCulminationWidth) +
-           second(day.SecondSet) + blanks(2 + std::string(kFractionPattern).size() + 1);
+    // The date, a blank; rise, culmination, set; for the Moon "  " and the
+    // fraction's width; a blank.
+    const std::size_t culminationWidth = moon ? kMoonCulminationWidth : kMoonCulminationWidth - 1;
+    const std::size_t fractionWidth = moon ? 2 + std::string(kFractionPattern).size() : 0;
+    return blanks(rowDate(day).size() + 1) + second(day.SecondRise) + blanks(culminationWidth) +
+           second(day.SecondSet) + blanks(fractionWidth + 1);
 }
 
 VisibilityTable computeVisibilityMonth(VisibilityBody body, int month, int year, const VisibilitySite& site,
@@ -161,7 +174,7 @@ VisibilityTable computeVisibilityMonth(VisibilityBody body, int month, int year,
     DayEvents day;
     while (nextVisibilityDay(run, tables, day)) {
         table.Rows.push_back(formatVisibilityRow(day, body));
-        const std::string second = formatSecondEventsRow(day);
+        const std::string second = formatSecondEventsRow(day, body);
         if (!second.empty()) table.Rows.push_back(second);
         if (dayDone) dayDone(day.Day);
     }

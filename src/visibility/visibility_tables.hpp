@@ -70,8 +70,9 @@ std::string transitHeader(VisibilityBody body);
 // be computed on, " Sempre visibile o invisibile! " and for the Moon three
 // more blanks; otherwise a blank and the rise (" ", the Moon's day mark,
 // hh:mm, " ", the azimuth in "000.0": 13 characters for the Moon, 12 for the
-// Sun), the culmination (" ", the mark, hh:mm: 7 or 6) and the set (as the
-// rise), each left blank when omitted; for the Moon "  " and the illuminated
+// Sun, whose "s" or "p" of a time of another day takes the place of the
+// blank before it), the culmination (" ", the mark, hh:mm: 7 or 6) and the
+// set (as the rise), each left blank when omitted; for the Moon "  " and the illuminated
 // fraction in "0.00"; for the Sun, when the day has an astronomical twilight,
 // " hh:mm (hh:mm) hh:mm (hh:mm) " (beginning, duration to sunrise, end,
 // duration from sunset: 29 characters; the durations blank on a day without
@@ -80,11 +81,12 @@ std::string transitHeader(VisibilityBody body);
 // Numbers have the user's decimal comma.
 std::string formatVisibilityRow(const DayEvents& day, VisibilityBody body);
 
-// The row under a day's that shows the Moon's second rise or set of the day
-// (near the pole): the date's width in blanks, then the columns of the day's
-// row with only that rise or set filled in, as long as a Moon row; empty when
+// The row under a day's that shows the second rise or set of the day (the
+// Moon's near the pole, the Sun's about its polar day): the date's width in
+// blanks, then the columns of the body's row with only that rise or set
+// filled in, as long as a Moon row or a Sun row without twilight; empty when
 // the day has neither.
-std::string formatSecondEventsRow(const DayEvents& day);
+std::string formatSecondEventsRow(const DayEvents& day, VisibilityBody body = VisibilityBody::Moon);
 
 // A table ready to show and save.
 struct VisibilityTable {
@@ -97,7 +99,7 @@ struct VisibilityTable {
 
 // The month's table (month 1..12 of a year from 1583, as visibilityDateValid
 // accepts): one row per day in date order, a day with a second rise or set
-// of the Moon followed by the row of formatSecondEventsRow. dayDone, when given, is called
+// followed by the row of formatSecondEventsRow. dayDone, when given, is called
 // after each day with its day of the month.
 VisibilityTable computeVisibilityMonth(VisibilityBody body, int month, int year, const VisibilitySite& site,
                                        const EphemerisTables& tables, const std::function<void(int)>& dayDone = {});

@@ -88,6 +88,28 @@ TEST(SolarFinder, DeltaTFollowsTheYearOnlyWhenAutomatic)
     EXPECT_NEAR(s.DeltaTMinutes, s.DeltaT * 24.0 * 60.0, 1e-4);
 }
 
+// After the table as before it: a fixed delta T is kept, an automatic one
+// follows the year (2027: the IERS prediction of 69.14 s; 2040: on the join
+// to the canon).
+TEST(SolarFinder, FixedDeltaTKeptAfterTheTableToo)
+{
+    for (const int year : {2027, 2040}) {
+        SCOPED_TRACE(year);
+        EclipseState s = orvo::test::makeEngineState(year, EclipseKind::Solar);
+        const double fixed = 75.7 / orvo::kSecondsPerDay;
+        s.DeltaT = fixed;
+        s.DeltaTAuto = false;
+        orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
+        EXPECT_EQ(s.DeltaT, fixed);
+        s.DeltaTAuto = true;
+        orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
+        EXPECT_EQ(s.DeltaT, orvo::ComputeDeltaT(s.Ephemeris, (year - 2000) / 100.0));
+    }
+    EclipseState s = orvo::test::makeEngineState(2027, EclipseKind::Solar);
+    orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
+    EXPECT_NEAR(s.DeltaT * orvo::kSecondsPerDay, 69.14, 1e-4);
+}
+
 TEST(SolarCriteria, NodeLimitOfSinF)
 {
     // |sin F| = 0.36 is examined, 0.3601 is not.

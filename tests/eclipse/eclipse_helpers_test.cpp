@@ -53,19 +53,37 @@ TEST(EclipseDeltaT, TableAndPolynomialsAtTheirEdges)
     EXPECT_NEAR(t(0), 1240.0, 0.0);  // Meeus Table 9.A: 124 s in 1620
 }
 
-TEST(EclipseDeltaT, AfterTheTableFollowsTheCanon)
+TEST(EclipseDeltaT, AfterTheTableAsTheMoonCalculators)
 {
     const auto eph = orvo::test::deliveredEphemeris();
-    // NASA's canon, worked by hand from its polynomials (tests/data/delta_t);
-    // the engine keeps 7 significant digits of days.
+    // The engine keeps 7 significant digits of days.
     constexpr double kRelativeTolerance = 2e-6;
+    // NASA's canon from 2050, worked by hand from its polynomials (tests/data/delta_t).
     for (const std::vector<std::string>& f : orvo::test::readCsvRows("delta_t/canon_2006.csv", 3)) {
         const double year = std::stod(f[0]);
-        if (year <= orvo::kDeltaTTableLastYear) continue;  // the table's own last entry
+        if (year < orvo::kDeltaTCanonFromYear) continue;
         SCOPED_TRACE(f[0] + " (" + f[2] + ")");
         const double seconds = std::stod(f[1]);
         EXPECT_NEAR(orvo::ComputeDeltaT(eph, centuriesOfYear(year)) * 86400.0, seconds,
                     seconds * kRelativeTolerance + 1e-4);
+    }
+    // The IERS values at 1 January 1993-2033 (tests/data/delta_t), which the
+    // engine takes at the start of the year; the row of 1992 is the table's
+    // own entry, within its tenth of a second.
+    constexpr double kIersToleranceSeconds = 0.15;
+    for (const std::vector<std::string>& f : orvo::test::readCsvRows("delta_t/iers_1993_2033.csv", 3)) {
+        SCOPED_TRACE(f[0] + " (" + f[2] + ")");
+        EXPECT_NEAR(orvo::ComputeDeltaT(eph, centuriesOfYear(std::stod(f[0]))) * 86400.0, std::stod(f[1]),
+                    kIersToleranceSeconds);
+    }
+    // The same curve as the Moon calculators' from the end of the table on.
+    const auto tables = orvo::LoadEphemerisTables(std::string(ORVO_PROGRAM_DATA_DIR) + "/" + orvo::kEphemerisTablesFile,
+                                                  orvo::TablesSections::DeltaTOnly, orvo::DeltaTStorage::Integer16);
+    ASSERT_TRUE(tables);
+    for (double year = 1992.0; year <= 2200.0; year += 0.25) {
+        SCOPED_TRACE(year);
+        const double moon = orvo::ApproxDeltaT(centuriesOfYear(year), *tables);
+        EXPECT_NEAR(orvo::ComputeDeltaT(eph, centuriesOfYear(year)) * 86400.0, moon, moon * kRelativeTolerance + 1e-4);
     }
 }
 

@@ -98,6 +98,7 @@ struct Ours {
 struct Place {
     const char* name;
     double lat, lon;
+    float height = 0.0f;  // metres
 };
 
 // The local circumstances of eclipse i of the year at the place, with a fixed
@@ -109,7 +110,7 @@ Ours localCircumstances(EclipseState& s, const orvo::ProgramFiles& files, const 
     s.DeltaT = deltaTSeconds / orvo::kSecondsPerDay;
     s.SiteLatitude = place.lat;
     s.SiteLongitude = place.lon;
-    s.SiteHeight = 0.0f;
+    s.SiteHeight = place.height;
     s.SiteName = orvo::FixedText(place.name, orvo::kSiteNameLength);
     orvo::UpdateObserverGeocentric(s);
     orvo::SelectEclipse(s, i);
@@ -225,6 +226,153 @@ TEST(SolarLocalReference, ShallowEclipseFarFromTheGreatestBuenosAires2005)
         return;
     }
     ADD_FAILURE() << "no eclipse near JD " << r.max;
+}
+
+// The local circumstances of the eclipse of year whose general greatest
+// eclipse lies within 0.3 day of jdUt, at place, with a fixed delta T, in s;
+// the test fails when there is none.
+Ours localCircumstancesNear(EclipseState& s, const Place& place, int year, double jdUt, double deltaTSeconds)
+{
+    orvo::test::TempDir dir;
+    const orvo::ProgramFiles none{dir / "program", dir / "user"};
+    s = orvo::test::makeEngineState(year, EclipseKind::Solar);
+    s.DeltaTAuto = false;
+    s.DeltaT = deltaTSeconds / orvo::kSecondsPerDay;
+    orvo::FindEclipsesOfYear(s, EclipseKind::Solar);
+    const int count = s.YearTable.Count;
+    for (int i = 1; i <= count; ++i) {
+        const Ours o = localCircumstances(s, none, place, year, i, deltaTSeconds);
+        if (std::fabs(o.maxJdUt - jdUt) <= 0.3) return o;
+    }
+    ADD_FAILURE() << "no eclipse near JD " << jdUt;
+    return {};
+}
+
+// How far the site of s lies outside the umbra or antumbra at jdUt, Earth
+// radii on the fundamental plane (negative inside), on the elements of that
+// instant (Explanatory Supplement, 1961, ch. 9 C).
+double outsideTheShadowCone(const EclipseState& s, double jdUt)
+{
+    const orvo::BesselianElements e = s.Solar.Elements.at(jdUt + s.DeltaT).E;
+    const double westLongitude = (s.DeltaT * orvo::kHoursPerDay * orvo::kDegreesPerHour * orvo::kSiderealPerSolar -
+                                  s.SiteLongitude) * orvo::kDegToRad;
+    const double H = e.Mu - westLongitude;
+    const double xi = s.SiteRhoCosPhi * std::sin(H);
+    const double eta = s.SiteRhoSinPhi * e.CosD - s.SiteRhoCosPhi * std::cos(H) * e.SinD;
+    const double zeta = s.SiteRhoSinPhi * e.SinD + s.SiteRhoCosPhi * std::cos(H) * e.CosD;
+    return std::hypot(e.X - xi, e.Y - eta) - std::fabs(e.L2 - zeta * e.TanF2);
+}
+
+// The instant between a and b (JD UT) at which the site crosses the edge of
+// the shadow cone, by halving to a millisecond.
+double shadowEdgeBetween(const EclipseState& s, double a, double b)
+{
+    const bool outsideAtA = outsideTheShadowCone(s, a) > 0.0;
+    while ((b - a) * orvo::kSecondsPerDay > 1e-3) {
+        const double m = 0.5 * (a + b);
+        ((outsideTheShadowCone(s, m) > 0.0) == outsideAtA ? a : b) = m;
+    }
+    return 0.5 * (a + b);
+}
+
+// The second and third contacts are the instants at which the site meets the
+// edge of the shadow cone, as the engine's own elements place it, also near
+// the edge of the path, where half the duration taken at the maximum was off
+// by up to 0.44 s (Cadiz, near the northern limit of 2027, and Valencia, near
+// the limit of 2026 with the Sun 4 degrees high). The iteration stops when a
+// step is below 0.09 s and converges fast: a few hundredths of a second.
+constexpr double kContactRootToleranceSeconds = 0.02;
+
+TEST(SolarLocalReference, InternalContactsAreRootsOfTheShadowConditionNearThePathsEdge)
+{
+    const auto nasa = orvo::test::readCsvRows("eclipses/totality_2027_nasa_elements.csv", 8);
+    const std::vector<Reference> valencia = readReference("eclipses/local_solar_valencia_2026.csv");
+    ASSERT_FALSE(nasa.empty());
+    ASSERT_EQ(valencia.size(), 1u);
+    struct Case {
+        Place place;
+        int year;
+        double nearJdUt, deltaTSeconds;
+    };
+    const Case cases[] = {
+        {{"Cadiz", std::stod(nasa[0][1]), std::stod(nasa[0][2]), std::stof(nasa[0][3])}, 2027, std::stod(nasa[0][5]),
+         std::stod(nasa[0][4])},
+        {{"Valencia", valencia[0].lat, valencia[0].lon}, 2026, valencia[0].max, valencia[0].deltaTSeconds},
+    };
+    ASSERT_EQ(nasa[0][0], "Cadiz");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place.name);
+        EclipseState s;
+        const Ours o = localCircumstancesNear(s, c.place, c.year, c.nearJdUt, c.deltaTSeconds);
+        ASSERT_EQ(o.rows.size(), 5u);
+        const double maximum = o.rows[2];
+        constexpr double kQuarterHour = 1.0 / 96.0;
+        const double second = shadowEdgeBetween(s, maximum - kQuarterHour, maximum);
+        const double third = shadowEdgeBetween(s, maximum, maximum + kQuarterHour);
+        EXPECT_NEAR((o.rows[1] - second) * orvo::kSecondsPerDay, 0.0, kContactRootToleranceSeconds);
+        EXPECT_NEAR((o.rows[3] - third) * orvo::kSecondsPerDay, 0.0, kContactRootToleranceSeconds);
+    }
+}
+
+// Valencia against Astronomy Engine at the same delta T
+// (tests/data/eclipses/local_solar_valencia_2026.csv). The outer contacts and
+// the maximum come some seconds early, as all over the path (the engine's
+// abridged series); totality is shorter, 57 s against 67 s: near the edge of
+// the path it hangs on where the edge lies, and there the engine's elements
+// differ from the reference by some hundreds of metres of the Moon's place
+// and by its lunar radius (1737.4 km against k = 0.2722810, 760 m).
+constexpr double kValenciaOuterToleranceSeconds = 8.0;
+constexpr double kValenciaInternalToleranceSeconds = 12.0;
+
+TEST(SolarLocalReference, TotalityNearThePathsEdgeValencia2026)
+{
+    const std::vector<Reference> reference = readReference("eclipses/local_solar_valencia_2026.csv");
+    ASSERT_EQ(reference.size(), 1u);
+    const Reference& r = reference[0];
+    EclipseState s;
+    const Ours o = localCircumstancesNear(s, {"Valencia", r.lat, r.lon}, 2026, r.max, r.deltaTSeconds);
+    ASSERT_EQ(o.status, orvo::SolarLocalStatus::Visible);
+    ASSERT_EQ(o.rows.size(), 5u);
+    const double want[] = {r.p1, r.c2, r.max, r.c3, r.p4};
+    for (std::size_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k + 1);
+        const bool internal = k == 1 || k == 3;
+        EXPECT_NEAR((o.rows[k] - want[k]) * orvo::kSecondsPerDay, 0.0,
+                    internal ? kValenciaInternalToleranceSeconds : kValenciaOuterToleranceSeconds);
+        std::printf("row %zu: %+.1f s from the reference\n", k + 1, (o.rows[k] - want[k]) * orvo::kSecondsPerDay);
+    }
+    EXPECT_NEAR(s.LocalMagnitude, r.diameterRatio, kMagnitudeTolerance);
+}
+
+// The durations of totality on 2027 August 2 from the exact solution of
+// NASA's published Besselian elements at the same delta T
+// (tests/data/eclipses/totality_2027_nasa_elements.csv). Well inside the
+// path the engine meets them within half a second. Cadiz lies near the
+// northern limit, where totality shortens by a third of a second for every
+// 100 m the limit comes nearer: the engine's own elements put the shadow
+// axis 0.00037 and 0.00026 Earth radii (2.4 and 1.6 km) from NASA's in x and
+// y at 10h TT, within its abridged series' arc-second, and NASA's elements
+// moved by as much give 172.6 s there instead of 175.0 s.
+constexpr double kTotalityDurationToleranceSeconds = 0.5;
+constexpr double kTotalityNearTheLimitToleranceSeconds = 2.6;
+
+TEST(SolarLocalReference, TotalityOf2027AtFourPlacesAsNasasElementsGive)
+{
+    const auto rows = orvo::test::readCsvRows("eclipses/totality_2027_nasa_elements.csv", 8);
+    ASSERT_EQ(rows.size(), 4u);
+    for (const std::vector<std::string>& f : rows) {
+        SCOPED_TRACE(f[0]);
+        const Place place{f[0].c_str(), std::stod(f[1]), std::stod(f[2]), std::stof(f[3])};
+        const double duration = std::stod(f[7]);
+        EclipseState s;
+        const Ours o = localCircumstancesNear(s, place, 2027, std::stod(f[5]), std::stod(f[4]));
+        ASSERT_EQ(o.status, orvo::SolarLocalStatus::Visible);
+        ASSERT_EQ(o.rows.size(), 5u);
+        const double ours = (o.rows[3] - o.rows[1]) * orvo::kSecondsPerDay;
+        EXPECT_NEAR(ours, duration,
+                    f[0] == "Cadiz" ? kTotalityNearTheLimitToleranceSeconds : kTotalityDurationToleranceSeconds);
+        std::printf("%s: totality %.1f s against %.1f s\n", f[0].c_str(), ours, duration);
+    }
 }
 
 }  // namespace

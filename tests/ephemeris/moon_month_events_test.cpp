@@ -19,9 +19,9 @@ namespace {
 // Delta T of the phases window for 2001 March (the moment 60 days before the
 // first of the month), seconds.
 constexpr double kDeltaTMarch2001Seconds = 103.54;
-// The same by the tables file, where NASA's canon holds after 1992: at
-// 2000.998, 63.86 + 0.3345 t - 0.060374 t^2 + ... with t = 0.998.
-constexpr double kCanonDeltaTMarch2001Seconds = 64.136;
+// The same by the tables file, where the IERS values at 1 January hold after
+// 1992: at 2000.998, 63.8285 + 0.998 (64.0908 - 63.8285).
+constexpr double kIersDeltaTMarch2001Seconds = 64.090;
 // Instants quoted to 0.0001 day.
 constexpr double kQuotedJdeToleranceDays = 0.00005;
 
@@ -90,8 +90,8 @@ TEST(MoonMonthEvents, OneDeltaTFromTheTablesFile)
                                                   orvo::DeltaTStorage::Integer16);
     ASSERT_TRUE(tables) << tables.error().message();
     const auto march2001 = orvo::lunarEventsOfMonth(2001, 3, *tables);
-    EXPECT_NEAR(march2001.DeltaTSeconds, kCanonDeltaTMarch2001Seconds, 0.005);
-    // 1h 22.2m TD less 64.14 s, the minute cut to tenths.
+    EXPECT_NEAR(march2001.DeltaTSeconds, kIersDeltaTMarch2001Seconds, 0.005);
+    // 1h 22.2m TD less 64.09 s, the minute cut to tenths.
     expectInstant(march2001.Phases.back().Ut, {25, 3, 2001, 1, 21.1});
     // 2003 May by the file's delta T, as the window computes it.
     const auto may2003 = orvo::lunarEventsOfMonth(2003, 5, *tables);

@@ -74,26 +74,23 @@ TEST(ApproxDeltaT, BranchEdges)
     EXPECT_NEAR(ApproxDeltaT(T1619, deliveredTables()), 119.0, 0.1);
 }
 
-// After the table, NASA's canon (tests/data/delta_t, worked by hand from
-// its polynomials); the rows hold six decimals.
+// NASA's canon (tests/data/delta_t, worked by hand from its polynomials);
+// the rows hold six decimals.
 constexpr double kCanonToleranceSeconds = 1e-6;
 
-TEST(ApproxDeltaT, AfterTheTableFollowsTheCanon)
+double approxDeltaTOfYear(double year) { return ApproxDeltaT((year - 2000.0) / 100.0, deliveredTables()); }
+
+TEST(ApproxDeltaT, FollowsTheCanonFrom2050)
 {
     for (const std::vector<std::string>& f : test::readCsvRows("delta_t/canon_2006.csv", 3)) {
         SCOPED_TRACE(f[0] + " (" + f[2] + ")");
         const double year = std::stod(f[0]);
         const double expected = std::stod(f[1]);
-        EXPECT_NEAR(DeltaTAfterTable(year), expected, kCanonToleranceSeconds);
-        // 1992 itself is the table's last entry.
-        if (year > kDeltaTTableLastYear)
-            EXPECT_NEAR(ApproxDeltaT((year - 2000.0) / 100.0, deliveredTables()), expected, kCanonToleranceSeconds);
+        EXPECT_NEAR(DeltaTCanon(year), expected, kCanonToleranceSeconds);
+        if (year >= kDeltaTCanonFromYear) {
+            EXPECT_NEAR(approxDeltaTOfYear(year), expected, kCanonToleranceSeconds);
+        }
     }
-    // The canon meets the table's 58.3 s at 1992 within its tenth of a second,
-    // from either side.
-    const double at1992 = ApproxDeltaT((1992.0 - 2000.0) / 100.0, deliveredTables());
-    EXPECT_NEAR(ApproxDeltaT((1992.0001 - 2000.0) / 100.0, deliveredTables()), at1992, 0.05);
-    EXPECT_NEAR(ApproxDeltaT((1991.9999 - 2000.0) / 100.0, deliveredTables()), at1992, 0.01);
     // Far in the future it keeps within a few per cent of Meeus's parabola
     // 102.3 + 123.5 T + 32.5 T^2 (about 70 000 s at 6500).
     for (const double year : {3000.0, 4000.0, 6500.0}) {
@@ -102,6 +99,61 @@ TEST(ApproxDeltaT, AfterTheTableFollowsTheCanon)
         const double parabola = 102.3 + 123.5 * T + 32.5 * T * T;
         EXPECT_NEAR(ApproxDeltaT(T, deliveredTables()) / parabola, 1.0, 0.04);
     }
+}
+
+// The IERS values at 1 January (tests/data/delta_t/iers_1993_2033.csv): the
+// program interpolates between them, so it meets them to rounding at the
+// year's start and, at 0h UT of 1 January (half a day after the start of the
+// decimal year of J2000-based centuries), within that half day's change.
+constexpr double kIersToleranceSeconds = 0.15;
+
+TEST(ApproxDeltaT, AsObservedAndPredictedByTheIers1993To2033)
+{
+    int compared = 0;
+    for (const std::vector<std::string>& f : test::readCsvRows("delta_t/iers_1993_2033.csv", 3)) {
+        const double year = std::stod(f[0]);
+        if (year < kDeltaTYearlyFirstYear) continue;  // the join, below
+        SCOPED_TRACE(f[0] + " (" + f[2] + ")");
+        const double expected = std::stod(f[1]);
+        EXPECT_NEAR(approxDeltaTOfYear(year), expected, 1e-9);
+        const double jdNewYear = DateToJulian(year, 1, 1, 0, 0, 0);
+        EXPECT_NEAR(ApproxDeltaT(centuriesOf(jdNewYear), deliveredTables()), expected, kIersToleranceSeconds);
+        ++compared;
+    }
+    EXPECT_EQ(compared, kDeltaTYearlyLastYear - kDeltaTYearlyFirstYear + 1);
+    // 2027, the canon's 2005-2050 expression gave 75.7 s.
+    EXPECT_NEAR(approxDeltaTOfYear(2027.0), 69.14, 1e-9);
+}
+
+// The largest change of delta T's yearly change from one year to the next
+// that the table and the observations show 1986-2033 (0.18 s, 1996-1998);
+// a step of the curve at a join, or a change of slope there, would exceed it.
+constexpr double kYearlyChangeStepSeconds = 0.2;
+
+TEST(ApproxDeltaT, NoStepAtTheJoinsAndNoJumpInTheYearlyChange)
+{
+    // The table's 1992 value carries on, with the IERS 1992.0 value within
+    // the table's tenth of a second.
+    const double at1992 = approxDeltaTOfYear(1992.0);
+    EXPECT_NEAR(at1992, 58.3, kDeltaTToleranceSeconds);
+    EXPECT_NEAR(at1992, 58.3092, 0.01);
+    for (const double join : {kDeltaTTableLastYear, 1993.0, double(kDeltaTYearlyLastYear), kDeltaTCanonFromYear}) {
+        SCOPED_TRACE(join);
+        EXPECT_NEAR(approxDeltaTOfYear(join - 1e-7), approxDeltaTOfYear(join), 1e-5);
+        EXPECT_NEAR(approxDeltaTOfYear(join + 1e-7), approxDeltaTOfYear(join), 1e-5);
+    }
+    // From the table's last years to the canon's parabola.
+    for (double year = 1986.0; year <= 2070.0; year += 1.0) {
+        SCOPED_TRACE(year);
+        const double change = approxDeltaTOfYear(year + 1.0) - approxDeltaTOfYear(year);
+        const double next = approxDeltaTOfYear(year + 2.0) - approxDeltaTOfYear(year + 1.0);
+        EXPECT_LT(std::fabs(next - change), kYearlyChangeStepSeconds);
+        EXPECT_GT(change, -0.1);  // it fell by 0.09 s at most in a year (2022)
+    }
+    // Between 2033 and 2050 it rises from the predictions to the canon's
+    // 93 s, leaving the last predicted year's rate of 0.36 s a year.
+    EXPECT_NEAR(approxDeltaTOfYear(2034.0) - approxDeltaTOfYear(2033.0), 0.36, 0.1);
+    EXPECT_NEAR(approxDeltaTOfYear(2050.0), 93.0, 1e-3);
 }
 
 TEST(ApproxDeltaT, HeldAsDoublesGivesTheSameValues)

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../csv_rows.hpp"
+#include "ephemeris/calendar.hpp"
 #include "visibility/reference_search.hpp"
 #include "visibility/rise_set.hpp"
 #include "visibility_test_support.hpp"
@@ -324,4 +326,92 @@ TEST(TransitSearch, SecondRiseOrSetOfADayNearThePole)
         EXPECT_TRUE(listed);
     }
     EXPECT_EQ(secondEvents, 5);
+}
+
+TEST(TransitSearch, MoonWestOfGreenwichThrough2026)
+{
+    // West of Greenwich the zone's day runs past the end of the universal
+    // one: at Anchorage (zone UT - 9) and at Oslo kept at zone UT - 12 every
+    // rise and set of the Moon's centre at the reference point's altitude is
+    // shown by the yearly run, once, on the day its row and mark give,
+    // within a minute of the reference (Astronomy Engine:
+    // tests/data/visibility/reference_altitude_zones_2026.csv, README there).
+    constexpr double kTimeToleranceMinutes = 1.0;
+    constexpr double kAzimuthToleranceDeg = 0.2;
+    struct ReferenceEvent {
+        std::string kind;
+        double instant = 0.0;   // local Julian Day
+        double azimuth = 0.0;
+    };
+    struct Place {
+        const char* name;
+        VisibilitySite site;
+    };
+    for (const Place& place : {Place{"Anchorage", {-149.9, 61.2, -9}}, Place{"Oslo", {10.75, 59.91, -12}}}) {
+        SCOPED_TRACE(place.name);
+        std::vector<ReferenceEvent> events;
+        for (const std::vector<std::string>& f :
+             orvo::test::readCsvRows("visibility/reference_altitude_zones_2026.csv", 10)) {
+            if (f[0] != place.name) continue;
+            const double day = DateToJulian(std::stoi(f[6].substr(0, 4)), std::stoi(f[6].substr(5, 2)),
+                                            std::stoi(f[6].substr(8, 2)), 0, 0, 0);
+            events.push_back({f[5], day + std::stod(f[7]) / 24.0, std::stod(f[9])});
+        }
+        ASSERT_GT(events.size(), 600u);
+        const double yearStart = DateToJulian(2026, 1, 1, 0, 0, 0);
+        const double yearEnd = DateToJulian(2027, 1, 1, 0, 0, 0);
+        VisibilityRun run = startVisibilityYear(VisibilityBody::Moon, 2026, place.site, referenceTrueAltitude(0.0),
+                                                visibilityTables());
+        std::vector<int> shown(events.size(), 0);
+        int off = 0;
+        DayEvents day;
+        while (nextVisibilityDay(run, visibilityTables(), day)) {
+            if (day.NotComputable) continue;
+            const double d0 = DateToJulian(day.Year, day.Month, day.Day, 0, 0, 0);
+            for (const auto& [kind, e, azimuth] : {std::tuple{"rise", &day.Rise, day.RiseAzimuth},
+                                                   std::tuple{"set", &day.Set, day.SetAzimuth}}) {
+                const double instant = d0 + e->LocalHours / 24.0;
+                if (e->Omit || instant < yearStart || instant >= yearEnd) continue;
+                std::size_t best = events.size();
+                for (std::size_t i = 0; i < events.size(); ++i)
+                    if (events[i].kind == kind &&
+                        (best == events.size() ||
+                         std::fabs(events[i].instant - instant) < std::fabs(events[best].instant - instant)))
+                        best = i;
+                ASSERT_LT(best, events.size());
+                const double minutes = (instant - events[best].instant) * 24.0 * 60.0;
+                EXPECT_LE(std::fabs(minutes), kTimeToleranceMinutes) << kind << " at " << instant;
+                if (std::fabs(minutes) > kTimeToleranceMinutes) ++off;
+                EXPECT_NEAR(azimuth, events[best].azimuth, kAzimuthToleranceDeg) << kind << " at " << instant;
+                // On its day: the mark sends it to the day before or after.
+                const double markedDay = e->Mark == "s" ? d0 + 1.0 : e->Mark == "p" ? d0 - 1.0 : d0;
+                EXPECT_EQ(std::floor(events[best].instant - 0.5) + 0.5, markedDay) << kind << " at " << instant;
+                ++shown[best];
+            }
+        }
+        int notShown = 0;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            EXPECT_EQ(shown[i], 1) << events[i].kind << " at " << events[i].instant;
+            if (shown[i] == 0) ++notShown;
+        }
+        std::printf("%s 2026, yearly run: %d events not shown, %d beyond %.0f min\n", place.name, notShown, off,
+                    kTimeToleranceMinutes);
+    }
+}
+
+TEST(TransitSearch, MoonYearAtEitherPoleRunsThrough)
+{
+    // At 89.99 degrees the corrections of a pass divide by the cosine of the
+    // latitude and run away to hour angles of 1e11 radians on some days;
+    // the year still runs through every day, north and south, zones of
+    // either sign, and lists only days with a direction.
+    for (const auto& [latitude, zone] : {std::pair{89.99, 2}, std::pair{-89.99, -3}}) {
+        SCOPED_TRACE(latitude);
+        const TransitSearchRequest request{VisibilityBody::Moon, 2025, 30.0, latitude, zone, 0.0, 90.0, 4.0};
+        int days = 0;
+        const std::vector<TransitRow> rows =
+            searchReferenceTransits(request, visibilityTables(), [&](int) { ++days; });
+        EXPECT_EQ(days, 365);
+        for (const TransitRow& row : rows) EXPECT_FALSE(row.Day.NotComputable);
+    }
 }

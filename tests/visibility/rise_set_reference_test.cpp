@@ -1,8 +1,11 @@
 // The month tables against an outside reference: rising, culmination and
-// setting of the Sun and the Moon at Roma and Oslo through 2025 and at Sydney
-// and Tromso through 2026, and the Sun's astronomical twilight, computed with
-// Astronomy Engine (tests/data/visibility/rise_set_2025.csv and
-// rise_set_2026.csv, README there) with the same delta T.
+// setting of the Sun and the Moon at Roma and Oslo through 2025, at Sydney
+// and Tromso through 2026 and at Anchorage and Oslo kept at zone UT - 12
+// through 2026, the Sun at McMurdo and about the polar days of both poles,
+// and the Sun's astronomical twilight, computed with Astronomy Engine
+// (tests/data/visibility/rise_set_2025.csv, rise_set_2026.csv,
+// rise_set_zones_2026.csv and the others of the README there) with the
+// same delta T.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,7 @@
 #include "ephemeris/calendar.hpp"
 #include "../csv_rows.hpp"
 #include "visibility/rise_set.hpp"
+#include "visibility/visibility_tables.hpp"
 #include "visibility_test_support.hpp"
 
 using namespace orvo;
@@ -31,9 +35,10 @@ namespace {
 // second; the Sun's fixed 16' of semidiameter and the Moon's 0.7275
 // parallax for its limb and parallax are worth some seconds more near the
 // horizon, most at Oslo, where both climb slowest. The worst found are
-// printed: about 0.1 minute for the Sun and 0.6 for the Moon.
+// printed: about 0.1 minute for the Sun and 0.6 for the Moon, at every
+// longitude and zone.
 constexpr double kSunTimeToleranceMinutes = 1.0;
-constexpr double kMoonTimeToleranceMinutes = 2.0;
+constexpr double kMoonTimeToleranceMinutes = 1.0;
 // Azimuths of rise and set, degrees: those seconds of time at the rate the
 // azimuth changes near the horizon (worst found 0.03 and 0.11 degrees).
 constexpr double kSunAzimuthToleranceDeg = 0.05;
@@ -47,6 +52,7 @@ constexpr int kMostTwilightDaysMissed = 6;
 
 struct ReferenceEvent {
     std::string place, body, kind;
+    int zone = 0;             // hours, local = UT + zone
     double localDay = 0.0;    // Julian Day number of 0h of the local date
     double hours = 0.0;       // zone time, 0..24
     double azimuth = 0.0;     // degrees from the north through the east
@@ -56,17 +62,25 @@ struct ReferenceEvent {
 
 double dayNumber(int year, int month, int day) { return DateToJulian(year, month, day, 0, 0, 0); }
 
-// The reference of a year: rise_set_2025.csv (Roma, Oslo) or
-// rise_set_2026.csv (Sydney, Tromso).
-const std::vector<ReferenceEvent>& reference(int year = 2025)
+// The reference files: rise_set_2025.csv (Roma, Oslo), rise_set_2026.csv
+// (Sydney, Tromso), rise_set_zones_2026.csv (Anchorage, Oslo at zone UT - 12,
+// McMurdo), rise_set_south_2026.csv (Davis), rise_set_polar_2026.csv (the
+// Sun at Alert, Longyearbyen, Vostok, McMurdo at zone UT - 12).
+constexpr const char* kReference2025 = "rise_set_2025.csv";
+constexpr const char* kReference2026 = "rise_set_2026.csv";
+constexpr const char* kReferenceZones = "rise_set_zones_2026.csv";
+constexpr const char* kReferenceSouth = "rise_set_south_2026.csv";
+constexpr const char* kReferencePolar = "rise_set_polar_2026.csv";
+
+const std::vector<ReferenceEvent>& reference(const std::string& name = kReference2025)
 {
-    static std::map<int, std::vector<ReferenceEvent>> byYear;
-    if (byYear.count(year)) return byYear[year];
-    std::vector<ReferenceEvent>& out = byYear[year];
-    const std::string file = "visibility/rise_set_" + std::to_string(year) + ".csv";
-    for (const std::vector<std::string>& f : orvo::test::readCsvRows(file, 9)) {
+    static std::map<std::string, std::vector<ReferenceEvent>> byFile;
+    if (byFile.count(name)) return byFile[name];
+    std::vector<ReferenceEvent>& out = byFile[name];
+    for (const std::vector<std::string>& f : orvo::test::readCsvRows("visibility/" + name, 9)) {
         ReferenceEvent e;
         e.place = f[0];
+        e.zone = std::stoi(f[3]);
         e.body = f[4];
         e.kind = f[5];
         const int y = std::stoi(f[6].substr(0, 4));
@@ -81,15 +95,21 @@ const std::vector<ReferenceEvent>& reference(int year = 2025)
 }
 
 struct Place {
-    const char* name;
+    const char* name;   // as the reference names it
+    const char* label;
     VisibilitySite site;
     int year;   // of its reference
+    const char* file;
 };
 const Place kPlaces[] = {
-    {"Roma", {12.5, 41.9, 1}, 2025},
-    {"Oslo", {10.75, 59.91, 1}, 2025},
+    {"Roma", "Roma", {12.5, 41.9, 1}, 2025, kReference2025},
+    {"Oslo", "Oslo", {10.75, 59.91, 1}, 2025, kReference2025},
     // Far east of Greenwich: the local day starts at 14h UT of the day before.
-    {"Sydney", {151.2093, -33.8688, 10}, 2026},
+    {"Sydney", "Sydney", {151.2093, -33.8688, 10}, 2026, kReference2026},
+    // West of Greenwich, the local day runs to 9h and 12h UT of the day
+    // after: the events of its last hours lie past the day's last place.
+    {"Anchorage", "Anchorage", {-149.9, 61.2, -9}, 2026, kReferenceZones},
+    {"Oslo", "Oslo zone -12", {10.75, 59.91, -12}, 2026, kReferenceZones},
 };
 
 // One event as a table shows it.
@@ -131,7 +151,7 @@ double markedDay(double rowDay, const std::string& mark)
 
 }  // namespace
 
-TEST(RiseSetReference, RomaOsloThrough2025AndSydneyThrough2026)
+TEST(RiseSetReference, RomaOsloThrough2025AndSydneyAnchorageOsloWestThrough2026)
 {
     const EphemerisTables& tables = visibilityTables();
     std::map<std::string, Worst> worst;
@@ -140,14 +160,16 @@ TEST(RiseSetReference, RomaOsloThrough2025AndSydneyThrough2026)
         const double endOfReference = dayNumber(place.year + 1, 1, 1);
         for (const VisibilityBody body : {VisibilityBody::Sun, VisibilityBody::Moon}) {
             const std::string bodyName = body == VisibilityBody::Sun ? "Sun" : "Moon";
-            SCOPED_TRACE(std::string(place.name) + " " + bodyName);
+            SCOPED_TRACE(std::string(place.label) + " " + bodyName);
             const double timeTolerance =
                 body == VisibilityBody::Sun ? kSunTimeToleranceMinutes : kMoonTimeToleranceMinutes;
             const double azimuthTolerance =
                 body == VisibilityBody::Sun ? kSunAzimuthToleranceDeg : kMoonAzimuthToleranceDeg;
             std::vector<const ReferenceEvent*> events;
-            for (const ReferenceEvent& r : reference(place.year))
-                if (r.place == place.name && r.body == bodyName) events.push_back(&r);
+            for (const ReferenceEvent& r : reference(place.file))
+                if (r.place == place.name && r.body == bodyName && r.zone == place.site.TimeZone)
+                    events.push_back(&r);
+            std::set<const ReferenceEvent*> eventsOff;
 
             std::set<const ReferenceEvent*> shownSomewhere;
             std::map<std::string, std::set<double>> shownDays;   // by kind: local days with the event shown
@@ -181,6 +203,7 @@ TEST(RiseSetReference, RomaOsloThrough2025AndSydneyThrough2026)
                         ASSERT_NE(best, nullptr);
                         const double minutes = (instant - best->instant()) * kMinutesPerDay;
                         EXPECT_LE(std::fabs(minutes), timeTolerance) << kind << " at " << instant;
+                        if (std::fabs(minutes) > timeTolerance) eventsOff.insert(best);
                         // Each event on the row of its local day, or marked
                         // as the day before's or after's.
                         EXPECT_EQ(markedDay(d0, e->Mark), best->localDay)
@@ -188,7 +211,7 @@ TEST(RiseSetReference, RomaOsloThrough2025AndSydneyThrough2026)
                         EXPECT_TRUE(shownHere.insert(best).second) << kind << " shown twice, " << instant;
                         shownSomewhere.insert(best);
                         shownDays[kind].insert(best->localDay);
-                        Worst& w = worst[std::string(place.name) + " " + bodyName + " " + kind];
+                        Worst& w = worst[std::string(place.label) + " " + bodyName + " " + kind];
                         if (std::fabs(minutes) > std::fabs(w.minutes)) w.minutes = minutes;
                         if (e == &day.Culmination) continue;
                         // South of the equator west of north is negative.
@@ -218,7 +241,7 @@ TEST(RiseSetReference, RomaOsloThrough2025AndSydneyThrough2026)
                         const double minutes = t.Hours * 60 + t.Minutes - r->hours * 60.0;
                         EXPECT_LE(minutes, kTwilightToleranceMinutes) << r->kind << " day " << d0;
                         EXPECT_GE(minutes, -1.0 - kTwilightToleranceMinutes) << r->kind << " day " << d0;
-                        Worst& w = worst[std::string(place.name) + " Sun " + r->kind + " (shown)"];
+                        Worst& w = worst[std::string(place.label) + " Sun " + r->kind + " (shown)"];
                         if (std::fabs(minutes) > std::fabs(w.minutes)) w.minutes = minutes;
                     }
                 }
@@ -226,11 +249,15 @@ TEST(RiseSetReference, RomaOsloThrough2025AndSydneyThrough2026)
             // Every event of the reference is shown, so the days without a
             // rise, a culmination or a set are the same.
             std::map<std::string, std::set<double>> referenceDays;
+            int eventsNotShown = 0;
             for (const ReferenceEvent* r : events) {
                 if (r->kind == "dawn" || r->kind == "dusk") continue;
                 EXPECT_TRUE(shownSomewhere.count(r)) << r->kind << " of day " << r->localDay << " not shown";
+                if (!shownSomewhere.count(r)) ++eventsNotShown;
                 referenceDays[r->kind].insert(r->localDay);
             }
+            std::printf("%s %s: %d events not shown, %d beyond %.0f min\n", place.label, bodyName.c_str(),
+                        eventsNotShown, static_cast<int>(eventsOff.size()), timeTolerance);
             for (const char* kind : {"rise", "transit", "set"}) {
                 std::vector<double> withoutShown, withoutReference;
                 for (double d = firstReferenceDay; d < endOfReference; d += 1.0) {
@@ -244,7 +271,7 @@ TEST(RiseSetReference, RomaOsloThrough2025AndSydneyThrough2026)
             // reaching -18 degrees: a few days at each end of Oslo's summer.
             EXPECT_LE(twilightDaysMissed, kMostTwilightDaysMissed);
             if (body == VisibilityBody::Sun)
-                std::printf("%s: %d days with a reference twilight the table leaves out\n", place.name,
+                std::printf("%s: %d days with a reference twilight the table leaves out\n", place.label,
                             twilightDaysMissed);
         }
     }
@@ -295,7 +322,7 @@ TEST(RiseSetReference, SydneySunrisesOnTheRowsOfTheirDays)
     for (const Case c : {Case{1, 1}, Case{22, 3}, Case{22, 9}}) {
         SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/2026");
         const ReferenceEvent* wanted = nullptr;
-        for (const ReferenceEvent& r : reference(2026))
+        for (const ReferenceEvent& r : reference(kReference2026))
             if (r.place == "Sydney" && r.body == "Sun" && r.kind == "rise" &&
                 r.localDay == dayNumber(2026, c.month, c.day))
                 wanted = &r;
@@ -320,6 +347,9 @@ TEST(RiseSetReference, SydneySunrisesOnTheRowsOfTheirDays)
 // September 2026 at Tromso (34 minutes below the horizon), and its set
 // comes 3.9 minutes early and its rise 4.0 late.
 constexpr double kGrazingMoonTimeToleranceMinutes = 5.0;
+// Within a couple of hours of such a dip the altitude still changes slowly:
+// up to 1.7 minutes.
+constexpr double kPolarMoonTimeToleranceMinutes = 2.0;
 constexpr double kGrazingSpanDays = 1.0 / 24.0;
 
 TEST(RiseSetReference, TromsoMoonThrough2026)
@@ -329,7 +359,7 @@ TEST(RiseSetReference, TromsoMoonThrough2026)
     // circumpolar at 0h, yet it sets at 12:22 and rises at 15:42.
     const VisibilitySite tromso{18.956, 69.6496, 1};
     std::vector<const ReferenceEvent*> events;
-    for (const ReferenceEvent& r : reference(2026))
+    for (const ReferenceEvent& r : reference(kReference2026))
         if (r.place == "Tromso" && r.body == "Moon") events.push_back(&r);
     const auto nearest = [&](const char* kind, double instant) {
         const ReferenceEvent* best = nullptr;
@@ -344,7 +374,7 @@ TEST(RiseSetReference, TromsoMoonThrough2026)
         for (const ReferenceEvent* r : events)
             if (r->kind != e.kind && r->kind != "transit" && std::fabs(r->instant() - e.instant()) < kGrazingSpanDays)
                 return kGrazingMoonTimeToleranceMinutes;
-        return kMoonTimeToleranceMinutes;
+        return kPolarMoonTimeToleranceMinutes;
     };
     int daysMissed = 0, secondEvents = 0;
     std::set<const ReferenceEvent*> shown;
@@ -402,4 +432,229 @@ TEST(RiseSetReference, TromsoMoonThrough2026)
     EXPECT_TRUE(isShown("set", 11, 17));
     EXPECT_TRUE(isShown("set", 9, 29));
     EXPECT_TRUE(isShown("rise", 9, 29));
+}
+
+TEST(RiseSetReference, DavisMoonRisesOrSetsTwiceInADay)
+{
+    // South of the equator as at Tromso: at Davis (68.58 S, 77.97 E, zone
+    // UT + 7) the Moon rises twice in a day of 2026 on 10 January and
+    // 2 February and sets twice on 21 January and 20 December. The table of
+    // each shows both on the day, the second on a row of its own.
+    const VisibilitySite davis{77.9674, -68.5766, 7};
+    // There the azimuth turns fastest: the polar minute is worth a quarter
+    // degree.
+    constexpr double kAzimuthToleranceDeg = 0.5;
+    std::map<std::pair<std::string, double>, std::vector<const ReferenceEvent*>> byKindAndDay;
+    for (const ReferenceEvent& r : reference(kReferenceSouth))
+        if (r.place == "Davis" && r.body == "Moon" && r.kind != "transit") byKindAndDay[{r.kind, r.localDay}].push_back(&r);
+    int twice = 0;
+    for (const auto& [key, events] : byKindAndDay) {
+        if (events.size() < 2) continue;
+        ++twice;
+        const auto& [kind, localDay] = key;
+        const J2DResult date = J2D(localDay, J2DPrecision::Full);
+        SCOPED_TRACE(kind + " twice on " + std::to_string(static_cast<int>(date.Day)) + "/" +
+                     std::to_string(static_cast<int>(date.Month)));
+        VisibilityRun run =
+            startVisibilityMonth(VisibilityBody::Moon, static_cast<int>(date.Month), 2026, davis, visibilityTables());
+        DayEvents day;
+        while (nextVisibilityDay(run, visibilityTables(), day) && day.Day != static_cast<int>(date.Day)) {
+        }
+        ASSERT_EQ(day.Day, static_cast<int>(date.Day));
+        ASSERT_FALSE(day.NotComputable);
+        const bool rise = kind == "rise";
+        const DayEvent& first = rise ? day.Rise : day.Set;
+        const DayEvents::SecondEvent& second = rise ? day.SecondRise : day.SecondSet;
+        ASSERT_TRUE(second.Found);
+        EXPECT_FALSE(first.Omit);
+        EXPECT_FALSE(second.Event.Omit);
+        // Which of the two the passes find first depends on the day's places.
+        const double firstAzimuth = rise ? day.RiseAzimuth : day.SetAzimuth;
+        const bool inOrder = std::fabs(first.LocalHours - events.front()->hours) <
+                             std::fabs(first.LocalHours - events.back()->hours);
+        const ReferenceEvent& forFirst = inOrder ? *events.front() : *events.back();
+        const ReferenceEvent& forSecond = inOrder ? *events.back() : *events.front();
+        EXPECT_NEAR(first.LocalHours, forFirst.hours, kPolarMoonTimeToleranceMinutes / 60.0);
+        EXPECT_NEAR(second.Event.LocalHours, forSecond.hours, kPolarMoonTimeToleranceMinutes / 60.0);
+        // West of north is negative south of the equator.
+        EXPECT_LE(std::fabs(std::remainder(firstAzimuth - forFirst.azimuth, 360.0)), kAzimuthToleranceDeg);
+        EXPECT_LE(std::fabs(std::remainder(second.Azimuth - forSecond.azimuth, 360.0)), kAzimuthToleranceDeg);
+        EXPECT_FALSE(formatSecondEventsRow(day).empty());
+        std::printf("Davis %s: %.3f and %.3f h, reference %.3f and %.3f h\n", kind.c_str(), first.LocalHours,
+                    second.Event.LocalHours, forFirst.hours, forSecond.hours);
+    }
+    EXPECT_EQ(twice, 4);
+}
+
+TEST(RiseSetReference, AnchorageMoonriseOfThirteenJuly2026)
+{
+    // On 12 July the rise the passes find lies west of the meridian (it is
+    // the set), the day's own, at 00:05, having been shown on the 11th as
+    // after its midnight; the rise of the 13th at 01:31 is the next one and
+    // shows on its row.
+    const VisibilitySite anchorage{-149.9, 61.2, -9};
+    const ReferenceEvent* wanted = nullptr;
+    for (const ReferenceEvent& r : reference(kReferenceZones))
+        if (r.place == "Anchorage" && r.body == "Moon" && r.kind == "rise" && r.localDay == dayNumber(2026, 7, 13))
+            wanted = &r;
+    ASSERT_NE(wanted, nullptr);
+    VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, 7, 2026, anchorage, visibilityTables());
+    DayEvents day;
+    while (nextVisibilityDay(run, visibilityTables(), day) && day.Day != 13) {
+        if (day.Day == 11) {
+            EXPECT_EQ(day.Rise.Mark, "s");
+            EXPECT_FALSE(day.Rise.Omit);
+        }
+        if (day.Day == 12) {
+            EXPECT_TRUE(day.Rise.Omit);
+        }
+    }
+    ASSERT_EQ(day.Day, 13);
+    ASSERT_FALSE(day.NotComputable);
+    EXPECT_FALSE(day.Rise.Omit);
+    EXPECT_EQ(day.Rise.Mark, " ");
+    EXPECT_NEAR(day.Rise.LocalHours, wanted->hours, kMoonTimeToleranceMinutes / 60.0);
+    EXPECT_NEAR(day.RiseAzimuth, wanted->azimuth, kMoonAzimuthToleranceDeg);
+    EXPECT_EQ(formatVisibilityRow(day, VisibilityBody::Moon).substr(0, 25), "13/07/2026    01:31 018,5");
+    std::printf("Anchorage moonrise 13/7/2026: %.4f h, reference %.4f h\n", day.Rise.LocalHours, wanted->hours);
+}
+
+// The Sun's rises and sets of 2026 at a site near the pole, second ones of
+// a day included: each shown lies on the day its row and mark give, within
+// the tolerance (and the minute it is truncated to) of the reference, and
+// none twice. Returns the reference's rises and sets not shown.
+namespace {
+int sunNearThePoleNotShown(const char* name, const VisibilitySite& site, const char* file)
+{
+    std::vector<const ReferenceEvent*> events;
+    for (const ReferenceEvent& r : reference(file))
+        if (r.place == name && r.zone == site.TimeZone && r.body == "Sun" && (r.kind == "rise" || r.kind == "set"))
+            events.push_back(&r);
+    EXPECT_FALSE(events.empty());
+    std::set<const ReferenceEvent*> shown;
+    for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE("table " + std::to_string(month) + "/2026");
+        VisibilityRun run = startVisibilityMonth(VisibilityBody::Sun, month, 2026, site, visibilityTables());
+        DayEvents day;
+        while (nextVisibilityDay(run, visibilityTables(), day)) {
+            if (day.NotComputable) continue;
+            const double d0 = dayNumber(day.Year, day.Month, day.Day);
+            std::vector<std::pair<const char*, const DayEvent*>> dayEvents = {{"rise", &day.Rise}, {"set", &day.Set}};
+            if (day.SecondRise.Found) dayEvents.push_back({"rise", &day.SecondRise.Event});
+            if (day.SecondSet.Found) dayEvents.push_back({"set", &day.SecondSet.Event});
+            for (const auto& [kind, e] : dayEvents) {
+                if (e->Omit) continue;
+                // The instant the row shows, to the minute.
+                const double rowInstant =
+                    markedDay(d0, e->Mark) + (e->Time.Hours * 60 + e->Time.Minutes) / kMinutesPerDay;
+                const ReferenceEvent* best = nullptr;
+                for (const ReferenceEvent* r : events)
+                    if (r->kind == kind && (!best || std::fabs(r->instant() - rowInstant) <
+                                                         std::fabs(best->instant() - rowInstant)))
+                        best = r;
+                if (!best) {
+                    ADD_FAILURE() << kind << " of day " << d0 << " not in the reference";
+                    continue;
+                }
+                const double minutes = (rowInstant - best->instant()) * kMinutesPerDay;
+                EXPECT_LE(minutes, kSunTimeToleranceMinutes) << kind << " of day " << d0;
+                EXPECT_GE(minutes, -1.0 - kSunTimeToleranceMinutes) << kind << " of day " << d0;
+                EXPECT_TRUE(shown.insert(best).second) << kind << " shown twice, day " << d0;
+            }
+        }
+    }
+    int notShown = 0;
+    for (const ReferenceEvent* r : events)
+        if (!shown.count(r)) {
+            ++notShown;
+            std::printf("not shown: %s %.4f h of day %.1f\n", r->kind.c_str(), r->hours, r->localDay);
+        }
+    std::printf("%s zone %+d 2026: %zu sunrises and sunsets, %d not shown\n", name, site.TimeZone, events.size(),
+                notShown);
+    return notShown;
+}
+}  // namespace
+
+TEST(RiseSetReference, McMurdoSunThrough2026)
+{
+    // At 77.85 S, zone UT + 12, the sets before the polar day come ever
+    // later until the last, on 22 October, at midnight: the reference has it
+    // 20 s before, the table some 5 s after, on the 22nd's row marked as of
+    // the day after. The 23rd still has its rise, at 01:14, though the Sun
+    // at 0h UT (noon there) no longer sets; after the polar day the Sun sets
+    // twice on 21 February, at 00:00 and 23:39, the second on a row of its
+    // own.
+    const VisibilitySite mcmurdo{166.67, -77.85, 12};
+    EXPECT_EQ(sunNearThePoleNotShown("McMurdo", mcmurdo, kReferenceZones), 0);
+    {
+        VisibilityRun run = startVisibilityMonth(VisibilityBody::Sun, 10, 2026, mcmurdo, visibilityTables());
+        DayEvents day;
+        while (nextVisibilityDay(run, visibilityTables(), day) && day.Day != 22) {
+        }
+        EXPECT_EQ(formatVisibilityRow(day, VisibilityBody::Sun), "22/10/2026   01:43 163,8 12:37s00:00 -170,7 ");
+    }
+
+    // The rows of those two days as the table shows them.
+    struct Case {
+        int day, month;
+        const char* row;
+        const char* secondRow;
+    };
+    for (const Case c : {Case{23, 10, "23/10/2026   01:13 171,3 12:37             ", ""},
+                         Case{21, 2, "21/02/2026   02:16 163,0 13:06 23:39 -158,5 ",
+                              "                               00:00 -163,6 "}}) {
+        SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month));
+        const VisibilityTable table = computeVisibilityMonth(VisibilityBody::Sun, c.month, 2026, mcmurdo, visibilityTables());
+        const auto row = std::find_if(table.Rows.begin(), table.Rows.end(), [&](const std::string& r) {
+            return r.rfind(std::string(c.row).substr(0, 10), 0) == 0;
+        });
+        ASSERT_NE(row, table.Rows.end());
+        EXPECT_EQ(*row, c.row);
+        const bool hasSecond = *c.secondRow != '\0';
+        ASSERT_EQ(row + 1 != table.Rows.end() && row[1][0] == ' ', hasSecond);
+        if (hasSecond) {
+            EXPECT_EQ(row[1], c.secondRow);
+        }
+    }
+}
+
+TEST(RiseSetReference, SunAboutThePolarDaysAndNightsOfBothPoles)
+{
+    // The first and last days of the polar days and nights, where the Sun's
+    // place at 0h UT can lie beyond the edge: north and south, east and west
+    // of Greenwich, zones of either sign.
+    const struct {
+        const char* name;
+        VisibilitySite site;
+    } places[] = {
+        {"Alert", {-62.35, 82.5, -5}},
+        {"Longyearbyen", {15.6, 78.2, 1}},
+        {"Vostok", {106.8, -78.46, 6}},
+        {"McMurdo", {166.67, -77.85, -12}},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        EXPECT_EQ(sunNearThePoleNotShown(place.name, place.site, kReferencePolar), 0);
+    }
+}
+
+TEST(RiseSetReference, DavisMoonOnlyGrazingLeavesNoRise)
+{
+    // On 16 February 2026 the Moon, circumpolar since the 9th, comes within
+    // a few arcseconds of the horizon at 00:50 without rising again (it
+    // sets at 22:53): the places at 0h interpolated take it half an
+    // arcminute below for 14 minutes, which is within their accuracy, so
+    // the row has no rise at 00:57.
+    const VisibilitySite davis{77.9674, -68.5766, 7};
+    VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, 2, 2026, davis, visibilityTables());
+    DayEvents day;
+    while (nextVisibilityDay(run, visibilityTables(), day) && day.Day != 16) {
+    }
+    ASSERT_EQ(day.Day, 16);
+    ASSERT_FALSE(day.NotComputable);
+    EXPECT_TRUE(day.Rise.Omit);
+    EXPECT_FALSE(day.SecondRise.Found || day.SecondSet.Found);
+    EXPECT_FALSE(day.Set.Omit);
+    EXPECT_NEAR(day.Set.LocalHours, 22.88122, kMoonTimeToleranceMinutes / 60.0);
+    EXPECT_EQ(formatVisibilityRow(day, VisibilityBody::Moon), "16/02/2026                 13:06  22:53 -144,0  0,02 ");
 }

@@ -104,6 +104,17 @@ TEST(Riduce, IntoOneHalfTurnEachSide)
     EXPECT_DOUBLE_EQ(Riduce(kPi), kPi);
     EXPECT_DOUBLE_EQ(Riduce(0.5), 0.5);
     EXPECT_TRUE(std::isinf(Riduce(std::numeric_limits<double>::infinity())));
+    // Hour angles of corrections that run away near the pole: whole turns
+    // off at once, the direction kept to the rounding of 2 pi in as many
+    // turns.
+    for (const double x : {-1.4344796153041565e11, 2.5e7, -1.0e4 - 0.5}) {
+        SCOPED_TRACE(x);
+        const double r = Riduce(x);
+        const double tolerance = 1e-15 * std::fabs(x);
+        EXPECT_LE(std::fabs(r), kPi);
+        EXPECT_NEAR(std::cos(r), std::cos(x), tolerance);
+        EXPECT_NEAR(std::sin(r), std::sin(x), tolerance);
+    }
 }
 
 TEST(FirstCorrections, ExactlyATenthOfADayIsTooLarge)

@@ -116,6 +116,12 @@ TEST(VisibilityRows, FieldsOfTheMonthTable)
     south.SetAzimuth = -94.25;
     DayEvents noTwilight = fullDay("");
     noTwilight.NoTwilight = true;
+    // Near the pole a sunset comes past midnight: marked in place of the
+    // blank before it, so the columns stay where they are.
+    DayEvents sunsetAfterMidnight = fullDay("");
+    sunsetAfterMidnight.Set.Mark = "s";
+    sunsetAfterMidnight.Set.Time = {0, 0};
+    sunsetAfterMidnight.NoTwilight = true;
     DayEvents polarMoon = fullDay(" ");
     polarMoon.NotComputable = true;
     DayEvents polarSun = fullDay("");
@@ -137,6 +143,8 @@ TEST(VisibilityRows, FieldsOfTheMonthTable)
         {"Sun with twilight", fullDay(""), VisibilityBody::Sun,
          "05/03/2025   06:07 095,3 12:10 18:12 264,8 04:32 (01:35) 19:47 (01:35)  "},
         {"Sun without twilight", noTwilight, VisibilityBody::Sun, "05/03/2025   06:07 095,3 12:10 18:12 264,8 "},
+        {"Sun setting after midnight", sunsetAfterMidnight, VisibilityBody::Sun,
+         "05/03/2025   06:07 095,3 12:10s00:00 264,8 "},
         {"southern set west of north", south, VisibilityBody::Sun,
          "05/03/2025   06:07 095,3 12:10 18:12 -094,3 04:32 (01:35) 19:47 (01:35)  "},
         {"Moon not computable", polarMoon, VisibilityBody::Moon,

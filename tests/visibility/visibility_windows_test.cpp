@@ -189,6 +189,45 @@ TEST(F_Visibili, PolarSummerRowsAreNeverVisibleOrAlways)
         EXPECT_TRUE(f.list()->item(i)->text().contains("Sempre visibile o invisibile!")) << i;
 }
 
+TEST(F_Visibili, RowsNearThePoleAndWestOfGreenwichTypedIn)
+{
+    // The site and the date typed key by key, Ok clicked: McMurdo's last
+    // sunset of October 2026 comes past midnight and carries the mark of the
+    // day after; at Anchorage the moonrise of 13 July 2026 is on its row.
+    struct Case {
+        const char* site;   // coorDINA.GEO: the zone comes from there
+        const char* option;
+        const char* longitude;
+        const char* latitude;
+        const char* month;
+        int row;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"166.67,-77.85,\"McMurdo\",\"\",12,\"N\",\"\"\r\n", "Sun(0)", "166.67", "-77.85", "10", 21,
+         "22/10/2026   01:43 163,8 12:37s00:00 -170,7 "},
+        {"-149.9,61.2,\"Anchorage\",\"\",-9,\"N\",\"\"\r\n", "Sun(1)", "-149.9", "61.2", "7", 12,
+         "13/07/2026    01:31 018,5  12:36  22:53 331,0  0,03 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.site);
+        VisibilityFixture f;
+        f.program.write("coorDINA.GEO", c.site);
+        f.open("F_Visibili");
+        f.find<QRadioButton>(c.option)->click();
+        for (const auto& [name, text] : {std::pair{"Longit22", c.longitude}, std::pair{"Latit22", c.latitude},
+                                         std::pair{"Mes22", c.month}, std::pair{"Ann22", "2026"}}) {
+            f.box(name)->setFocus();
+            f.box(name)->selectAll();
+            QTest::keyClicks(f.box(name), text);
+        }
+        f.click("OK");
+        EXPECT_TRUE(f.messages.messages.empty()) << f.messages.last().toStdString();
+        ASSERT_GT(f.list()->count(), c.row);
+        EXPECT_EQ(f.list()->item(c.row)->text().toStdString(), c.text);
+    }
+}
+
 TEST(F_Visibili, RefusedDateKeepsSaveDisabled)
 {
     struct Case {

@@ -35,7 +35,8 @@ double ComputeDeltaT(const EclipseEphemerisFiles& ephemeris, double T)
     const float y = static_cast<float>(2000.0 + 100.0 * T);
     double seconds = 0.0;
     if (y > kDeltaTLastYear) {
-        seconds = DeltaTAfterTable(2000.0 + 100.0 * T);
+        const double tableEnd = ephemeris.DeltaTTable[static_cast<std::size_t>(kDeltaTLastInterval + 1)] / 10.0;
+        seconds = DeltaTAfterTable(2000.0 + 100.0 * T, tableEnd);
     } else if (y >= kDeltaTFirstYear) {
         const double half = (static_cast<double>(y) - kDeltaTFirstYear) / 2.0;
         int i = static_cast<int>(std::floor(half));

@@ -17,8 +17,9 @@
 namespace orvo {
 
 // Delta T = TT - UT, days, as a single-precision value, for T of the epoch:
-// after 1992 the expressions of NASA's Five Millennium Canon
-// (DeltaTAfterTable, ephemeris/delta_t.hpp); 1620-1992 the table of
+// after 1992 the values observed and predicted by the IERS joined to the
+// expressions of NASA's Five Millennium Canon from 2050 (DeltaTAfterTable,
+// ephemeris/delta_t.hpp, continuing from this table's 1992 value); 1620-1992 the table of
 // ephemeris (0.1 s every second year, linear); 948-1620 50.6 + 67.5 T +
 // 22.5 T^2 s; before 948 the quadratic in centuries from 1900 (Meeus,
 // Astronomical Algorithms, ch. 9).

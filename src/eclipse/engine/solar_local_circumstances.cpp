@@ -38,7 +38,12 @@ constexpr double kRowStepsPerMinute = 100.0;
 // Instants beyond this many days from JD 0 are shown as JD 0.
 constexpr double kLargestRowJulianDay = 1.0e11;
 
-enum class Stage { FirstContact, Maximum, LastContact };
+enum class Stage { FirstContact, SecondContact, Maximum, ThirdContact, LastContact };
+
+// The second and third contacts are those of the umbra or antumbra.
+bool isInternal(Stage stage) { return stage == Stage::SecondContact || stage == Stage::ThirdContact; }
+// The first and second contacts lie before the maximum.
+bool beforeMaximum(Stage stage) { return stage == Stage::FirstContact || stage == Stage::SecondContact; }
 
 // The observer's fixed terms: west longitude less the Earth's rotation during
 // delta T (radians, -pi..pi) and the geocentric rho sin phi', rho cos phi'.
@@ -86,6 +91,9 @@ PassValues EvaluatePass(const SolarEclipseElements& elements, const Observer& o,
         p.L1 = e.L1 - p.Zeta * ref.TanF1;
         p.L2 = e.L2 - p.Zeta * ref.TanF2;
         L = p.L2;
+    } else if (isInternal(stage)) {
+        p.L2 = e.L2 - p.Zeta * e.TanF2;
+        L = p.L2;
     } else {
         p.L1 = e.L1 - p.Zeta * e.TanF1;
         L = p.L1;
@@ -109,8 +117,8 @@ struct StageResult {
 };
 
 // One stage, from the instant start (TT): corrections until the instant
-// moves by no more than kConvergenceDays. A first or last contact whose |S|
-// exceeds 1 is missing; so is any stage that has not converged within
+// moves by no more than kConvergenceDays. A contact whose |S| exceeds 1 is
+// missing; so is any stage that has not converged within
 // kLocalStagePassLimit passes or whose correction is not a number.
 StageResult RunStage(const SolarGeneralCircumstances& eclipse, const Observer& o, Stage stage, double start)
 {
@@ -124,8 +132,9 @@ StageResult RunStage(const SolarGeneralCircumstances& eclipse, const Observer& o
             if (std::fabs(p.S) <= 1.0) r.CosPsi = std::fabs(std::cos(ArcSin(p.S)));
         } else {
             if (!(std::fabs(p.S) <= 1.0)) return r;
-            const double chord = p.L1 * std::fabs(std::cos(ArcSin(p.S))) / p.N;
-            tau += stage == Stage::FirstContact ? -chord : chord;
+            const double radius = isInternal(stage) ? std::fabs(p.L2) : p.L1;
+            const double chord = radius * std::fabs(std::cos(ArcSin(p.S))) / p.N;
+            tau += beforeMaximum(stage) ? -chord : chord;
         }
         const double next = t + tau / kHoursPerDay;
         if (!std::isfinite(next)) return r;
@@ -137,6 +146,21 @@ StageResult RunStage(const SolarGeneralCircumstances& eclipse, const Observer& o
         t = next;
     }
     return r;
+}
+
+// An internal contact (TT) refined from the estimate start as a root of the
+// shadow condition, the instant at which the edge of the umbra or antumbra
+// passes the observer, on the elements of each instant. The estimate stays
+// where the iteration finds no root, or finds one on the wrong side of the
+// local maximum (maximumT, inside the shadow), so that the two do not
+// bracket the contact.
+double RefineInternalContact(const SolarGeneralCircumstances& eclipse, const Observer& o, Stage stage, double start,
+                             double maximumT)
+{
+    const StageResult r = RunStage(eclipse, o, stage, start);
+    if (!r.Found) return start;
+    const bool onItsSide = beforeMaximum(stage) ? r.T < maximumT : r.T > maximumT;
+    return onItsSide ? r.T : start;
 }
 
 // The print position's height, followed as the limits window moves it: an
@@ -358,9 +382,13 @@ SolarLocalCircumstances ComputeSolarLocalCircumstances(const EclipseContext& con
         if (std::fabs(p.L2) >= m) {
             out.InsidePath = true;
             out.LocalMagnitude = (p.L1 - p.L2) / (p.L1 + p.L2);
+            // Half the duration from the maximum's values, then each
+            // contact on the elements of its own instant.
             const double halfHours = std::fabs(p.L2) * maximum.CosPsi / p.N;
-            out.SecondUt = maximum.T - halfHours / kHoursPerDay - deltaT;
-            out.ThirdUt = maximum.T + halfHours / kHoursPerDay - deltaT;
+            const double second = maximum.T - halfHours / kHoursPerDay;
+            const double third = maximum.T + halfHours / kHoursPerDay;
+            out.SecondUt = RefineInternalContact(eclipse, o, Stage::SecondContact, second, maximum.T) - deltaT;
+            out.ThirdUt = RefineInternalContact(eclipse, o, Stage::ThirdContact, third, maximum.T) - deltaT;
         } else {
             out.LocalMagnitude = (p.L1 - m) / (2.0 * p.L1 - static_cast<double>(coneDifference));
         }

@@ -68,9 +68,12 @@ struct SolarLocalCircumstances {
 // The local circumstances of a solar eclipse at context's site, from its
 // general circumstances (MaxJd and the elements; in the report also the
 // title and the row labels). Delta T is recomputed from context.Year when it
-// follows the year. Each stage stops after kLocalStagePassLimit passes: a
-// first or last contact that has not converged counts as missing, a maximum
-// that has not converged makes the eclipse not visible.
+// follows the year. The second and third contacts start from half the
+// duration at the maximum and are refined as the outer ones are, keeping
+// that estimate where they find no root on their side of the maximum. Each
+// stage stops after kLocalStagePassLimit passes: a first or last contact
+// that has not converged counts as missing, a maximum that has not converged
+// makes the eclipse not visible.
 SolarLocalCircumstances ComputeSolarLocalCircumstances(const EclipseContext& context,
                                                        const SolarGeneralCircumstances& eclipse, SolarLocalMode mode);
 
