@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -18,7 +22,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
+#include "frame/ChildWindow.hpp"
 #include "frame/F_Menu.hpp"
+#include "frame/FrameArea.hpp"
 #include "platform/Services.hpp"
 #include "platform/WavePlayer.hpp"
 #include "temp_dir.hpp"
@@ -76,10 +84,18 @@ struct RecordingLauncher final : ProcessLauncher {
         starts.push_back({program, arguments});
         return succeed;
     }
-    void open(const QString& program, const QStringList& arguments, std::function<void()> failed) override
+    // Tries the openers in turn as the real launcher does, recording each.
+    void open(const TextOpeners& openers, const QString& file, std::function<void()> failed) override
     {
-        starts.push_back({program, arguments});
-        if (!succeed || openerExit != 0) failed();
+        if (openers.desktop) {
+            starts.push_back({QString::fromStdString(openers.desktop->string()), {file}});
+            if (succeed && openerExit == 0) return;
+        }
+        for (const auto& editor : openers.editors) {
+            starts.push_back({QString::fromStdString(editor.string()), {file}});
+            if (succeed) return;
+        }
+        failed();
     }
 };
 
@@ -221,6 +237,20 @@ inline void loseFocus(QWidget* w)
     QApplication::processEvents();
 }
 
+// A key pressed where the focus is, as the user presses it; the control that
+// has the focus afterwards. A failure of the test when no control has it.
+inline QWidget* pressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) {
+        ADD_FAILURE() << "no control has the focus";
+        return nullptr;
+    }
+    QTest::keyClick(focus, key, modifiers);
+    QApplication::processEvents();
+    return QApplication::focusWidget();
+}
+
 // A frame over a program folder and a user folder of its own, a fixed clock
 // and recorders. Drive C: is the program folder; more letters can be given.
 class FrameFixture {
@@ -260,6 +290,18 @@ public:
         return frame().findChild<W*>(name);
     }
 
+    // F1 as the user presses it in the about window, on its "Stampa" button.
+    void pressF1InTheAboutWindow()
+    {
+        auto* info = frame().showWindow(QStringLiteral("F_Info"));
+        frame().area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(info->parentWidget()));
+        auto* button = find<QPushButton>(QStringLiteral("Stampa"));
+        button->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(button, Qt::Key_F1);
+        QApplication::processEvents();
+    }
+
     TempDir program;
     TempDir user;
     FixedClock clock;
@@ -275,6 +317,18 @@ public:
 private:
     std::unique_ptr<F_Menu> m_frame;
 };
+
+// The sub-windows of the frame's area keep only the close keys of the Linux
+// desktops' key scheme (Ctrl+W), as under X11; the offscreen platform gives
+// their menus Ctrl+F4 too, which the desktop does not.
+inline void useDesktopCloseKeys(QMdiArea* area)
+{
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (QMenu* menu = sub->systemMenu())
+            for (QAction* a : menu->actions())
+                if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
+                    a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W)});
+}
 
 // Runs action; when a modal dialog of type D opens meanwhile, handle gets it
 // (and must close it). True when the dialog opened.

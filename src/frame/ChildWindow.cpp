@@ -1,5 +1,6 @@
 #include "frame/ChildWindow.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -8,6 +9,7 @@
 #include <QShortcut>
 
 #include "frame/Backdrop.hpp"
+#include "frame/KeyConventions.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/Pictures.hpp"
 #include "platform/twips.hpp"
@@ -18,9 +20,14 @@ ChildWindow::ChildWindow(WindowHost& host, const QString& name, int helpContext)
     : m_host(host), m_helpContext(helpContext)
 {
     setObjectName(name);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(help, &QShortcut::activated, this, [this] {
-        m_host.services().help->showTopic(helpContextOf(focusWidget()));
+    openHelpOnF1(this, host, [this] { return helpContextOf(focusWidget()); });
+}
+
+void openHelpOnF1(QWidget* window, WindowHost& host, std::function<int()> context)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    QObject::connect(key, &QShortcut::activated, window, [&host, context = std::move(context)] {
+        if (HelpService* help = host.services().help) help->showTopic(context());
     });
 }
 
@@ -108,6 +115,21 @@ void ChildWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool ChildWindow::focusNextPrevChild(bool next)
+{
+    // The focus stays inside the window: Tab goes round its controls, and a
+    // control hidden or disabled with the focus passes it to the next one,
+    // or to the window itself when none is left (it goes on to the first
+    // control shown afterwards).
+    QWidget* from = QApplication::focusWidget();
+    if (!isAncestorOf(from)) from = this;
+    if (QWidget* to = nextTabStop(this, from, next))
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void ChildWindow::showBackdrop()

@@ -6,8 +6,10 @@
 // the windows that depend on it and, for most windows, shows the frame's
 // toolbar again (see WindowEntry). Each time it becomes the active child
 // window it hears of it (activated). F1 opens the help at the window's
-// topic; Enter presses the window's default button.
+// topic; Enter presses the window's default button; Tab and Shift+Tab go
+// round its own controls.
 
+#include <functional>
 #include <vector>
 
 #include <QImage>
@@ -21,6 +23,11 @@
 class QPushButton;
 
 namespace orvo {
+
+// F1 anywhere in window (a child window, or a dialog of its own that a child
+// window's F1 does not reach) opens the help at the topic context gives when
+// the key is pressed.
+void openHelpOnF1(QWidget* window, WindowHost& host, std::function<int()> context);
 
 // What a window scales when it opens.
 enum class Scaling {
@@ -38,6 +45,8 @@ public:
 
     WindowHost& host() const { return m_host; }
     int helpContext() const { return m_helpContext; }
+    // The window's topic changes with what it shows.
+    void setHelpContext(int context) { m_helpContext = context; }
 
     // The help topic of a control: its own "helpContext" property, else the
     // window's number.
@@ -116,6 +125,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -239,9 +239,9 @@ bool F_Menu::windowClosing(ChildWindow& window)
         for (const QString& name : entry->dependents) {
             ChildWindow* dependent = openWindow(name);
             if (!dependent) continue;
-            const QPointer<ChildWindow> alive(dependent);
             dependent->unload();
-            if (alive && alive->isVisible()) return false;
+            // One that refused is still open, though a minimised one is not shown.
+            if (openWindow(name)) return false;
         }
     }
     if (!entry || entry->showsToolbar) showToolbar();

@@ -6,33 +6,17 @@
 #include <QPainter>
 
 #include "frame/ChildWindow.hpp"
+#include "frame/KeyConventions.hpp"
 #include "platform/Pictures.hpp"
 
 namespace orvo {
-
-namespace {
-
-// Where the focus goes when a child window's frame gets it: the control
-// that had it last, else the first control that takes Tab, else the window
-// itself (a window without such controls, as the map).
-QWidget* focusTarget(QWidget* window)
-{
-    const auto takes = [window](QWidget* w) {
-        return w && w != window && window->isAncestorOf(w) && w->isVisible() && w->isEnabled();
-    };
-    if (QWidget* last = window->focusWidget(); takes(last)) return last;
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-        if (takes(w) && (w->focusPolicy() & Qt::TabFocus)) return w;
-    return window;
-}
-
-}  // namespace
 
 FrameArea::FrameArea(QWidget* parent) : QMdiArea(parent)
 {
     setBackground(QBrush(Qt::black));
     setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    m_keys = new KeyConventions(this);
     connect(this, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
         auto* window = sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
         if (!window) return;
@@ -46,6 +30,8 @@ FrameArea::~FrameArea()
 {
     // The windows going with the area are not activated on the way.
     disconnect(this, &QMdiArea::subWindowActivated, nullptr, nullptr);
+    // Nor do they pass through the keyboard's filter while the area goes.
+    delete m_keys;
 }
 
 bool FrameArea::eventFilter(QObject* watched, QEvent* event)

@@ -5,13 +5,16 @@
 // active before it, a window keeps its size when another is activated over
 // it (a maximised map stays maximised under the sky view), each child window
 // hears when it becomes the active one, and the keyboard focus goes into the
-// active window rather than staying on its frame, so that its shortcuts work.
+// active window rather than staying on its frame, so that its shortcuts work;
+// the keyboard follows the desktop's conventions (KeyConventions).
 
 #include <QMdiArea>
 #include <QPixmap>
 #include <QString>
 
 namespace orvo {
+
+class KeyConventions;
 
 class FrameArea : public QMdiArea {
     Q_OBJECT
@@ -37,6 +40,7 @@ private:
     QString m_file;
     QSize m_pictureSize;  // the file's own, read from its header
     QPixmap m_scaled;     // the picture at the size last drawn
+    KeyConventions* m_keys = nullptr;
 };
 
 }  // namespace orvo

@@ -99,37 +99,59 @@ namespace {
 
 // The opener watched by open. Deleted while it runs (the program ends while
 // an opener that runs the editor itself is still open), it is stopped
-// without reporting a failure: there is nobody left to tell.
+// without reporting a failure: there is nobody left to tell. The editor it
+// started is its own process and stays open.
 class OpenerProcess final : public QProcess {
 public:
     using QProcess::QProcess;
     ~OpenerProcess() override { disconnect(); }
 };
 
+bool startable(const std::filesystem::path& program)
+{
+    const QFileInfo file(QString::fromStdString(program.string()));
+    return file.isAbsolute() && file.isExecutable();
+}
+
+// Starts the first of editors that starts on file, detached; failed when
+// none does.
+void startEditor(const std::vector<std::filesystem::path>& editors, const QString& file,
+                 const std::function<void()>& failed)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    for (const auto& editor : editors)
+        if (startable(editor) && QProcess::startDetached(QString::fromStdString(editor.string()), {file}, folder))
+            return;
+    failed();
+}
+
 }  // namespace
 
-void QtProcessLauncher::open(const QString& program, const QStringList& arguments, std::function<void()> failed)
+void QtProcessLauncher::open(const TextOpeners& openers, const QString& file, std::function<void()> failed)
 {
-    const QFileInfo file(program);
-    if (!file.isAbsolute() || !file.isExecutable()) {
-        failed();
+    if (!openers.desktop || !startable(*openers.desktop)) {
+        startEditor(openers.editors, file, failed);
         return;
     }
     // The opener hands the file to a program of its own and ends; it is
     // watched only for its exit status, and lives on when the window closes.
     auto* process = new OpenerProcess(QCoreApplication::instance());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, failed](int code, QProcess::ExitStatus status) {
-                         if (status != QProcess::NormalExit || code != 0) failed();
-                         process->deleteLater();
-                     });
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart) return;
-        failed();
+    const auto fallBack = [process, editors = openers.editors, file, failed] {
+        startEditor(editors, file, failed);
         process->deleteLater();
+    };
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, fallBack](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0)
+                             fallBack();
+                         else
+                             process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [fallBack](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) fallBack();
     });
-    process->start(program, arguments);
+    process->start(QString::fromStdString(openers.desktop->string()), {file});
 }
 
 

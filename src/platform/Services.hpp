@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/text_editor.hpp"
 #include "platform/text_pages.hpp"
 
 class QPainter;
@@ -58,11 +59,16 @@ public:
     // program is an absolute path; arguments go to it as they are, through no
     // shell. False when it could not be started.
     virtual bool start(const QString& program, const QStringList& arguments) = 0;
-    // Starts the desktop's opener of files (program, an absolute path) on
-    // arguments, not waited for; failed runs later, on the user-interface
-    // thread, when it cannot start or ends with an exit status other than 0
-    // (an opener that finds no program for the file).
-    virtual void open(const QString& program, const QStringList& arguments, std::function<void()> failed) = 0;
+    // Shows file with openers, tried in turn until one succeeds: the
+    // desktop's opener first, judged by whether it starts and by its exit
+    // status (one other than 0: it found no program for the file), then each
+    // editor, judged by whether it starts, never by how it ends. An editor is
+    // started detached, in a session of its own, with the program's standard
+    // channels (a terminal editor shows in the terminal the program was
+    // started from), so that it outlives the program. failed runs when none
+    // succeeded; later, on the user-interface thread, once the desktop's
+    // opener was tried.
+    virtual void open(const TextOpeners& openers, const QString& file, std::function<void()> failed) = 0;
 };
 
 // The dialog that chooses the file a table is saved to.
@@ -139,7 +145,7 @@ public:
 class QtProcessLauncher final : public ProcessLauncher {
 public:
     bool start(const QString& program, const QStringList& arguments) override;
-    void open(const QString& program, const QStringList& arguments, std::function<void()> failed) override;
+    void open(const TextOpeners& openers, const QString& file, std::function<void()> failed) override;
 };
 
 // The Qt print dialog as a set-up dialog: titled "Imposta stampante", its

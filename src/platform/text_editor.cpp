@@ -1,5 +1,6 @@
 #include "platform/text_editor.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -52,19 +53,22 @@ std::optional<std::filesystem::path> findExecutable(const std::string& program, 
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> findTextEditor(const std::string& searchPath, const std::string& visual,
-                                                    const std::string& editor)
+TextOpeners findTextOpeners(const std::string& searchPath, const std::string& visual, const std::string& editor)
 {
-    for (const std::string& name : {std::string("xdg-open"), visual, editor}) {
+    TextOpeners openers;
+    openers.desktop = findExecutable("xdg-open", searchPath);
+    for (const std::string& name : {visual, editor}) {
         if (name.empty()) continue;
-        if (auto found = findExecutable(name, searchPath)) return found;
+        const auto found = findExecutable(name, searchPath);
+        if (found && std::find(openers.editors.begin(), openers.editors.end(), *found) == openers.editors.end())
+            openers.editors.push_back(*found);
     }
-    return std::nullopt;
+    return openers;
 }
 
-std::optional<std::filesystem::path> findTextEditor()
+TextOpeners findTextOpeners()
 {
-    return findTextEditor(environment("PATH"), environment("VISUAL"), environment("EDITOR"));
+    return findTextOpeners(environment("PATH"), environment("VISUAL"), environment("EDITOR"));
 }
 
 }  // namespace orvo

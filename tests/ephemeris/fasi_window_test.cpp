@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QRadioButton>
@@ -19,9 +24,10 @@ namespace {
 const char* kSite = "12.5,41.9,\"Roma\",\"\",1,\"S\",\"\"\r\n";
 
 // Delta T of March 2001 (the moment 60 days before the first of the month,
-// 2000.998, by NASA's canon: 63.86 + 0.3345 t - 0.060374 t^2 + ... with
-// t = 0.998), seconds; a hundredth of a second is what the listing depends on.
-constexpr double kMarch2001DeltaTSeconds = 64.136;
+// 2000.998, between the IERS values at 1 January 2000 and 2001: 63.8285 +
+// 0.998 (64.0908 - 63.8285)), seconds; a hundredth of a second is what the
+// listing depends on.
+constexpr double kMarch2001DeltaTSeconds = 64.090;
 constexpr double kDeltaTToleranceSeconds = 0.005;
 
 class FasiWindow : public ::testing::Test {
@@ -294,6 +300,41 @@ TEST_F(FasiWindow, UnreadableFileGivesItsMessageAndClosesTheWindow)
         // The program goes on: the window opens again once the file is mended.
         g.program.write("coorDINA.GEO", kSite);
         g.program.write("terminat.dat", slurp(std::filesystem::path(ORVO_PROGRAM_DATA_DIR) / "terminat.dat"));
+        frame.action("fasi")->trigger();
+        QApplication::processEvents();
+        EXPECT_NE(frame.openWindow("F_Fasi"), nullptr);
+    }
+}
+
+// A folder, a FIFO or a device where the tables file should be is named
+// with the cause the other files give, at once, and the window does not open.
+TEST(FasiWindowTables, ASpecialFileInPlaceOfTheTablesIsNoFile)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* source;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"folder", [](const fs::path& p) { fs::create_directories(p / "x"); }},
+        {"FIFO without a writer", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        FrameFixture g;
+        g.program.write("coorDINA.GEO", kSite);
+        c.make(g.program / "terminat.dat");
+        auto& frame = g.frame();
+        frame.action("fasi")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(g.messages.messages.size(), 1u);
+        EXPECT_EQ(g.messages.messages[0].title, "Errore");
+        EXPECT_EQ(g.messages.messages[0].text.toStdString(), "terminat.dat: non è un file ordinario");
+        EXPECT_EQ(frame.openWindow("F_Fasi"), nullptr);
+        EXPECT_TRUE(frame.Toolbar1->isVisible());
+        fs::remove_all(g.program / "terminat.dat");
+        g.program.write("terminat.dat", slurp(fs::path(ORVO_PROGRAM_DATA_DIR) / "terminat.dat"));
         frame.action("fasi")->trigger();
         QApplication::processEvents();
         EXPECT_NE(frame.openWindow("F_Fasi"), nullptr);

@@ -332,12 +332,7 @@ TEST(MainWindow, HelpCommandsAndF1ReachTheHelpService)
     frame.action("aiuto")->trigger();
     frame.action("Toolbar1_Help in linea")->trigger();
     EXPECT_TRUE(frame.Toolbar1->isVisibleTo(&frame));
-    auto* info = frame.showWindow("F_Info");
-    frame.area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(info->parentWidget()));
-    auto* button = f.find<QPushButton>("Stampa");
-    button->setFocus();
-    QApplication::processEvents();
-    QTest::keyClick(button, Qt::Key_F1);
+    f.pressF1InTheAboutWindow();
     EXPECT_EQ(f.help.topics, (std::vector<int>{-1, -1, 6200}));
 }
 

@@ -210,6 +210,28 @@ QToolBar* makeKeyedToolbar(QWidget* window, WindowHost& host, std::span<const To
     return bar;
 }
 
+void showMixedState(QToolBar* bar, QAction* button, bool mixed)
+{
+    const char* const kOwnIcon = "OwnIcon";
+    if (!button->property(kOwnIcon).isValid()) button->setProperty(kOwnIcon, QVariant::fromValue(button->icon()));
+    const QIcon own = button->property(kOwnIcon).value<QIcon>();
+    QWidget* tool = bar->widgetForAction(button);
+    if (!mixed) {
+        button->setIcon(own);
+        if (tool) tool->setPalette(QPalette());
+        return;
+    }
+    QIcon grey;
+    grey.addPixmap(own.pixmap(bar->iconSize(), bar->devicePixelRatioF(), QIcon::Disabled));
+    button->setIcon(grey);
+    if (tool) {
+        QPalette p = tool->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            p.setColor(g, QPalette::ButtonText, p.color(QPalette::Disabled, QPalette::ButtonText));
+        tool->setPalette(p);
+    }
+}
+
 int roomyWidth(const QWidget* w, const QString& text, double twipsPerPixel)
 {
     constexpr double kTwipsPerInch = 1440.0;
@@ -247,16 +269,10 @@ void writeAndOpenNotes(WindowHost& host, QWidget* window, const char* relative, 
         services.messages->error(window, QStringLiteral("Non riesco a scrivere il file ") + name);
         return;
     }
-    const auto editor = findTextEditor();
-    if (!editor) {
-        services.messages->notice(window, QString::fromUtf8(kEditorMessage));
-        return;
-    }
     Messenger* messages = services.messages;
-    services.launcher->open(QString::fromStdString(editor->string()), {name},
-                            [messages, window = QPointer<QWidget>(window)] {
-                                messages->notice(window, QString::fromUtf8(kEditorMessage));
-                            });
+    services.launcher->open(findTextOpeners(), name, [messages, window = QPointer<QWidget>(window)] {
+        messages->notice(window, QString::fromUtf8(kEditorMessage));
+    });
 }
 
 void saveEclipseSettings(WindowHost& host, QWidget* window)
@@ -412,7 +428,8 @@ void HoverTip::Timer1_Timer()
     const QString tag = m_control->property("Tag").toString().trimmed();
     if (tag.isEmpty()) return;
     const QString s = QLatin1Char(' ') + tag + QLatin1Char(' ');
-    const QFontMetrics metrics(m_window->font());
+    // Sized in the tip's own font, which a window may set apart from its own.
+    const QFontMetrics metrics(m_tip->font());
     const int w = metrics.horizontalAdvance(s);
     const int h = metrics.height();
     const int tipHeight = static_cast<int>(1.3 * h);

@@ -92,6 +92,12 @@ QRectF fitCentred(const QSizeF& content, const QRectF& area);
 // and free to take any size.
 void showMaximisedInArea(QWidget* window);
 
+// The frame of the eclipse module's fixed dialogs: a title with its close
+// box alone (no minimise or maximise button), at a size of its own. A window
+// that asks for no button at all gets every button from X11 window managers.
+inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // A key press that the letter lists of the dialogs (E/W, N/S, the eras)
 // swallow, as they are chosen with the mouse: every key but Tab and Enter,
 // which move on from them, and Esc, which leaves the dialog.
@@ -109,6 +115,11 @@ struct ToolbarButton {
 // pressing one runs click with its key.
 QToolBar* makeKeyedToolbar(QWidget* window, WindowHost& host, std::span<const ToolbarButton> buttons,
                            const std::function<void(const QString&)>& click);
+
+// A site button in the mixed state: not pressed and its picture greyed,
+// unlike the pressed button of a place from the list; mixed false gives the
+// button its own picture back.
+void showMixedState(QToolBar* bar, QAction* button, bool mixed);
 
 // True for the keys of the four site panels.
 bool isSitePanel(const QString& key);

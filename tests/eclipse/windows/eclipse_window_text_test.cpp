@@ -333,11 +333,20 @@ TEST(TextEditor, FoundByAbsolutePathOnly)
     ::chmod(editor.c_str(), 0755);
     const std::string path = "relative/bin:" + bin.path().string();
 
-    EXPECT_EQ(findTextEditor(path, "", ""), opener);
+    const auto vi = bin.write("vi", "#!/bin/sh\n");
+    ::chmod(vi.c_str(), 0755);
+
+    // Every opener found is kept, in the order it is tried.
+    TextOpeners all = findTextOpeners(path, "gedit", "vi");
+    EXPECT_EQ(all.desktop, opener);
+    EXPECT_EQ(all.editors, (std::vector<std::filesystem::path>{editor, vi}));
+    EXPECT_EQ(findTextOpeners(path, "gedit", "gedit").editors, std::vector<std::filesystem::path>{editor});
+    EXPECT_EQ(findTextOpeners(path, "nano", "").editors, std::vector<std::filesystem::path>{});
     std::filesystem::remove(opener);
-    EXPECT_EQ(findTextEditor(path, "gedit", "vi"), editor);
-    EXPECT_EQ(findTextEditor(path, "", "gedit"), editor);
-    EXPECT_EQ(findTextEditor(path, "", ""), std::nullopt);
+    const TextOpeners editorsOnly = findTextOpeners(path, "", "gedit");
+    EXPECT_EQ(editorsOnly.desktop, std::nullopt);
+    EXPECT_EQ(editorsOnly.editors, std::vector<std::filesystem::path>{editor});
+    EXPECT_TRUE(findTextOpeners(path, "", "").empty());
     // Names that could carry arguments or another folder are refused.
     EXPECT_EQ(findExecutable("gedit --new-window", path), std::nullopt);
     EXPECT_EQ(findExecutable("../gedit", path), std::nullopt);
