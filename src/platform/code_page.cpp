@@ -98,36 +98,80 @@ char32_t upperOf(char32_t c)
     }
 }
 
-}  // namespace
-
-std::string foldCase(std::string_view utf8)
+// utf8 with each ASCII character and each well-formed two-byte character c
+// (every letter of the code page is one of them) as fold(c, bytes, out)
+// appends it, bytes being its own UTF-8; longer sequences and stray bytes
+// are copied.
+template <class Fold>
+std::string foldCharacters(std::string_view utf8, Fold fold)
 {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            out += static_cast<char>(upperOf(lead));
-            ++i;
-            continue;
-        }
-        // Only two-byte letters have partners here; longer sequences and
-        // stray bytes are copied.
         const bool twoBytes = (lead & 0xE0) == 0xC0 && i + 1 < utf8.size() &&
                               (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80;
-        if (!twoBytes) {
+        if (lead < 0x80) {
+            fold(char32_t{lead}, utf8.substr(i, 1), out);
+            ++i;
+        } else if (twoBytes) {
+            const char32_t c = (static_cast<char32_t>(lead & 0x1F) << 6) |
+                               (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+            fold(c, utf8.substr(i, 2), out);
+            i += 2;
+        } else {
             out += utf8[i];
             ++i;
-            continue;
         }
-        const char32_t c = (static_cast<char32_t>(lead & 0x1F) << 6) |
-                           (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
-        const char32_t u = upperOf(c);
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-        i += 2;
     }
     return out;
+}
+
+// The base letters of U+00C0..U+00FF; none for "×" and "÷".
+constexpr const char* kLatin1BaseLetters[64] = {
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+    "D", "N", "O", "O", "O", "O", "O", nullptr, "O", "U", "U", "U", "U", "Y", "TH", "ss",
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "y"};
+
+// The base letters of a letter of the code page beyond U+00FF; none for
+// any other character.
+const char* laterBaseLetters(char32_t c)
+{
+    switch (c) {
+    case 0x152: return "OE";  // Œ
+    case 0x153: return "oe";  // œ
+    case 0x160: return "S";   // Š
+    case 0x161: return "s";   // š
+    case 0x178: return "Y";   // Ÿ
+    case 0x17D: return "Z";   // Ž
+    case 0x17E: return "z";   // ž
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string foldCase(std::string_view utf8)
+{
+    return foldCharacters(utf8, [](char32_t c, std::string_view bytes, std::string& out) {
+        const char32_t upper = upperOf(c);
+        if (upper == c)
+            out += bytes;
+        else
+            appendUtf8(out, upper);
+    });
+}
+
+std::string foldAccents(std::string_view utf8)
+{
+    return foldCharacters(utf8, [](char32_t c, std::string_view bytes, std::string& out) {
+        const char* base = c >= 0xC0 && c <= 0xFF ? kLatin1BaseLetters[c - 0xC0] : laterBaseLetters(c);
+        if (base)
+            out += base;
+        else
+            out += bytes;
+    });
 }
 
 std::string toWindows1252(std::string_view utf8)

@@ -34,6 +34,12 @@ bool isDefinedWindows1252(std::string_view bytes);
 // it match without regard to case ("forlì" and "FORLÌ").
 std::string foldCase(std::string_view utf8);
 
+// utf8 with every accented letter of the code page as its base letter ("À"
+// as "A", "ö" as "o", "Š" as "S"), the ligatures and "ß" as two letters ("Æ"
+// as "AE", "œ" as "oe", "ß" as "ss"), "Ð" as "D" and "Þ" as "TH"; every other
+// character, and bytes that are not well-formed UTF-8, as they are.
+std::string foldAccents(std::string_view utf8);
+
 // Lines joined with carriage return and line feed, each line ended by them
 // (the last one too).
 std::string joinCrLf(const std::vector<std::string>& lines);

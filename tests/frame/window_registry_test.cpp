@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QInputDialog>
@@ -27,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/map/Globo.hpp"
@@ -36,7 +38,10 @@
 #include "eclipse/map/Selezion.hpp"
 #include "eclipse/map/ZoomOpz.hpp"
 #include "eclipse/map/frmDida.hpp"
+#include "eclipse/windows/ElencoPostazioni.hpp"
+#include "eclipse/windows/InputAnno.hpp"
 #include "eclipse/windows/Limiti.hpp"
+#include "eclipse/windows/Ricerca.hpp"
 #include "frame/Backdrop.hpp"
 #include "frame/ChildWindow.hpp"
 #include "frame/FrameArea.hpp"
@@ -46,9 +51,11 @@
 #include "platform/Boxes.hpp"
 #include "platform/Services.hpp"
 #include "platform/help_file.hpp"
+#include "plain_pictures.hpp"
 #include "ui_fakes.hpp"
 
 using orvo::test::FrameFixture;
+using orvo::test::pressOnFocus;
 
 namespace {
 
@@ -231,6 +238,134 @@ TEST(WindowRegistry, EnterInTheSiteWindowSavesAndCloses)
 
 namespace {
 
+std::string nameOf(const QWidget* w)
+{
+    return w ? w->objectName().toStdString() + " (" + w->metaObject()->className() + ")" : "no control";
+}
+
+// The frame active, as on a desktop, so that the focus is where the keys go.
+void activate(orvo::F_Menu& frame)
+{
+    QApplication::setActiveWindow(&frame);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&frame));
+}
+
+}  // namespace
+
+// Tab goes round the controls of the window it is pressed in, from the last
+// back to the first; Shift+Tab passes the same controls the other way.
+TEST(WindowRegistry, TabAndShiftTabGoRoundTheWindowsOwnControls)
+{
+    constexpr int kMostStops = 80;
+    for (const DefaultCase& c : kDefaults) {
+        SCOPED_TRACE(c.window);
+        DeliveredFixture f;
+        activate(f.frame());
+        orvo::ChildWindow* window = f.open(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        const auto inside = [window](const QWidget* w) { return w == window || window->isAncestorOf(w); };
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_TRUE(inside(first)) << nameOf(first);
+        std::vector<QWidget*> stops{first};
+        for (int i = 0; i < kMostStops; ++i) {
+            QWidget* now = pressOnFocus(Qt::Key_Tab);
+            ASSERT_TRUE(inside(now)) << "Tab from " << nameOf(stops.back()) << " went to " << nameOf(now);
+            if (now == first) break;
+            stops.push_back(now);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), first) << "Tab never came back to " << nameOf(first);
+        for (std::size_t k = stops.size(); k-- > 0;) {
+            QWidget* now = pressOnFocus(Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(now, stops[k]) << "Shift+Tab reached " << nameOf(now) << ", not " << nameOf(stops[k]);
+        }
+    }
+}
+
+// The program's dialogs keep the same order: Tab enters a group of option
+// buttons at its checked button, leaves the group with the next Tab and goes
+// round to the first control.
+TEST(WindowRegistry, TabInADialogEntersAnOptionGroupAtItsCheckedButton)
+{
+    DeliveredFixture f;
+    activate(f.frame());
+    QDialog dialog(&f.frame());
+    auto* box = new QLineEdit(&dialog);
+    auto* first = new QRadioButton(QStringLiteral("&Uno"), &dialog);
+    auto* second = new QRadioButton(QStringLiteral("&Due"), &dialog);
+    auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    for (QWidget* w : std::initializer_list<QWidget*>{box, first, second, ok}) layout->addWidget(w);
+    first->setChecked(true);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    second->setChecked(true);  // by the program, with the focus elsewhere
+    box->setFocus();
+    EXPECT_EQ(pressOnFocus(Qt::Key_Tab), second);
+    EXPECT_EQ(pressOnFocus(Qt::Key_Tab), ok);
+    EXPECT_EQ(pressOnFocus(Qt::Key_Tab), box);
+    EXPECT_EQ(pressOnFocus(Qt::Key_Tab, Qt::ShiftModifier), ok);
+    EXPECT_EQ(pressOnFocus(Qt::Key_Tab, Qt::ShiftModifier), second);
+    EXPECT_EQ(pressOnFocus(Qt::Key_Tab, Qt::ShiftModifier), box);
+}
+
+// Ctrl+F4 closes the active child window as its close box does: the
+// data-drive window asks first whether the program is to end, and stays
+// when the answer is No.
+TEST(WindowRegistry, CtrlF4ClosesTheActiveWindow)
+{
+    for (const DefaultCase& c : kDefaults) {
+        SCOPED_TRACE(c.window);
+        const QString name = QString::fromLatin1(c.window);
+        DeliveredFixture f;
+        auto& frame = f.frame();
+        activate(frame);
+        frame.Toolbar1->hide();
+        ASSERT_NE(f.open(name), nullptr);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        orvo::test::useDesktopCloseKeys(frame.area());
+        const std::size_t shown = f.messages.messages.size();
+        pressOnFocus(Qt::Key_F4, Qt::ControlModifier);
+        const bool asks = name == QLatin1String("F_CD");
+        EXPECT_EQ(frame.openWindow(name) != nullptr, asks);
+        EXPECT_EQ(f.messages.messages.size(), shown + (asks ? 1 : 0));
+        if (!asks) {
+            EXPECT_EQ(frame.Toolbar1->isVisibleTo(&frame), orvo::findWindowEntry(name)->showsToolbar);
+        }
+    }
+}
+
+// An Alt-modified letter that opens nothing is not typed into the box that has
+// the focus.
+TEST(WindowRegistry, AnAltLetterTypesNothing)
+{
+    struct Case {
+        const char* window;
+        const char* box;
+        Qt::Key letter;  // a letter none of the window's commands uses
+    };
+    for (const Case& c : {Case{"F_Configura", "FUSO", Qt::Key_E}, Case{"Eclipse", "Anno401", Qt::Key_X},
+                          Case{"F_Fasi", "ann2", Qt::Key_X}}) {
+        SCOPED_TRACE(c.window);
+        DeliveredFixture f;
+        activate(f.frame());
+        ASSERT_NE(f.open(QString::fromLatin1(c.window)), nullptr);
+        auto* box = f.find<QLineEdit>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::TabFocusReason);
+        const QString before = box->text();
+        ASSERT_FALSE(before.isEmpty());
+        pressOnFocus(c.letter, Qt::AltModifier);
+        EXPECT_EQ(box->text(), before);
+        // Without Alt the letter is typed, over the selected text.
+        box->setCursorPosition(static_cast<int>(box->text().size()));
+        pressOnFocus(Qt::Key_1);
+        EXPECT_EQ(box->text(), before + QStringLiteral("1"));
+    }
+}
+
+namespace {
+
 // The screens of the two scale factors: 120 dots per inch (large characters,
 // factor 1, 12 twips per pixel) and 96 (factor 1.25, 15 twips per pixel).
 struct Screen {
@@ -261,6 +396,10 @@ TEST(WindowRegistry, EveryHelpContextHasItsTopic)
         {"Selezion, by text", orvo::Selezion::kTextHelpContext},
         {"Selezion, by coordinates", orvo::Selezion::kCoordinatesHelpContext},
         {"Info", orvo::Info::kHelpContext},
+        {"ElencoPostazioni", orvo::ElencoPostazioni::kHelpContext},
+        {"Ricerca", orvo::Ricerca::kHelpContext},
+        {"InputAnno, coordinates", orvo::InputAnno::kCoordinatesHelpContext},
+        {"InputAnno, time zone", orvo::InputAnno::kTimeZoneHelpContext},
     };
     for (const orvo::WindowEntry& e : orvo::windowFactories()) {
         DeliveredFixture f;
@@ -430,6 +569,28 @@ TEST(FrameLook, WithoutItsPictureTheAreaStaysBlack)
     EXPECT_TRUE(frame.area()->pictureRect().isEmpty());
     const QImage shot = frame.area()->viewport()->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(shot.rect().center())), QColor(Qt::black));
+}
+
+// A backdrop picture of 30000 x 30000 pixels in place of the delivered one is
+// left out from its header, never decoded: the frame stays black and the
+// calculators open on their plain background.
+TEST(FrameLook, AnOverLargeBackdropPictureIsLeftOut)
+{
+    DeliveredFixture f;
+    f.program.write(orvo::kMoonPictureFile, orvo::test::greyJpeg(30000, 30000));
+    auto& frame = f.frame();
+    QApplication::processEvents();
+    EXPECT_FALSE(frame.area()->hasPicture());
+    const QImage shot = frame.area()->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(shot.rect().center())), QColor(Qt::black));
+    for (const char* name : {"F_Fasi", "F_Librazion"}) {
+        SCOPED_TRACE(name);
+        orvo::ChildWindow* window = f.open(name);
+        ASSERT_NE(window, nullptr);
+        const QImage look = window->grab().toImage();
+        EXPECT_FALSE(look.isNull());
+    }
+    EXPECT_TRUE(f.messages.messages.empty());
 }
 
 TEST(FrameLook, TheCalculatorsBackdropStaysLightAndShowsOnlyTheDisc)

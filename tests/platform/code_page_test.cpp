@@ -61,3 +61,25 @@ TEST(Windows1252, CaseFoldingCoversTheCodePagesLetters)
         EXPECT_EQ(orvo::foldCase(c.text), c.folded);
     }
 }
+
+TEST(Windows1252, AccentFoldingGivesTheBaseLetters)
+{
+    struct Case {
+        const char* source;
+        const char* text;
+        const char* folded;
+    };
+    const Case cases[] = {
+        {"Italian accents, both cases", "LÀRISA forlì ÈÉÌÒÙ", "LARISA forli EEIOU"},
+        {"other Western letters", "LÖHNE Ñandú Çå Ýÿ Ø", "LOHNE Nandu Ca Yy O"},
+        {"beyond Latin-1", "ŠšŽžŸ", "SsZzY"},
+        {"two letters for one", "Æ æ Œ œ ß Þ þ Ð", "AE ae OE oe ss TH th D"},
+        {"signs stay", "× ÷ ° 12,5", "× ÷ ° 12,5"},
+        {"outside the code page", "αβ€", "αβ€"},
+        {"a stray byte stays", "a\xC3", "a\xC3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(orvo::foldAccents(c.text), c.folded);
+    }
+}

@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QPrinter>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <vector>
 
 #include "eclipse/engine/eclipse_session.hpp"
 #include "eclipse/map/Outline.hpp"
@@ -40,13 +43,25 @@ namespace orvo {
 namespace {
 
 constexpr double kPictureRightGapTwips = 150;
-constexpr double kPictureBottomGapTwips = 100;
 constexpr double kSolarHintHeightTwips = 2030;
 constexpr double kLunarHintHeightTwips = 825;
 constexpr double kHintWidthTwips = 1428;
 constexpr float kLabelGap = 7.0f;          // map units between a click and its hint
 constexpr float kEqualMagnitudeMin = 0.1f; // the curves of equal magnitude need more
 constexpr int kZoomEntries = 16;
+
+// An entry whose menu, or a menu above it, is disabled or hidden cannot be
+// chosen: not from the menus, nor by its shortcut.
+bool withinOpenMenus(const QAction* entry)
+{
+    for (const QObject* o : entry->associatedObjects()) {
+        const auto* menu = qobject_cast<const QMenu*>(o);
+        if (!menu) continue;
+        const QAction* above = menu->menuAction();
+        if (!above->isEnabled() || !above->isVisible() || !withinOpenMenus(above)) return false;
+    }
+    return true;
+}
 
 struct Button {
     const char* key;
@@ -171,6 +186,7 @@ Globo::Globo(WindowHost& host)
     }
     Label1->hide();
     Picture1->setMouseTracking(true);
+    Picture1->installEventFilter(this);
     connect(Picture1, &MapPictureView::mouseDown, this, &Globo::Picture1_MouseDown);
     connect(Picture1, &MapPictureView::mouseMove, this, &Globo::Picture1_MouseMove);
     connect(Picture1, &MapPictureView::mouseUp, this, &Globo::Picture1_MouseUp);
@@ -224,6 +240,7 @@ void Globo::buildMenus()
     const auto keep = [this](QAction* a, const char* name) {
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        a->installEventFilter(this);
         m_entries.insert(a->objectName(), a);
         addAction(a);
         return a;
@@ -368,7 +385,7 @@ void Globo::Form_Load()
         for (const char* key : {"Ita", "Eur", "Usa", "Atr"}) showEntry(key, true, false);
         showEntry("mnuStop", true, false);
         showEntry("Stop", true, false);
-        Picture1->setProperty("helpContext", kSolarHelpContext);
+        setLevelHelpContext(kSolarHelpContext);
         Label1->setText(QStringLiteral("Per osservare:\npremere prima <Ctrl> o <Alt> e poi pulsante sinistro.\n"
                                        "Per Zoom:\nmantenere <Maiusc>(Shift) +puls. sin. e muovere."));
         Label1->resize(static_cast<int>(kHintWidthTwips / tpp), static_cast<int>(kSolarHintHeightTwips / tpp));
@@ -388,7 +405,7 @@ void Globo::Form_Load()
                                 "Atr", "ZoomPiu", "ZoomMeno"})
             button(QString::fromLatin1(key))->setVisible(false);
         OpenLunarMapView(state);
-        Picture1->setProperty("helpContext", kLunarHelpContext);
+        setLevelHelpContext(kLunarHelpContext);
         Label1->setText(QStringLiteral("Per osservare:\npremere prima <Ctrl> e poi puls. sinistro."));
         Label1->resize(static_cast<int>(kHintWidthTwips / tpp), static_cast<int>(kLunarHintHeightTwips / tpp));
     }
@@ -430,6 +447,7 @@ void Globo::resizeEvent(QResizeEvent* event)
     ChildWindow::resizeEvent(event);
     layoutControls();
     Form_Resize();
+    placeToolbar();
 }
 
 void Globo::MovePicSuGiu()
@@ -493,7 +511,6 @@ void Globo::Form_Resize()
         VScroll1->setValue(bar.Value);
         VScroll1->show();
         VScroll1->raise();
-        Toolbar1->move(VScroll1->x() - Toolbar1->width(), Toolbar1->y());
     } else {
         VScroll1->hide();
         VScroll1->setValue(0);
@@ -509,17 +526,62 @@ void Globo::layoutControls()
     const int barHeight = StatusBar1->sizeHint().height();
     StatusBar1->setGeometry(0, height() - barHeight, width(), barHeight);
     Picture1->move(0, menuHeight);
-    // The toolbar at the right edge, at the top (centred on a lunar map),
-    // keeping the orientation the last drag gave it.
-    const QSize bar = Toolbar1->sizeHint();
+}
+
+void Globo::placeToolbar()
+{
+    // At the right edge, keeping the orientation the last drag gave it: 200
+    // twips in from it when maximised, 100 (and the scroll bar) otherwise; at
+    // the top, or centred on a maximised lunar map.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const bool maximised = !frame || frame->isMaximized();
     const double tpp = host().screenTwipsPerPixel();
+    const int menuHeight = menus->sizeHint().height();
+    const QSize bar = arrangeToolbar(height() - menuHeight - StatusBar1->sizeHint().height());
     int top = menuHeight;
-    if (!solar() && m_window.ToolbarDockState == 0)
-        top = std::max(menuHeight, (height() - bar.height()) / 2 - static_cast<int>(500 / tpp));
-    const int right = static_cast<int>(200 / tpp);
-    Toolbar1->setGeometry(std::max(0, width() - bar.width() - right), top, bar.width(), bar.height());
+    if (maximised && !solar() && m_window.ToolbarDockState == 0) {
+        const double buttonHeight = toolbarFrame().ButtonHeight / tpp;
+        const int tall = static_cast<int>(buttonHeight * (static_cast<int>(std::size(kButtons)) - 10));
+        top = std::max(menuHeight, (height() - tall) / 2 - static_cast<int>(500 / tpp));
+    }
+    int left = width() - bar.width() - static_cast<int>((maximised ? 200 : 100) / tpp);
+    if (!VScroll1->isHidden()) left -= VScroll1->width();
+    Toolbar1->setGeometry(std::max(0, left), top, bar.width(), bar.height());
     Toolbar1->raise();
+    // The picture scrolled up runs under the menus and the status bar.
+    menus->raise();
     StatusBar1->raise();
+}
+
+QSize Globo::arrangeToolbar(int room)
+{
+    QLayout* layout = Toolbar1->layout();
+    layout->setEnabled(true);
+    const QSize column = Toolbar1->sizeHint();
+    std::vector<QWidget*> shown;
+    for (QAction* a : Toolbar1->actions())
+        if (QWidget* b = Toolbar1->widgetForAction(a); b && a->isVisible()) shown.push_back(b);
+    if (Toolbar1->orientation() != Qt::Vertical || column.height() <= room || shown.empty()) {
+        layout->invalidate();
+        return column;
+    }
+    // A column taller than the room between the menus and the status bar
+    // goes on in a second column (and more), so that no button is hidden.
+    const QSize button = shown.front()->sizeHint();
+    const int margin = std::max(0, (column.width() - button.width()) / 2);
+    const int rows = std::max(1, (room - 2 * margin) / std::max(1, button.height()));
+    const int count = static_cast<int>(shown.size());
+    const int columns = (count + rows - 1) / rows;
+    layout->setEnabled(false);
+    for (int i = 0; i < count; ++i) {
+        shown[static_cast<std::size_t>(i)]->setGeometry(margin + (i / rows) * button.width(),
+                                                        margin + (i % rows) * button.height(), button.width(),
+                                                        button.height());
+        shown[static_cast<std::size_t>(i)]->show();
+    }
+    for (QAction* a : Toolbar1->actions())
+        if (QWidget* b = Toolbar1->widgetForAction(a); b && !a->isVisible()) b->hide();
+    return {2 * margin + columns * button.width(), 2 * margin + std::min(count, rows) * button.height()};
 }
 
 ToolbarFrame Globo::toolbarFrame() const
@@ -569,7 +631,7 @@ void Globo::dropToolbar(QPoint at)
     m_window.ToolbarTurnedHorizontal = dock.TurnedHorizontal;
     m_window.ToolbarTurnedVertical = dock.TurnedVertical;
     Toolbar1->setOrientation(place.Horizontal ? Qt::Horizontal : Qt::Vertical);
-    const QSize bar = Toolbar1->sizeHint();
+    const QSize bar = arrangeToolbar(height() - menus->height() - StatusBar1->height());
     const int top = std::max(menus->height(), static_cast<int>(place.Top / tpp));
     Toolbar1->setGeometry(static_cast<int>(place.Left / tpp), std::min(top, height() - bar.height()), bar.width(),
                           bar.height());
@@ -580,6 +642,12 @@ void Globo::dropToolbar(QPoint at)
 bool Globo::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Shortcut) {
+        const auto* a = qobject_cast<const QAction*>(watched);
+        if (a && !withinOpenMenus(a)) return true;
+    }
+    // The hint beside a click goes with the pointer that leaves the map.
+    if (watched == Picture1 && type == QEvent::Leave) Label1->hide();
     const bool mouse =
         type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
     if (watched == Toolbar1 && mouse) {
@@ -620,8 +688,7 @@ void Globo::OpenMapWindow()
     // The picture keeps the map's proportions inside the window.
     const int menuHeight = menus->sizeHint().height();
     const int availableWidth = std::max(1, width() - static_cast<int>(kPictureRightGapTwips / tpp));
-    const int availableHeight = std::max(1, height() - menuHeight - StatusBar1->sizeHint().height() -
-                                                static_cast<int>(kPictureBottomGapTwips / tpp));
+    const int availableHeight = std::max(1, height() - menuHeight - StatusBar1->sizeHint().height());
     int w = availableWidth;
     int h = static_cast<int>(w * static_cast<double>(kMapFrameHeight) / kMapFrameWidth);
     if (h > availableHeight) {
@@ -837,6 +904,9 @@ void Globo::Picture1_MouseDown(int button, int shift, float x, float y)
         openCaptionDialog();
         return;
     }
+    // The sky view now lies over the map and takes the button's release,
+    // which would have taken the hint away again.
+    if (observed && showSky) return;
     const QPointF at = m_picture.toPixels(x, y);
     const QPointF gap = m_picture.toPixels(m_window.LabelGapX, m_window.LabelGapY);
     const double top = y >= static_cast<float>(state.MapView.CentreY) ? at.y() - gap.y() - Label1->height() : at.y() + gap.y();
@@ -921,6 +991,12 @@ void Globo::resetTimeCurveCommands()
     }
 }
 
+void Globo::setLevelHelpContext(int context)
+{
+    Picture1->setProperty("helpContext", context);
+    setHelpContext(context);
+}
+
 void Globo::setPlaceCommands(bool enabled)
 {
     entry(QStringLiteral("mnuCitta"))->setEnabled(enabled);
@@ -946,7 +1022,7 @@ void Globo::zoom()
     }
     ApplyZoom(state, m_window.ZoomCentreX, m_window.ZoomCentreY, check.Factor);
     m_window.CycleUpward = false;
-    Picture1->setProperty("helpContext", kZoomHelpContext);
+    setLevelHelpContext(kZoomHelpContext);
     RefreshZoomMenu();
     setWindowTitle(QStringLiteral("Zoom"));
     DrawSolarLevel(state, m_picture, &m_wait);
@@ -975,11 +1051,11 @@ void Globo::GoToZoomLevel(int level)
     if (level > 0) {
         setWindowTitle(QStringLiteral("Zoom"));
         DrawSelectedPlaces();
-        Picture1->setProperty("helpContext", kZoomHelpContext);
+        setLevelHelpContext(kZoomHelpContext);
         setPlaceCommands(true);
     } else {
         setWindowTitle(QStringLiteral("Mappa"));
-        Picture1->setProperty("helpContext", kSolarHelpContext);
+        setLevelHelpContext(kSolarHelpContext);
         setPlaceCommands(false);
         if (entry(QStringLiteral("mnuOceNaz"))->isChecked()) {
             orvo::DrawNationNames(state, m_picture, nationRecords());
@@ -1186,12 +1262,7 @@ void Globo::mnuDida_Click()
 
 void Globo::mnuStop_Click() { host().eclipse().OutlineStop = true; }
 
-void Globo::mnuInfo_Click()
-{
-    const int context = !solar() ? kLunarHelpContext
-                                 : (host().eclipse().MapIndex > 0 ? kZoomHelpContext : kSolarHelpContext);
-    host().services().help->showTopic(context);
-}
+void Globo::mnuInfo_Click() { host().services().help->showTopic(helpContext()); }
 
 void Globo::stampazona_Click()
 {

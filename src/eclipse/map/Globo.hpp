@@ -216,6 +216,10 @@ private:
     void buildMenus();
     void buildToolbar();
     void layoutControls();
+    void placeToolbar();
+    // Lays the toolbar's buttons out for room pixels of height (one column, or
+    // more when one is too tall); the toolbar's size.
+    QSize arrangeToolbar(int room);
     void Form_Resize();
     void MovePicSuGiu();
     bool solar() const;
@@ -241,6 +245,8 @@ private:
     void zoom();
     void resetTimeCurveCommands();
     void setPlaceCommands(bool enabled);
+    // The topic F1 and "?" open, and the one the picture carries.
+    void setLevelHelpContext(int context);
     void openCaptionDialog();
     // The time-curve dialog loaded anew for the modes of the session.
     Outline* LoadOutline();

@@ -78,6 +78,7 @@ Info::Info(EclipseState& state, QWidget* anchor, double twipsPerPixel, std::func
     connect(helpAction, &QAction::triggered, this, [help] {
         if (help) help(kHelpContext);
     });
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
 
     Label1 = new QLabel(QStringLiteral("JD TDT"), this);
     Label1->setObjectName("Label1");

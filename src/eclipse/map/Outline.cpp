@@ -118,6 +118,7 @@ Outline::Outline(WindowHost& host, TimeCurveMap& map, std::filesystem::path curv
     auto* help = m_menu->addAction(QStringLiteral("&?"));
     help->setObjectName(QStringLiteral("mnuinfo"));
     connect(help, &QAction::triggered, this, [this] { m_host.services().help->showTopic(kHelpContext); });
+    help->setShortcut(QKeySequence(Qt::Key_F1));
     place(m_menu, 0, 0, kDesignWidth, 300);
 
     optDiPenombra = new QRadioButton(QStringLiteral("Cono di &Penombra"), this);

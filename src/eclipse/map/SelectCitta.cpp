@@ -111,6 +111,7 @@ SelectCitta::SelectCitta(WindowHost& host, QWidget* parent)
     connect(salvaloc, &QAction::triggered, this, [this] { SaveSelectedPlaces(); });
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     connect(infoloca, &QAction::triggered, this, [this] { m_host.services().help->showTopic(kHelpContext); });
+    infoloca->setShortcut(QKeySequence(Qt::Key_F1));
 
     auto* body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));

@@ -81,6 +81,7 @@ ZoomOpz::ZoomOpz(WindowHost& host, QWidget* parent)
     QAction* help = menuBar->addAction(QStringLiteral("&?"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     connect(help, &QAction::triggered, this, [this] { m_host.services().help->showTopic(kHelpContext); });
+    help->setShortcut(QKeySequence(Qt::Key_F1));
     const int menuHeight = menuBar->sizeHint().height();
     const int dialogWidth = static_cast<int>(kWidth / m_twipsPerPixel);
     menuBar->setGeometry(0, 0, dialogWidth, menuHeight);

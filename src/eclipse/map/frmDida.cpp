@@ -46,6 +46,7 @@ frmDida::frmDida(EclipseState& state, MapPicture& picture, QWidget* parent, Font
     connect(info, &QAction::triggered, this, [help] {
         if (help) help(kHelpContext);
     });
+    info->setShortcut(QKeySequence(Qt::Key_F1));
     const int top = menu->sizeHint().height();
     txtDida = new QPlainTextEdit(this);
     txtDida->setObjectName(QStringLiteral("txtDida"));

@@ -20,8 +20,8 @@
 #include <QTimer>
 #include <QKeySequence>
 #include <QApplication>
+#include <QScreen>
 #include <QToolBar>
-#include <QToolButton>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_helpers.hpp"
@@ -61,6 +61,8 @@ constexpr double kRestoredLeftTwips = -80;
 constexpr double kRestoredHeightOfPicture = 1.5;
 constexpr double kScrollBarRightTwips = 100;
 constexpr double kPrintFontPoints = 8.25;
+constexpr double kStepDialogLeftTwips = 2565;
+constexpr double kStepDialogTopTwips = 1635;
 // The motion's pace: one pass every 25 ms, 40 passes a second. A pass with
 // its redraw takes well under a millisecond here, so passes as fast as the
 // machine allows would run the eclipse by in a blink.
@@ -687,7 +689,8 @@ void Azimutale::Stampa()
         target.moveTop(page.top());
         p.translate(target.topLeft());
         p.scale(target.width() / layout.width(), target.height() / layout.height());
-        p.drawImage(QPoint(0, lblDescrEclisse->y() + lblDescrEclisse->height()), m_picture.image());
+        // Across the page where it stands across the window.
+        p.drawImage(QPoint(PictCont->x(), lblDescrEclisse->y() + lblDescrEclisse->height()), m_picture.image());
         QFont f(QStringLiteral("Arial"));
         f.setBold(false);
         f.setPointSizeF(kPrintFontPoints);
@@ -1109,9 +1112,7 @@ void Azimutale::SyncSiteButtons()
     QAction* button = Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_SetAltre"));
     button->setChecked(kind == SiteKind::PlaceList);
     m_otherPlace->setChecked(kind == SiteKind::PlaceList);
-    // The mixed state: not pressed, shown sunken.
-    if (auto* tool = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(button)))
-        tool->setDown(kind == SiteKind::Occasional);
+    showMixedState(Toolbar1, button, kind == SiteKind::Occasional);
     if (auto* list = host().frameWidget()->findChild<Dati1*>()) list->RefreshSiteIndicators();
     yieldToEvents();
 }
@@ -1127,8 +1128,7 @@ void Azimutale::set_step_Click()
 {
     EclipseState& s = host().eclipse();
     if (!m_stepDialog) {
-        auto* d = new QDialog(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        auto* d = new QDialog(this, kFixedDialogFlags);
         d->setObjectName(QStringLiteral("SetStep"));
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->setWindowTitle(QStringLiteral("Imposta Intervalli"));
@@ -1143,23 +1143,23 @@ void Azimutale::set_step_Click()
             const char* label;
             const char* bar;
             const char* caption;
-            int top, barTop, maximum;
+            int top, height, barTop, maximum;
             QColor fore, back;
             int* value;
             std::string (*text)(int);
         };
         const Row rows[] = {
-            {"LabelUtime", "HScroll1", "T.U.  -  [s]:", 510, 750, 3600, Qt::white, Qt::blue, &s.StepUtSeconds,
+            {"LabelUtime", "HScroll1", "T.U.  -  [s]:", 510, 255, 750, 3600, Qt::white, Qt::blue, &s.StepUtSeconds,
              &TimeStepLabel},
-            {"LabelLongi", "HScroll2", "Longitudine  -  [\"]:", 1710, 1950, 18000, Qt::yellow, Qt::red,
+            {"LabelLongi", "HScroll2", "Longitudine  -  [\"]:", 1710, 255, 1950, 18000, Qt::yellow, Qt::red,
              &s.StepLonArcsec, &LongitudeStepLabel},
-            {"LabelLati", "HScroll3", "Latitudine  -  [\"]:", 3000, 3210, 18000, Qt::red, Qt::yellow, &s.StepLatArcsec,
+            {"LabelLati", "HScroll3", "Latitudine  -  [\"]:", 3000, 225, 3210, 18000, Qt::red, Qt::yellow, &s.StepLatArcsec,
              &LatitudeStepLabel},
         };
         for (const Row& r : rows) {
             auto* l = new QLabel(QString::fromUtf8(r.caption), d);
             l->setObjectName(QString::fromLatin1(r.label));
-            l->setGeometry(px(630), px(r.top), px(3585), px(255));
+            l->setGeometry(px(630), px(r.top), px(3585), px(r.height));
             l->setAutoFillBackground(true);
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, r.fore);
@@ -1183,6 +1183,10 @@ void Azimutale::set_step_Click()
         ok->setObjectName(QStringLiteral("EsceSetStep"));
         ok->setGeometry(px(2010), px(3750), px(885), px(375));
         connect(ok, &QPushButton::clicked, d, &QDialog::close);
+        openHelpOnF1(d, host(), [] { return kHelpContext; });
+        // At its own place on the screen, not centred over the view.
+        const QRect screen = (d->screen() ? d->screen() : QGuiApplication::primaryScreen())->geometry();
+        d->move(screen.topLeft() + QPoint(px(kStepDialogLeftTwips), px(kStepDialogTopTwips)));
         m_stepDialog = d;
     }
     // The bars take the session's steps (a bar already at its value keeps its caption).

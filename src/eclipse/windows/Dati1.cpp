@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolBar>
-#include <QToolButton>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
@@ -101,6 +100,10 @@ Dati1::Dati1(WindowHost& host) : ChildWindow(host, QStringLiteral("Dati1"), kHel
     List1->viewport()->installEventFilter(this);
     List1->hide();
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    // A click on the row already selected is a click on the list all the same.
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (List1->row(item) == m_rowAtPress) List1_Click();
+    });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { OpenSkyView(); });
 
     StatusBar1 = new SiteStatusBar(this, true, tpp);
@@ -203,13 +206,11 @@ void Dati1::List1_Click()
         return;
     }
     if (List1->currentRow() < 0) return;
-    // The limits window shows the eclipse selected before: it closes.
-    if (List1->currentRow() + 1 != state.SelectedIndex) {
-        closeLimits();
-        closeSkyView();
-    }
     state.SelectedIndex = List1->currentRow() + 1;
     SetSkyViewInstant(state, true);
+    // Their contents are those of the selection before.
+    closeSkyView();
+    closeLimits();
     if (state.Kind == EclipseKind::Solar)
         AllocateSolarCurveArrays(state);
     else
@@ -287,13 +288,11 @@ void Dati1::RefreshSiteIndicators()
         button->setChecked(true);
         break;
     case SiteKind::Occasional:
-        // The mixed state: not pressed, shown sunken.
         button->setChecked(false);
         m_postazione->setChecked(false);
         break;
     }
-    if (auto* tool = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(button)))
-        tool->setDown(host().eclipse().SiteKind == SiteKind::Occasional);
+    showMixedState(Toolbar1, button, host().eclipse().SiteKind == SiteKind::Occasional);
     StatusBar1->showSite(host().eclipse(), false);
 }
 
@@ -356,6 +355,7 @@ bool Dati1::eventFilter(QObject* watched, QEvent* e)
     m_tip->followPointer(watched, e, List1);
     if (watched == List1->viewport() && e->type() == QEvent::MouseButtonPress) {
         m_tip->armOrHide(true, nullptr);
+        m_rowAtPress = List1->currentRow();
         if (busy() || presenting()) return true;
     } else if (watched == List1 && e->type() == QEvent::KeyPress) {
         m_tip->armOrHide(true, nullptr);

@@ -64,6 +64,7 @@ private:
     SiteStatusBar* StatusBar1;
     HoverTip* m_tip = nullptr;
     QAction* m_postazione;
+    int m_rowAtPress = -1;  // the row selected when the mouse went down on the list
 };
 
 }  // namespace orvo

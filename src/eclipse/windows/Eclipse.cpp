@@ -152,6 +152,10 @@ Eclipse::Eclipse(WindowHost& host) : ChildWindow(host, QStringLiteral("Eclipse")
     Postazionecmd = makeButton("Postazionecmd", QStringLiteral("&Postazione"));
     Ricercacmd = makeButton("Ricercacmd", QStringLiteral("&Ricerca"));
     Escicmd = makeButton("Escicmd", QStringLiteral("&Esci"));
+    // Alt+P is the menu's "&Postazione", which opens the same choice: the
+    // button shows the letter but leaves it the key, so that one press opens
+    // the choice rather than only moving the focus between the two.
+    Postazionecmd->setShortcut(QKeySequence());
     auto* buttons = new QVBoxLayout(Frame2);
     for (QPushButton* b : {Calcolacmd, Postazionecmd, Ricercacmd, Escicmd}) buttons->addWidget(b);
 

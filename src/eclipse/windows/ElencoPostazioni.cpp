@@ -11,13 +11,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/map/place_selection.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
+#include "frame/ChildWindow.hpp"
 #include "frame/WindowHost.hpp"
 #include "frame/site_settings.hpp"
 #include "frame/twips_layout.hpp"
@@ -39,6 +42,8 @@ constexpr int kRecordNumberRole = Qt::UserRole;
 constexpr int kRegionKept = 20;
 constexpr int kLongitudeKept = 13;
 constexpr int kLatitudeKept = 12;
+// Characters of an entry's locality, before its region.
+constexpr int kLocalityChars = static_cast<int>(kPlaceNameChars);
 
 QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string us(const QString& text) { return text.toStdString(); }
@@ -56,6 +61,63 @@ QString leftTrimmed(QString s)
     return s.mid(i);
 }
 
+// An entry of the list, sorted with accented letters beside their base
+// letters.
+class PlaceItem final : public QListWidgetItem {
+public:
+    PlaceItem(const QString& name, std::size_t number) : QListWidgetItem(name), m_key(PlaceSortKey(us(name)))
+    {
+        setData(kRecordNumberRole, static_cast<qulonglong>(number));
+    }
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        const auto* place = dynamic_cast<const PlaceItem*>(&other);
+        return place ? m_key < place->m_key : QListWidgetItem::operator<(other);
+    }
+
+private:
+    std::string m_key;
+};
+
+// Draws an entry as two columns: the locality, cut with an ellipsis a blank
+// before the region's column, and the region from that column on.
+class PlaceColumnsDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString name = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const QRectF text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const QFontMetricsF metrics(opt.font);
+        const qreal column = metrics.horizontalAdvance(QString(kLocalityChars, QLatin1Char('M')));
+        // A text as wide as its room is not cut for the rounding of its advances.
+        constexpr qreal kRoundingRoom = 0.5;
+        const qreal localityWidth = column - metrics.horizontalAdvance(QLatin1Char(' ')) + kRoundingRoom;
+        const qreal regionWidth = std::max<qreal>(0, text.width() - column) + kRoundingRoom;
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active) ? QPalette::Active
+                                                                                 : QPalette::Inactive;
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(
+            group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        painter->drawText(QRectF(text.left(), text.top(), localityWidth, text.height()), flags,
+                          metrics.elidedText(rightTrimmed(name.left(kLocalityChars)), Qt::ElideRight, localityWidth));
+        painter->drawText(QRectF(text.left() + column, text.top(), regionWidth, text.height()), flags,
+                          metrics.elidedText(name.mid(kLocalityChars), Qt::ElideRight, regionWidth));
+        painter->restore();
+    }
+};
+
 }  // namespace
 
 template <class W>
@@ -65,7 +127,7 @@ W* ElencoPostazioni::place(W* control, double left, double top, double width, do
 }
 
 ElencoPostazioni::ElencoPostazioni(WindowHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, kFixedDialogFlags),
       m_host(host), m_twipsPerPixel(host.screenTwipsPerPixel())
 {
     setObjectName(QStringLiteral("ElencoPostazioni"));
@@ -123,6 +185,7 @@ ElencoPostazioni::ElencoPostazioni(WindowHost& host, QWidget* parent)
     List_ct->setObjectName(QStringLiteral("List_ct"));
     List_ct->setSortingEnabled(true);
     List_ct->setFont(courierBold(8.25));
+    List_ct->setItemDelegate(new PlaceColumnsDelegate(List_ct));
     place(List_ct, 120, 960, 4560, 3240);
     Label1 = label(this, "Label1", QStringLiteral("Longitudine"), 120, 4290, 1440);
     Longi_espo = shown("Longi_espo", 120, 4590, 1440);
@@ -198,6 +261,7 @@ ElencoPostazioni::ElencoPostazioni(WindowHost& host, QWidget* parent)
     lblPostPrinc->setText(QStringLiteral("Postazione: ") + placeName);
 
     setWindowTitle(QStringLiteral("ELENCO LOCALITÀ - "));
+    openHelpOnF1(this, host, [] { return kHelpContext; });
     EndEditMode();
     const double height = kHeight / m_twipsPerPixel;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -243,9 +307,7 @@ void ElencoPostazioni::LoadPlaceList()
         {
             const QSignalBlocker block(List_ct);
             for (std::size_t n = 1; n <= m_records.size(); ++n) {
-                auto* item = new QListWidgetItem(rightTrimmed(qs(PlaceName(m_records[n - 1]))));
-                item->setData(kRecordNumberRole, static_cast<qulonglong>(n));
-                List_ct->addItem(item);
+                List_ct->addItem(new PlaceItem(rightTrimmed(qs(PlaceName(m_records[n - 1]))), n));
             }
         }
         int row = 0;

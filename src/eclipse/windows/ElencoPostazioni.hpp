@@ -30,6 +30,8 @@ class ElencoPostazioni : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 216;
+
     ElencoPostazioni(WindowHost& host, QWidget* parent);
     ~ElencoPostazioni() override;
 

@@ -11,6 +11,7 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/eclipse_window_text.hpp"
+#include "frame/ChildWindow.hpp"
 #include "frame/WindowHost.hpp"
 #include "platform/FieldConventions.hpp"
 #include "platform/user_number.hpp"
@@ -37,7 +38,7 @@ W* InputAnno::place(W* control, double left, double top, double width, double he
 }
 
 InputAnno::InputAnno(WindowHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, kFixedDialogFlags),
       m_host(host), m_twipsPerPixel(host.screenTwipsPerPixel())
 {
     setObjectName(QStringLiteral("InputAnno"));
@@ -45,6 +46,7 @@ InputAnno::InputAnno(WindowHost& host, QWidget* parent)
     // Every use starts from the designed state: the caller's session says
     // cancelled until an OK succeeds.
     host.eclipse().DialogCancelled = true;
+    openHelpOnF1(this, host, [this] { return m_helpContext; });
 
     auto label = [this](const char* name, const QString& caption, double left, double top, double width) {
         auto* l = new QLabel(caption, this);
@@ -109,6 +111,7 @@ void InputAnno::layoutCoordinates()
 {
     const CoordinateFields f = CoordinateFieldsOf(m_host.eclipse());
     setWindowTitle(QStringLiteral("Coordinate terrestri"));
+    m_helpContext = kCoordinatesHelpContext;
     lblVariabile->hide();
     txtVariabile->hide();
     place(lblLongitudine, 150, 330, 2700, kBoxHeight)->show();
@@ -139,6 +142,7 @@ void InputAnno::layoutTimeZone()
 {
     const int zone = m_host.eclipse().TimeZone;
     setWindowTitle(QStringLiteral("Imposta il fuso locale"));
+    m_helpContext = kTimeZoneHelpContext;
     lblVariabile->setText(QStringLiteral("Fuso locale (da 0 a 12)"));
     lblVariabile->show();
     txtVariabile->setText(qs(formatUserNumber(std::abs(zone))));

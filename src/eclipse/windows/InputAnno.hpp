@@ -19,6 +19,9 @@ class InputAnno : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int kCoordinatesHelpContext = 223;
+    static constexpr int kTimeZoneHelpContext = 224;
+
     InputAnno(WindowHost& host, QWidget* parent);
 
     // Coordinate mode: the session's longitude, latitude and height.
@@ -49,6 +52,7 @@ private:
 
     WindowHost& m_host;
     double m_twipsPerPixel;
+    int m_helpContext = kCoordinatesHelpContext;
     QLabel* lblVariabile;
     QLabel* lblLongitudine;
     QLabel* lblLatitudine;

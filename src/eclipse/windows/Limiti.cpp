@@ -1,6 +1,8 @@
 #include "eclipse/windows/Limiti.hpp"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QEvent>
@@ -13,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_session.hpp"
@@ -469,12 +472,22 @@ void Limiti::disp_mappa_Click()
 {
     EclipseState& state = host().eclipse();
     if (busy() || state.MapOpen) return;
-    QAction* listings = entry(QStringLiteral("set_circostanze"));
-    listings->setVisible(false);
+    // No other command of this window runs while the map is drawn: its
+    // menus are hidden (each shown again as it was) and its map commands
+    // stay disabled until the map closes.
     setMapCommands(false);
+    std::vector<std::pair<QAction*, bool>> hidden;
+    for (const char* n : {"mnuosserva", "set_circostanze", "set_globo_opzioni", "disp_mappa", "eclitticale",
+                          "mnunotelimiti"}) {
+        QAction* menu = entry(QString::fromLatin1(n));
+        hidden.emplace_back(menu, menu->isVisible());
+        menu->setVisible(false);
+    }
+    yieldToEvents();
     const Globo* map = state.Kind == EclipseKind::Solar ? DrawSolarEclipseMap(host()) : DrawLunarEclipseMap(host());
     if (!map) setMapCommands(true);
-    listings->setVisible(true);
+    for (const auto& [menu, visible] : hidden) menu->setVisible(visible);
+    unsetCursor();
 }
 
 void Limiti::set_opz_lim_Click()
@@ -517,8 +530,14 @@ void Limiti::opzcolor_Click()
 {
     // The style is only stored here; the map draws with it when it opens.
     if (busy()) return;
-    ZoomOpz dialog(host(), this);
-    dialog.exec();
+    auto* pressed = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(button(QStringLiteral("LimCol"))));
+    if (pressed) pressed->setDown(true);
+    yieldToEvents();
+    {
+        ZoomOpz dialog(host(), this);
+        dialog.exec();
+    }
+    if (pressed) pressed->setDown(false);
 }
 
 void Limiti::ObserveSelectedEntry()

@@ -14,6 +14,7 @@
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/windows/EclipseCommon.hpp"
 #include "eclipse/windows/visible_search.hpp"
+#include "frame/ChildWindow.hpp"
 #include "frame/WindowHost.hpp"
 
 namespace orvo {
@@ -45,12 +46,13 @@ W* Ricerca::place(W* control, double left, double top, double width, double heig
 }
 
 Ricerca::Ricerca(WindowHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, kFixedDialogFlags),
       m_host(host), m_twipsPerPixel(host.screenTwipsPerPixel())
 {
     setObjectName(QStringLiteral("Ricerca"));
     setModal(true);
     setWindowTitle(QString::fromLatin1(kSearchDialogCaption));
+    openHelpOnF1(this, host, [] { return kHelpContext; });
     const EclipseState& state = host.eclipse();
 
     auto label = [this](const char* name, const QString& caption, double left, double top, double width) {

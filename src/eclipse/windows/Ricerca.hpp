@@ -20,6 +20,8 @@ class Ricerca final : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 217;
+
     Ricerca(WindowHost& host, QWidget* parent);
 
     QLineEdit* txtdaannoric;

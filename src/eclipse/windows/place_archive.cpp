@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "eclipse/engine/eclipse_helpers.hpp"
+#include "platform/code_page.hpp"
 #include "platform/files.hpp"
 #include "platform/text_length.hpp"
 
@@ -103,6 +104,13 @@ std::string PlaceNumberText(double value, std::size_t width)
 std::string PlaceName(const PlaceRecord& record)
 {
     return FixedText(record.Locality, 22) + FixedText(record.Region, 20);
+}
+
+std::string PlaceSortKey(const std::string& name)
+{
+    // Each level ends with a byte below every character, so that a shorter
+    // name comes before a longer one it begins.
+    return foldCase(foldAccents(name)) + '\0' + foldCase(name) + '\0' + name;
 }
 
 Result<std::vector<PlaceRecord>> ReadPlaceArchive(const std::filesystem::path& path)

@@ -40,6 +40,12 @@ std::string PlaceNumberText(double value, std::size_t width);
 // The 42-character name: locality (22) and region (20), blank-padded.
 std::string PlaceName(const PlaceRecord& record);
 
+// The key that orders names (UTF-8) in the editor's list when compared byte
+// by byte: letters by their base letter without regard to case ("LÀRISA"
+// between "LARINO" and "LAZISE"), then a name with an accented letter after
+// the same name without it, then by case.
+std::string PlaceSortKey(const std::string& name);
+
 // The records of an archive file. A missing file is an empty archive; a
 // short last record (32 bytes or more) is padded with blanks. The error
 // names the file.

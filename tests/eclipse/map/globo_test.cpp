@@ -15,6 +15,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <vector>
+#include <QtTest/QTest>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -70,6 +73,20 @@ void clickMap(Globo* map, int shift, float x, float y)
 {
     map->Picture1_MouseMove(0, 0, x, y);
     map->Picture1_MouseDown(MapPictureView::kLeftButton, shift, x, y);
+}
+
+// The frame made the active window again once the map's wait box has gone.
+void activateFrame(EclipseFixture& f)
+{
+    f.frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f.frame(); }));
+}
+
+// A key pressed as the keyboard gives it: to the control that has the focus.
+void pressOnFocused(EclipseFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    activateFrame(f);
+    orvo::test::pressOnFocus(key, modifiers);
 }
 
 }  // namespace
@@ -212,6 +229,49 @@ TEST(MapWindow, HelpTopicsByMap)
     ASSERT_NE(map, nullptr);
     map->entry(QStringLiteral("mnuInfo"))->trigger();
     EXPECT_EQ(f.help.topics.back(), 290);
+}
+
+TEST(MapWindow, TheShortcutsOfCommandsOutOfReachDoNothing)
+{
+    const Qt::Key regionKeys[] = {Qt::Key_I, Qt::Key_E, Qt::Key_U, Qt::Key_A};
+    const char* regionEntries[] = {"scegli_italia", "scegli_europa", "scegli_usa", "scegli_altre"};
+    const char* regionButtons[] = {"Ita", "Eur", "Usa", "Atr"};
+    {
+        SCOPED_TRACE("world map: the places are drawn on the zoom levels only");
+        EclipseFixture f;
+        Globo* map = openMap(f, "1999", false, 1);
+        ASSERT_NE(map, nullptr);
+        f.state().MapView.ItalySelectionEmpty = false;
+        for (int i = 0; i < 4; ++i) {
+            pressOnFocused(f, regionKeys[i], Qt::ControlModifier);
+            EXPECT_FALSE(map->entry(QString::fromLatin1(regionEntries[i]))->isChecked()) << regionEntries[i];
+            EXPECT_FALSE(map->button(QString::fromLatin1(regionButtons[i]))->isChecked()) << regionButtons[i];
+        }
+        // On a zoom level Ctrl+I draws the Italian places it has.
+        map->Picture1_MouseDown(MapPictureView::kLeftButton, MapPictureView::kShiftBit, 600, 300);
+        map->Picture1_MouseMove(MapPictureView::kLeftButton, MapPictureView::kShiftBit, 800, 300);
+        map->Picture1_MouseUp(MapPictureView::kLeftButton, MapPictureView::kShiftBit, 800, 300);
+        ASSERT_EQ(f.state().MapIndex, 1);
+        pressOnFocused(f, Qt::Key_I, Qt::ControlModifier);
+        EXPECT_TRUE(map->entry(QStringLiteral("scegli_italia"))->isChecked());
+        EXPECT_TRUE(map->button(QStringLiteral("Ita"))->isChecked());
+        // Back on the world map the command is out of reach again.
+        map->Toolbar1_ButtonClick(QStringLiteral("ZoomMeno"));
+        pressOnFocused(f, Qt::Key_I, Qt::ControlModifier);
+        EXPECT_TRUE(map->entry(QStringLiteral("scegli_italia"))->isChecked());
+    }
+    SCOPED_TRACE("lunar map: no time curves, places or presentation");
+    EclipseFixture f;
+    Globo* map = openMap(f, "2000", true, 0);
+    ASSERT_NE(map, nullptr);
+    const QImage drawn = map->picture().image().copy();
+    for (Qt::Key key : {Qt::Key_P, Qt::Key_O, Qt::Key_I, Qt::Key_E, Qt::Key_U, Qt::Key_A})
+        pressOnFocused(f, key, Qt::ControlModifier);
+    for (const char* name : {"mnuOutlinePenombra", "mnuOutlineOmbra", "scegli_italia", "scegli_europa",
+                             "scegli_usa", "scegli_altre"})
+        EXPECT_FALSE(map->entry(QString::fromLatin1(name))->isChecked()) << name;
+    EXPECT_EQ(map->picture().image(), drawn);
+    EXPECT_TRUE(f.messages.messages.empty());
 }
 
 TEST(MapZoomWindow, ShiftDragMakesALevelAndShiftRightWalksBack)
@@ -417,6 +477,105 @@ TEST(MapToolbarWindow, DraggedToTheTopEdgeItBecomesARowAndBackAtTheRight)
     EXPECT_GT(map->Toolbar1->x(), map->width() / 2);
 }
 
+// The visible buttons of the map's toolbar, in the map's coordinates.
+std::vector<std::pair<QAction*, QRect>> toolbarButtons(Globo* map)
+{
+    std::vector<std::pair<QAction*, QRect>> buttons;
+    for (QAction* a : map->Toolbar1->actions())
+        if (QWidget* b = map->Toolbar1->widgetForAction(a); b && a->isVisible())
+            buttons.emplace_back(a, QRect(b->mapTo(map, QPoint(0, 0)), b->size()));
+    return buttons;
+}
+
+// Restored, the window is half the picture's height: a toolbar column too
+// tall for it goes on in a second column, every button clear of the menus
+// and the status bar, and the last one closes the map.
+TEST(MapWindow, TheRestoredToolbarKeepsEveryButtonClearOfTheStatusBar)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(map->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->showNormal();
+    QApplication::processEvents();
+    ASSERT_FALSE(frame->isMaximized());
+    const auto buttons = toolbarButtons(map);
+    ASSERT_GE(buttons.size(), 16u);
+    const int menusBottom = map->findChild<QMenuBar*>()->geometry().bottom();
+    for (const auto& [action, rect] : buttons) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        EXPECT_GT(rect.top(), menusBottom);
+        EXPECT_LT(rect.bottom(), map->StatusBar1->y());
+        EXPECT_GE(rect.left(), 0);
+        EXPECT_EQ(map->childAt(rect.center()), map->Toolbar1->widgetForAction(action));
+    }
+    // The toolbar stands left of the scroll bar, 100 twips in from the edge.
+    const double tpp = f.frame().screenTwipsPerPixel();
+    if (!map->VScroll1->isHidden()) {
+        EXPECT_EQ(map->Toolbar1->geometry().right() + 1, map->VScroll1->x());
+    }
+    EXPECT_EQ(map->Toolbar1->geometry().right() + 1 + (map->VScroll1->isHidden() ? 0 : map->VScroll1->width()),
+              map->width() - static_cast<int>(100 / tpp));
+    QWidget* last = map->Toolbar1->widgetForAction(buttons.back().first);
+    EXPECT_EQ(buttons.back().first->objectName(), "Toolbar1_EsciGlobo");
+    QTest::mouseClick(last, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.state().MapOpen);
+}
+
+// The toolbar's right edge: 200 twips in from the window's when maximised,
+// 100 when restored without a scroll bar; on a maximised lunar map it is
+// centred by the height of seven buttons, less 500 twips.
+TEST(MapWindow, TheToolbarStandsByTheWindowsState)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    const double tpp = f.frame().screenTwipsPerPixel();
+    const auto px = [tpp](double twips) { return static_cast<int>(twips / tpp); };
+    auto* frame = qobject_cast<QMdiSubWindow*>(map->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->isMaximized());
+    EXPECT_EQ(map->Toolbar1->geometry().right() + 1, map->width() - px(200));
+    frame->showNormal();
+    QApplication::processEvents();
+    // Taller than the picture: no scroll bar.
+    frame->resize(frame->width(), map->Picture1->height() + px(2000));
+    QApplication::processEvents();
+    ASSERT_TRUE(map->VScroll1->isHidden());
+    EXPECT_EQ(map->Toolbar1->geometry().right() + 1, map->width() - px(100));
+    EXPECT_EQ(map->Toolbar1->y(), map->findChild<QMenuBar*>()->geometry().bottom() + 1);
+}
+
+TEST(MapWindow, TheMaximisedLunarToolbarIsCentredBySevenButtons)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "2000", true, 0);
+    ASSERT_NE(map, nullptr);
+    const double tpp = f.frame().screenTwipsPerPixel();
+    const auto buttons = toolbarButtons(map);
+    ASSERT_EQ(buttons.size(), 6u);
+    const int buttonHeight = buttons.front().second.height();
+    const int menusBottom = map->findChild<QMenuBar*>()->geometry().bottom();
+    const int expected = std::max(menusBottom + 1, (map->height() - buttonHeight * 7) / 2 - static_cast<int>(500 / tpp));
+    EXPECT_NEAR(map->Toolbar1->y(), expected, 1);
+}
+
+// Maximised on a wide frame, no blank band stays under the map: the picture
+// reaches the status bar.
+TEST(MapWindow, TheMaximisedPictureReachesTheStatusBar)
+{
+    EclipseFixture f;
+    f.frame().frameWidget()->resize(1500, 600);
+    QApplication::processEvents();
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    const QRect picture = map->Picture1->geometry();
+    ASSERT_LT(picture.width(), map->width() - map->Toolbar1->width());
+    EXPECT_EQ(picture.bottom() + 1, map->StatusBar1->y());
+}
+
 TEST(MapLayoutWindow, RestoredWindowScrollsThePicture)
 {
     EclipseFixture f;
@@ -578,6 +737,37 @@ TEST(MapObserve, AltClickAndTheMiddleButtonShowTheLocalMaximum)
     EXPECT_TRUE(second.startsWith(utPrefix(s))) << second.toStdString();
     EXPECT_NE(second, first);
     EXPECT_FALSE(s.Busy);
+}
+
+TEST(MapObserve, TheHintGoesWithThePointerAndWithTheSkyView)
+{
+    EclipseFixture f;
+    Globo* map = openMap(f, "1999", false, 1);
+    ASSERT_NE(map, nullptr);
+    activateFrame(f);
+    map->Picture1->resize(map->picture().image().size());
+    const QPoint at = map->picture().toPixels(560, 345).toPoint();
+    // A plain press shows the hint beside it; the pointer leaving the map
+    // takes it away, whoever gets the release.
+    QTest::mouseMove(map->Picture1, at);
+    QTest::mousePress(map->Picture1, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(map->Label1->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(map->Picture1, &leave);
+    EXPECT_FALSE(map->Label1->isVisible());
+    QTest::mouseRelease(map->Picture1, Qt::LeftButton, Qt::NoModifier, at);
+    // A Ctrl press opens the sky view over the map, which gets the release as
+    // the desktop gives it; closed, the view leaves no hint behind.
+    QTest::mouseMove(map->Picture1, at);
+    QTest::mousePress(map->Picture1, Qt::LeftButton, Qt::ControlModifier, at);
+    QApplication::processEvents();
+    Azimutale* view = skyView(f);
+    ASSERT_NE(view, nullptr);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::ControlModifier, QPoint(10, 10));
+    view->findChild<QAction*>(QStringLiteral("setfine_dati"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.state().SkyViewOpen);
+    EXPECT_FALSE(map->Label1->isVisible());
 }
 
 TEST(MapObserve, ClicksThatObserveNothing)

@@ -16,9 +16,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "eclipse/map/Globo.hpp"
@@ -52,15 +54,6 @@ void clickButton(QToolBar* bar, const char* key)
     QWidget* button = bar->widgetForAction(action);
     ASSERT_NE(button, nullptr) << key;
     QTest::mouseClick(button, Qt::LeftButton);
-    QApplication::processEvents();
-}
-
-// A key pressed where the focus is, as the user presses it.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, key, modifiers);
     QApplication::processEvents();
 }
 
@@ -213,7 +206,7 @@ TEST(EclipseFrame, ClosingTheLimitsWindowInAnyWayClosesItsMap)
         {"Ctrl+C, \"&Chiudi Limiti\"",
          [](EclipseFixture& f) {
              clickWindow(f.limits());
-             press(Qt::Key_C, Qt::ControlModifier);
+             test::pressOnFocus(Qt::Key_C, Qt::ControlModifier);
          }},
         {"its Esci button", [](EclipseFixture& f) { clickButton(f.limits()->toolbar(), "Esci"); }},
         {"its close box",
@@ -330,7 +323,7 @@ TEST(EclipseFrame, AWindowActivatedAgainShowsTheSiteChangedElsewhere)
     clickWindow(limits);
     limits->list()->setFocus();
     limits->list()->setCurrentRow(0);
-    press(Qt::Key_Return);
+    test::pressOnFocus(Qt::Key_Return);
     ASSERT_NE(f.frame().openWindow(QStringLiteral("Azimutale")), nullptr);
     const QString site = QString::fromStdString(f.state().SiteName).trimmed();
     ASSERT_NE(site, QStringLiteral("Roma"));
@@ -348,7 +341,7 @@ TEST(EclipseFrame, ASiteChangedInTheEventListRedrawsTheOpenSkyView)
     EclipseFixture f;
     Dati1* list = listOf1999(f);
     ASSERT_NE(list, nullptr);
-    press(Qt::Key_Return);  // observes the selection
+    test::pressOnFocus(Qt::Key_Return);  // observes the selection
     Azimutale* view = qobject_cast<Azimutale*>(f.frame().openWindow(QStringLiteral("Azimutale")));
     ASSERT_NE(view, nullptr);
     const QString before = view->statusBar2()->panel(QStringLiteral("lblLongit"))->text();
@@ -370,14 +363,14 @@ TEST(EclipseFrame, ASiteChangedInTheEventListRedrawsTheOpenSkyView)
     f.activate();
     EXPECT_EQ(f.state().SiteKind, SiteKind::Occasional);
     EXPECT_NE(view->statusBar2()->panel(QStringLiteral("lblLongit"))->text(), before);
-    // Back in the sky view, its site button shows the occasional site (sunken,
-    // not pressed) and "&Altra Postazione" is not checked.
+    // Back in the sky view, its site button shows the occasional site (greyed,
+    // neither pressed nor sunken) and "&Altra Postazione" is not checked.
     clickWindow(view);
     ASSERT_EQ(f.frame().area()->activeSubWindow(), frameOf(view));
     QAction* other = view->toolbar()->findChild<QAction*>(QStringLiteral("Toolbar1_SetAltre"));
     auto* button = qobject_cast<QToolButton*>(view->toolbar()->widgetForAction(other));
     ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->isDown());
+    EXPECT_FALSE(button->isDown());
     EXPECT_FALSE(other->isChecked());
     EXPECT_FALSE(view->findChild<QAction*>(QStringLiteral("Set_altrapos"))->isChecked());
 }
@@ -391,21 +384,21 @@ TEST(EclipseFrame, TheMapsShortcutsAndF1ReachIt)
     // Ctrl+S puts the names of oceans and nations on, and takes them off.
     QAction* names = map->entry(QStringLiteral("mnuOceNaz"));
     for (const bool on : {true, false}) {
-        press(Qt::Key_S, Qt::ControlModifier);
+        test::pressOnFocus(Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(names->isChecked(), on);
     }
     // Ctrl+Q stops a presentation of shadow outlines while one runs.
     map->ShowStopCommands(true);
     f.state().OutlineStop = false;
-    press(Qt::Key_Q, Qt::ControlModifier);
+    test::pressOnFocus(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(f.state().OutlineStop);
     map->ShowStopCommands(false);
     f.state().OutlineStop = false;
     const std::size_t topics = f.help.topics.size();
-    press(Qt::Key_F1);
+    test::pressOnFocus(Qt::Key_F1);
     ASSERT_EQ(f.help.topics.size(), topics + 1);
     EXPECT_EQ(f.help.topics.back(), Globo::kSolarHelpContext);
-    press(Qt::Key_C, Qt::ControlModifier);
+    test::pressOnFocus(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(f.frame().openWindow(QStringLiteral("Globo")), nullptr);
 }
 
@@ -415,7 +408,7 @@ TEST(EclipseFrame, AltLettersOpenTheActiveWindowsOwnMenus)
     f.frame().MostraMenu();
     Globo* map = openMap(f);
     ASSERT_NE(map, nullptr);
-    press(Qt::Key_F, Qt::AltModifier);
+    test::pressOnFocus(Qt::Key_F, Qt::AltModifier);
     QMenu* own = map->findChild<QMenu*>(QStringLiteral("menuzona"));
     ASSERT_NE(own, nullptr);
     EXPECT_TRUE(own->isVisible());
@@ -431,4 +424,165 @@ TEST(EclipseFrame, AltLettersOpenTheActiveWindowsOwnMenus)
     QApplication::processEvents();
     ASSERT_TRUE(f.frame().area()->subWindowList().isEmpty());
     EXPECT_EQ(f.frame().findChild<QMenu*>(QStringLiteral("file"))->title(), QStringLiteral("&File"));
+}
+
+namespace {
+
+// The year typed into the eclipse window's year box, which has the focus when
+// the window opens.
+Eclipse* typeYear(EclipseFixture& f, const char* year)
+{
+    Eclipse* main = f.open();
+    if (!main) return nullptr;
+    QWidget* box = main->findChild<QLineEdit*>(QStringLiteral("Anno401"));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    if (QApplication::focusWidget() != box) return nullptr;
+    QTest::keyClicks(box, QString::fromLatin1(year));
+    return main;
+}
+
+}  // namespace
+
+TEST(EclipseFrame, TheEventListTakesTheKeysAfterCalcola)
+{
+    for (const bool click : {false, true}) {
+        SCOPED_TRACE(click ? "a click on Calcola" : "Enter");
+        EclipseFixture f;
+        Eclipse* main = typeYear(f, "1999");
+        ASSERT_NE(main, nullptr);
+        if (click) {
+            QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("Calcolacmd")), Qt::LeftButton);
+            QApplication::processEvents();
+        } else {
+            test::pressOnFocus(Qt::Key_Return);
+        }
+        Dati1* list = f.eventList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->list()->count(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), list->list());
+        // Down chooses 11 August, Enter observes it.
+        test::pressOnFocus(Qt::Key_Down);
+        EXPECT_EQ(list->list()->currentRow(), 1);
+        EXPECT_EQ(f.state().SelectedIndex, 2);
+        test::pressOnFocus(Qt::Key_Return);
+        auto* view = f.frame().openWindow(QStringLiteral("Azimutale"));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(f.frame().area()->activeSubWindow(), frameOf(view));
+        EXPECT_EQ(f.state().EventJd, f.state().YearTable.Rows[2].Jd);
+    }
+}
+
+TEST(EclipseFrame, TheKeyboardPathToTheLimitsOpensThoseOfTheEclipseChosen)
+{
+    // 1999, Enter, Down, Alt+L: the limits of 11 August, its list taking the
+    // keys; F2 lists the local circumstances and gives the list the focus
+    // again.
+    EclipseFixture f;
+    ASSERT_NE(typeYear(f, "1999"), nullptr);
+    test::pressOnFocus(Qt::Key_Return);
+    test::pressOnFocus(Qt::Key_Down);
+    test::pressOnFocus(Qt::Key_L, Qt::AltModifier);
+    Limiti* limits = f.limits();
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(f.state().SelectedIndex, 2);
+    EXPECT_EQ(f.frame().area()->activeSubWindow(), frameOf(limits));
+    ASSERT_TRUE(limits->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == limits);
+    test::pressOnFocus(Qt::Key_F2);
+    ASSERT_TRUE(limits->list()->isVisible());
+    ASSERT_GT(limits->list()->count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), limits->list());
+    const int before = limits->list()->currentRow();
+    test::pressOnFocus(Qt::Key_Down);
+    EXPECT_EQ(limits->list()->currentRow(), before + 1);
+}
+
+TEST(EclipseFrame, OneAltPOpensTheSiteChoice)
+{
+    EclipseFixture f;
+    ASSERT_NE(f.open(), nullptr);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    const bool shown = test::withModal<QDialog>([] { test::pressOnFocus(Qt::Key_P, Qt::AltModifier); },
+                                                [](QDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(shown);
+}
+
+TEST(EclipseFrame, TabEntersAGroupOfOptionsAtItsCheckedButton)
+{
+    EclipseFixture f;
+    Eclipse* main = f.open();
+    ASSERT_NE(main, nullptr);
+    const auto named = [main](const char* name) { return main->findChild<QWidget*>(QString::fromLatin1(name)); };
+    ASSERT_EQ(QApplication::focusWidget(), named("Anno401"));
+    // "DC" and "&Sole" are checked: one stop each, then the commands.
+    test::pressOnFocus(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), named("Annooption_1"));
+    test::pressOnFocus(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), named("SoleLuna_0"));
+    test::pressOnFocus(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), named("Calcolacmd"));
+    // With "&Luna" chosen, Shift+Tab comes back to it.
+    static_cast<QRadioButton*>(named("SoleLuna_1"))->setChecked(true);
+    test::pressOnFocus(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), named("SoleLuna_1"));
+    test::pressOnFocus(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), named("Annooption_1"));
+}
+
+TEST(EclipseFrame, CtrlF4ClosesTheActiveWindowThroughItsOwnChecks)
+{
+    EclipseFixture f;
+    Dati1* list = listOf1999(f);
+    ASSERT_NE(list, nullptr);
+    test::pressOnFocus(Qt::Key_Return);  // the sky view of 11 August
+    ASSERT_NE(f.frame().openWindow(QStringLiteral("Azimutale")), nullptr);
+    clickWindow(list);
+    ASSERT_EQ(f.frame().area()->activeSubWindow(), frameOf(list));
+    test::useDesktopCloseKeys(f.frame().area());
+    // While the sky view moves the list refuses to close.
+    f.state().Busy = true;
+    test::pressOnFocus(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_NE(f.eventList(), nullptr);
+    f.state().Busy = false;
+    // Then it closes with the windows of its selection.
+    test::pressOnFocus(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(f.eventList(), nullptr);
+    EXPECT_EQ(f.frame().openWindow(QStringLiteral("Azimutale")), nullptr);
+    EXPECT_EQ(f.frame().area()->activeSubWindow(), frameOf(mainWindow(f)));
+}
+
+TEST(EclipseFrame, AMinimisedMapThatRefusesToCloseKeepsTheLimitsWindowOpen)
+{
+    // The time-curve dialog computing its series keeps the map open; the
+    // limits window closed meanwhile stays open above it, minimised or not.
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised map" : "map in view");
+        EclipseFixture f;
+        Globo* map = openMap(f);
+        ASSERT_NE(map, nullptr);
+        map->entry(QStringLiteral("mnuImpostaOut"))->trigger();
+        QPointer<Outline> dialog = map->outlineDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->optDiOmbra->isEnabled());
+        if (minimised) {
+            frameOf(map)->showMinimized();
+            QApplication::processEvents();
+            ASSERT_FALSE(map->isVisible());
+        }
+        bool pressed = false;
+        QTimer::singleShot(0, map, [&] {
+            pressed = true;
+            clickButton(f.limits()->toolbar(), "Esci");
+        });
+        dialog->optDiOmbra->click();
+        ASSERT_TRUE(pressed);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_NE(f.limits(), nullptr);
+        EXPECT_NE(f.frame().openWindow(QStringLiteral("Globo")), nullptr);
+        EXPECT_TRUE(f.state().MapOpen);
+        EXPECT_FALSE(dialog.isNull());
+        // Once the series is done both close.
+        clickButton(f.limits()->toolbar(), "Esci");
+        EXPECT_EQ(f.limits(), nullptr);
+        EXPECT_EQ(f.frame().openWindow(QStringLiteral("Globo")), nullptr);
+    }
 }

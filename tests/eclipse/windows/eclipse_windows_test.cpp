@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -34,6 +35,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QtTest/QTest>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_records.hpp"
@@ -459,6 +462,30 @@ TEST(EventList, AnOpenerThatFindsNoEditorIsReported)
     }
 }
 
+TEST(EventList, TheNotesOpenInTheUsersEditorWhenTheOpenerFails)
+{
+    EclipseFixture f;
+    test::TempDir bin;
+    const auto opener = bin.write("xdg-open", "#!/bin/sh\nexit 1\n");
+    const auto editor = bin.write("mousepad", "#!/bin/sh\n");
+    ::chmod(opener.c_str(), 0755);
+    ::chmod(editor.c_str(), 0755);
+    ScopedEnv path("PATH", bin.path().string());
+    ScopedEnv visual("VISUAL", "vim");  // not installed: skipped
+    ScopedEnv editorName("EDITOR", "mousepad");
+    f.launcher.openerExit = 1;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    toolbarButton(f.eventList(), "Note")->trigger();
+    const QString notes = QString::fromStdString((f.user.path() / "parametri" / "Notevent.txt").string());
+    ASSERT_EQ(f.launcher.starts.size(), 2u);
+    EXPECT_EQ(f.launcher.starts[0].program.toStdString(), opener.string());
+    EXPECT_EQ(f.launcher.starts[1].program.toStdString(), editor.string());
+    EXPECT_EQ(f.launcher.starts[1].arguments, QStringList{notes});
+    EXPECT_TRUE(f.messages.messages.empty());
+}
+
 TEST(EventList, WithoutAnEditorTheMessageNamesNoProgram)
 {
     EclipseFixture f;
@@ -499,6 +526,70 @@ TEST(EventList, BusyListIgnoresClicksButtonsAndClosing)
     toolbarButton(list, "Esci")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(f.eventList(), nullptr);
+}
+
+// Every click on the list closes the sky view and the limits window, also a
+// click on the row already selected; a double click then observes it.
+TEST(EventList, AClickOnTheSelectedRowClosesTheSkyViewAndTheLimitsWindow)
+{
+    EclipseFixture f;
+    ASSERT_NE(openLimits(f, "1999", false, 1), nullptr);
+    Dati1* list = f.eventList();
+    ASSERT_NE(list, nullptr);
+    QListWidget* rows = list->list();
+    toolbarButton(list, "Osserva")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.state().SkyViewOpen);
+    ASSERT_NE(f.limits(), nullptr);
+    const QPoint second = rows->visualItemRect(rows->item(1)).center();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, second);
+    QApplication::processEvents();
+    EXPECT_EQ(f.limits(), nullptr);
+    EXPECT_FALSE(f.state().SkyViewOpen);
+    EXPECT_EQ(f.state().SelectedIndex, 2);
+    // The double click opens the view, and its second press closes nothing.
+    QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, second);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.state().SkyViewOpen);
+    // The keyboard's change of row closes it too.
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(f.state().SelectedIndex, 1);
+    EXPECT_FALSE(f.state().SkyViewOpen);
+}
+
+// The "Postazione" button: released for the primary site, pressed for a place
+// from the list, and for the occasional site neither pressed nor sunken but
+// greyed, so that each kind looks like itself.
+TEST(EventList, EachSiteKindHasItsOwnLookOnThePostazioneButton)
+{
+    EclipseFixture f;
+    Eclipse* w = f.open();
+    ASSERT_NE(w, nullptr);
+    computeYear(w, "2027");
+    Dati1* list = f.eventList();
+    ASSERT_NE(list, nullptr);
+    QAction* button = toolbarButton(list, "Postazione");
+    auto* tool = qobject_cast<QToolButton*>(list->findChild<QToolBar*>()->widgetForAction(button));
+    ASSERT_NE(tool, nullptr);
+    const auto look = [&](SiteKind kind) {
+        f.state().SiteKind = kind;
+        list->RefreshSiteIndicators();
+        QApplication::processEvents();
+        return tool->grab().toImage();
+    };
+    const QImage primary = look(SiteKind::Primary);
+    EXPECT_FALSE(button->isChecked());
+    const QImage placeList = look(SiteKind::PlaceList);
+    EXPECT_TRUE(button->isChecked());
+    const QImage occasional = look(SiteKind::Occasional);
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_FALSE(tool->isDown());
+    EXPECT_NE(occasional, primary);
+    EXPECT_NE(occasional, placeList);
+    EXPECT_NE(primary, placeList);
+    EXPECT_EQ(look(SiteKind::Primary), primary);
 }
 
 TEST(EventList, ClosingTheMainWindowClosesTheList)
@@ -578,7 +669,9 @@ TEST(EclipseSitePanels, TheEventListAndTheLimitsWindowShowTheWholePlaceName)
         for (const char* key : {"Localit", "Longit", "Latit", "Altit", "DeltaT"}) {
             SCOPED_TRACE(key);
             QLabel* panel = child<QLabel>(c.window, (std::string("StatusBar1_") + key).c_str());
-            if (std::string(key) == "Localit") EXPECT_EQ(panel->text(), "NEW YORK CITY         NEW YORK");
+            if (std::string(key) == "Localit") {
+                EXPECT_EQ(panel->text(), "NEW YORK CITY         NEW YORK");
+            }
             const QMargins m = panel->contentsMargins();
             EXPECT_GE(panel->width() - m.left() - m.right(), QFontMetricsF(panel->font()).horizontalAdvance(panel->text()))
                 << panel->text().toStdString();
@@ -759,7 +852,9 @@ TEST(EclipseInputDialog, EscOnALetterListLeavesTheDialogAsFromAnyField)
         QTest::keyClick(list, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible());
         EXPECT_EQ(d->result(), QDialog::Rejected);
-        if (std::string(c.dialog) == "Ricerca") EXPECT_TRUE(f.state().DialogCancelled);
+        if (std::string(c.dialog) == "Ricerca") {
+            EXPECT_TRUE(f.state().DialogCancelled);
+        }
     }
 }
 
@@ -841,6 +936,48 @@ TEST(EclipseWindowList, RightButtonPopsUpTheOpenWindows)
     }
 }
 
+// The coordinates dialog, the search range dialog and the place editor, each
+// opened from the main window as the user opens it, are fixed dialogs with a
+// close box and no minimise or maximise button; the close box leaves them as
+// their own exit button does.
+TEST(EclipseDialogs, FixedDialogsWithACloseBoxOnly)
+{
+    struct Case {
+        const char* dialog;
+        std::function<void(Eclipse*)> open;
+    };
+    const Case cases[] = {
+        {"InputAnno", [](Eclipse* w) { QTest::mouseDClick(child<QLabel>(w, "StatusBar1_Longit"), Qt::LeftButton); }},
+        {"Ricerca", [](Eclipse* w) { QTest::mouseClick(child<QPushButton>(w, "Ricercacmd"), Qt::LeftButton); }},
+        {"ElencoPostazioni",
+         [](Eclipse* w) { QTest::mouseClick(child<QPushButton>(w, "Postazionecmd"), Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        EclipseFixture f;
+        Eclipse* w = f.open();
+        ASSERT_NE(w, nullptr);
+        const std::string settings = test::slurp(f.settingsFile());
+        QString seen;
+        const bool opened = test::withModal<QDialog>([&] { c.open(w); }, [&](QDialog& d) {
+            seen = QString::fromLatin1(d.metaObject()->className()).section(QStringLiteral("::"), -1);
+            const Qt::WindowFlags flags = d.windowFlags();
+            EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+            EXPECT_TRUE(flags & Qt::WindowTitleHint);
+            EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+            EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+            EXPECT_EQ(d.minimumSize(), d.maximumSize());
+            d.close();
+        });
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(seen, QString::fromLatin1(c.dialog));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(f.state().SiteKind, SiteKind::Primary);
+        EXPECT_EQ(test::slurp(f.settingsFile()), settings);
+    }
+}
+
 TEST(EclipsePlaceEditor, AnOkIsFollowedAndSavedOtherwiseTheSavedSiteReturns)
 {
     EclipseFixture f;
@@ -894,6 +1031,68 @@ TEST(LimitsWindow, ItsColoursCommandEditsTheMapStyleOfTheLevel)
     EXPECT_TRUE(seen);
     EXPECT_EQ(f.state().MapStyle.UmbraLimitColour[0], 13);
     EXPECT_TRUE(f.state().MapStyle.EditAccepted);
+}
+
+// "Limiti e Colori" shows its button pressed, lets pending events run and
+// only then opens the dialog; the button is released when the dialog closes.
+TEST(LimitsWindow, TheColoursButtonShowsPressedWhileItsDialogIsOpen)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    auto* tool = qobject_cast<QToolButton*>(w->toolbar()->widgetForAction(toolbarButton(w, "LimCol")));
+    ASSERT_NE(tool, nullptr);
+    bool pressedBeforeTheDialog = false;
+    bool dialogBeforeTheYield = true;
+    QTimer::singleShot(0, [&] {
+        pressedBeforeTheDialog = tool->isDown();
+        dialogBeforeTheYield = qobject_cast<ZoomOpz*>(QApplication::activeModalWidget()) != nullptr;
+    });
+    bool pressedWithTheDialog = false;
+    const bool seen = orvo::test::withModal<ZoomOpz>([&] { QTest::mouseClick(tool, Qt::LeftButton); },
+                                                     [&](ZoomOpz& d) {
+                                                         pressedWithTheDialog = tool->isDown();
+                                                         d.reject();
+                                                     });
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(pressedBeforeTheDialog);
+    EXPECT_FALSE(dialogBeforeTheYield);
+    EXPECT_TRUE(pressedWithTheDialog);
+    EXPECT_FALSE(tool->isDown());
+}
+
+// The map sequence hides the window's six menus and lets pending events
+// run before the map is drawn; the menus come back afterwards.
+TEST(LimitsWindow, TheMapSequenceHidesItsSixMenusAndYieldsBeforeTheMap)
+{
+    EclipseFixture f;
+    Limiti* w = openLimits(f, "1999", false, 1);
+    ASSERT_NE(w, nullptr);
+    const char* const menus[] = {"mnuosserva", "set_circostanze", "set_globo_opzioni", "disp_mappa", "eclitticale",
+                                 "mnunotelimiti"};
+    std::map<QString, bool> before;
+    for (const char* m : menus) before[QString::fromLatin1(m)] = w->entry(QString::fromLatin1(m))->isVisible();
+    auto* bar = w->findChild<QMenuBar*>(QStringLiteral("Limiti_menus"));
+    ASSERT_NE(bar, nullptr);
+    const QRect mappa = bar->actionGeometry(w->entry(QStringLiteral("disp_mappa")));
+    ASSERT_TRUE(mappa.isValid());
+    std::vector<QString> shown;
+    bool mapBeforeTheYield = true;
+    QTimer::singleShot(0, [&] {
+        mapBeforeTheYield = f.state().MapOpen;
+        for (const char* m : menus)
+            if (w->entry(QString::fromLatin1(m))->isVisible()) shown.push_back(QString::fromLatin1(m));
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, {}, mappa.center());
+    QApplication::processEvents();
+    EXPECT_FALSE(mapBeforeTheYield);
+    EXPECT_TRUE(shown.empty()) << shown.front().toStdString();
+    EXPECT_TRUE(f.state().MapOpen);
+    for (const char* m : menus)
+        EXPECT_EQ(w->entry(QString::fromLatin1(m))->isVisible(), before[QString::fromLatin1(m)]) << m;
+    // The map commands wait for the map to close.
+    EXPECT_FALSE(w->entry(QStringLiteral("disp_mappa"))->isEnabled());
+    EXPECT_FALSE(toolbarButton(w, "LimCol")->isEnabled());
 }
 
 TEST(LimitsWindow, TheSolarReportOf11August1999AgreesWithTheCatalogue)

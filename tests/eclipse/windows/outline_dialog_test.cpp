@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -201,6 +202,24 @@ TEST(OutlineDialog, TheListsTipIsSmallBoldCourier)
     EXPECT_EQ(tip->font().family(), QStringLiteral("Courier New"));
     EXPECT_DOUBLE_EQ(tip->font().pointSizeF(), 7.5);
     EXPECT_TRUE(tip->font().bold());
+}
+
+TEST(OutlineDialog, TheListsTipShowsItsWholeText)
+{
+    OutlineFixture f;
+    Outline& d = f.open();
+    auto* tip = d.findChild<QLabel*>(QStringLiteral("HelpPicture"));
+    ASSERT_NE(tip, nullptr);
+    // The pointer resting over the list brings the tip up after its interval.
+    QWidget* over = d.lstConfini->viewport();
+    const QPointF at(20, 10);
+    QMouseEvent move(QEvent::MouseMove, at, over->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(over, &move);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 3000));
+    EXPECT_EQ(tip->text(), " Doppio clic o Enter ");
+    const QFontMetrics metrics(tip->font());
+    EXPECT_GE(tip->width(), metrics.horizontalAdvance(tip->text()));
+    EXPECT_GE(tip->height(), metrics.height());
 }
 
 TEST(OutlineDialog, TypedSeriesAndStop)

@@ -104,6 +104,18 @@ TEST(PlaceArchive, CodePageLettersTakeOneByte)
     EXPECT_EQ(DecodePlaceRecord(bytes, "x").value().Locality, FixedText("MARTÌ", 22));
 }
 
+TEST(PlaceArchive, SortKeysPutAccentedNamesBesideTheirBaseLetters)
+{
+    // Each name comes before the next one.
+    const char* const names[] = {"LARINO", "LARISA", "Larisa", "LÀRISA", "LÀRISAS", "LAZISE", "LÖHNE", "LUCCA",
+                                 "LYUDINOVO", "ROMA                  LAZIO", "ROMANO"};
+    for (std::size_t i = 0; i + 1 < std::size(names); ++i) {
+        SCOPED_TRACE(std::string(names[i]) + " before " + names[i + 1]);
+        EXPECT_LT(PlaceSortKey(names[i]), PlaceSortKey(names[i + 1]));
+    }
+    EXPECT_EQ(PlaceSortKey("LÀRISA"), PlaceSortKey("LÀRISA"));
+}
+
 TEST(PlaceArchive, RecordCountIsTheLengthOver64Rounded)
 {
     EXPECT_EQ(PlaceRecordCount(0), 0u);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTest>
 
 #include "eclipse/engine/EclipseState.hpp"
 #include "eclipse/engine/eclipse_records.hpp"
@@ -153,6 +155,84 @@ TEST(PlaceEditor, FindFoldsTheCaseOfAccentedLetters)
         SCOPED_TRACE(c.find);
         d->txtFind->setText(QString::fromUtf8(c.find));
         EXPECT_TRUE(selected(*d).startsWith(QString::fromUtf8(c.selected))) << selected(*d).toStdString();
+    }
+}
+
+TEST(PlaceEditor, AccentedNamesSortWithTheirBaseLetter)
+{
+    EditorFixture f;
+    f.program.write("parametri/Italia.dat",
+                    archiveOf({place("LYUDINOVO", "RUSSIA", "34.4333E", "53.8667N", "200"),
+                               place("LÀRISA", "GRECIA", "22.4167E", "39.6333N", "73"),
+                               place("LUCCA", "TOSCANA", "10.5036E", "43.8428N", "19"),
+                               place("LÖHNE", "GERMANIA", "8.7E", "52.2N", "60"),
+                               place("LARINO", "MOLISE", "14.9167E", "41.8N", "400"),
+                               place("LARISA", "GRECIA", "22.42E", "39.64N", "73"),
+                               place("LAZISE", "VENETO", "10.7333E", "45.5N", "76")}));
+    auto d = f.openShown();
+    QStringList order;
+    for (int i = 0; i < d->List_ct->count(); ++i) order << d->List_ct->item(i)->text().left(9).trimmed();
+    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(), "LARINO LARISA LÀRISA LAZISE LÖHNE LUCCA LYUDINOVO");
+
+    // Walking the list with the keyboard meets the accented place beside its neighbours.
+    d->List_ct->setFocus();
+    d->List_ct->setCurrentRow(1);
+    QTest::keyClick(d->List_ct, Qt::Key_Down);
+    EXPECT_TRUE(selected(*d).startsWith(QStringLiteral("LÀRISA"))) << selected(*d).toStdString();
+    EXPECT_EQ(d->Longi_espo->text().trimmed(), QStringLiteral("22.4167E"));
+    QTest::keyClick(d->List_ct, Qt::Key_Down);
+    QTest::keyClick(d->List_ct, Qt::Key_Down);
+    EXPECT_TRUE(selected(*d).startsWith(QStringLiteral("LÖHNE"))) << selected(*d).toStdString();
+}
+
+TEST(PlaceEditor, ALongLocalityEndsBeforeTheRegionColumn)
+{
+    // A locality of the full 22 characters and one of 21 beside a short one:
+    // every region starts in one column, and a blank's width before it holds
+    // no ink of the locality.
+    EditorFixture f;
+    f.program.write("parametri/Italia.dat",
+                    archiveOf({place("ROGOREDO-VALAPERTA-RIM", "LOMBARDIA", "9.1E", "45.4N", "120"),
+                               place("SAN GIOVANNI IN CROCE", "LOMBARDIA", "10.37E", "45.07N", "27"),
+                               place("ROMA", "LAZIO", "12.4839E", "41.8947N", "20")}));
+    auto d = f.openShown();
+    ASSERT_EQ(d->List_ct->count(), 3);
+    d->List_ct->setCurrentRow(1);  // ROMA: the two long rows are drawn unselected
+    QApplication::processEvents();
+    const QImage picture = d->List_ct->viewport()->grab().toImage();
+    const double ratio = picture.devicePixelRatio();
+    // The pixel columns of a row that hold ink, in device pixels.
+    const QFontMetrics metrics(d->List_ct->font());
+    const int blank = static_cast<int>(metrics.horizontalAdvance(QLatin1Char(' ')) * ratio);
+    ASSERT_GT(blank, 2);
+    const auto inkOf = [&](int row) {
+        const QRect r = d->List_ct->visualItemRect(d->List_ct->item(row));
+        const int top = static_cast<int>(std::ceil(r.top() * ratio));
+        const int bottom = static_cast<int>((r.bottom() + 1) * ratio);
+        const int right = static_cast<int>((r.right() + 1) * ratio) - 1;
+        // The paper: beyond every region, short of the row's edge.
+        const QRgb paper = picture.pixel(right - blank, (top + bottom) / 2);
+        std::vector<bool> ink(static_cast<std::size_t>(right + 1), false);
+        for (int x = static_cast<int>(r.left() * ratio); x < right; ++x)
+            for (int y = top; y < bottom && !ink[x]; ++y) ink[x] = picture.pixel(x, y) != paper;
+        return ink;
+    };
+    // The region column: where ink starts again after ROMA's wide gap.
+    const std::vector<bool> roma = inkOf(1);
+    int column = -1;
+    for (int x = 0, gap = 0, seen = 0; x < static_cast<int>(roma.size()) && column < 0; ++x) {
+        if (roma[x] && seen && gap > 4 * blank) column = x;
+        gap = roma[x] ? 0 : gap + 1;
+        seen = seen || roma[x];
+    }
+    ASSERT_GT(column, 0);
+    for (int row : {0, 2}) {
+        SCOPED_TRACE(d->List_ct->item(row)->text().toStdString());
+        const std::vector<bool> ink = inkOf(row);
+        int firstOfRegion = column - blank;
+        while (firstOfRegion < static_cast<int>(ink.size()) && !ink[firstOfRegion]) ++firstOfRegion;
+        EXPECT_GE(firstOfRegion, column - 1) << "the locality runs into the region column";
+        EXPECT_LE(firstOfRegion, column + 1) << "the region starts in its column";
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPageSize>
+#include <QPainter>
 #include <QPicture>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QDialog>
 #include <cmath>
@@ -278,6 +280,44 @@ TEST(SkyViewWindow, ThePrintedPageHoldsTheWholeLayout)
     EXPECT_GT(drawn.width(), page.width() * 0.8);
 }
 
+// The printed page keeps the window's arrangement: the picture, centred
+// across the window, is centred across the page too.
+TEST(SkyViewWindow, ThePrintedPictureIsCentredAsInTheWindow)
+{
+    SkyFixture f;
+    Azimutale* w = f.observe();
+    ASSERT_NE(w, nullptr);
+    // A window far wider than its picture.
+    f.frame().frameWidget()->resize(1500, 600);
+    QApplication::processEvents();
+    auto* box = w->findChild<QWidget*>(QStringLiteral("PictCont"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_GT(w->width() - box->width(), 40) << "the window is as wide as its picture";
+    EXPECT_NEAR(box->x() + box->width() / 2.0, w->width() / 2.0, 1.0);
+    f.pdf.pdf.setResolution(96);
+    w->Toolbar1_ButtonClick(QStringLiteral("Printa"));
+    ASSERT_EQ(f.pdf.pages.size(), 1u);
+    QImage page(f.pdf.page.size().toSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        f.pdf.pages[0].play(&p);
+    }
+    // The Sun and the Moon stand at the middle of the picture in its print
+    // form (dark discs on white), the only dark pixels below the labels.
+    const int below = static_cast<int>(std::ceil(page.height() * 0.1));
+    int left = page.width();
+    int right = -1;
+    for (int y = below; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 64) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, left);
+    EXPECT_NEAR((left + right) / 2.0, page.width() / 2.0, page.width() * 0.02);
+}
+
 TEST(SkyViewWindow, EventListObserveIsEnabledAndEnterObserves)
 {
     SkyFixture f;
@@ -452,6 +492,13 @@ TEST(SkyViewWindow, StepDialogLabels)
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Imposta Intervalli");
     EXPECT_FALSE(d->isModal());
+    // At 2565, 1635 twips on the screen, its bars' labels as high as designed.
+    const double tpp = f.frame().screenTwipsPerPixel();
+    EXPECT_EQ(d->pos() - d->screen()->geometry().topLeft(),
+              QPoint(static_cast<int>(2565 / tpp), static_cast<int>(1635 / tpp)));
+    const std::pair<const char*, int> heights[] = {{"LabelUtime", 255}, {"LabelLongi", 255}, {"LabelLati", 225}};
+    for (const auto& [name, twips] : heights)
+        EXPECT_EQ(d->findChild<QLabel*>(QString::fromLatin1(name))->height(), static_cast<int>(twips / tpp)) << name;
     auto* time = d->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
     EXPECT_EQ(time->value(), 60);
     EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("LabelUtime"))->text(), "T.U.  -   00h01m00s");
