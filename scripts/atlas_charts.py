@@ -33,6 +33,7 @@ RIM_MIN_PX = 5          # smaller rims are not drawn
 LABEL_MIN_PX = 16       # smaller craters are not named
 GREY_LEVELS = 236
 GROUND = 0.8            # the mosaic is darkened so that the lines stand out
+NAME_EDGE_PX = 2        # a name kept inside the shown part stays this far from its edges
 
 
 def load_gazetteer(path):
@@ -143,25 +144,43 @@ def inside(box, field):
 
 
 class Labels:
-    """Names placed without covering each other, inside the picture."""
+    """Names placed without covering each other, inside the picture.
 
-    def __init__(self, draw, field):
+    With shown, the part of the picture the window shows (width, height from
+    its top-left corner), each name is measured by its own ink, halo
+    included, kept whole inside that part and recorded in placed as
+    (text, (x1, y1, x2, y2)), the ink's half-open pixel box."""
+
+    def __init__(self, draw, field, shown=None):
         self.draw, self.field, self.taken = draw, field, []
+        self.shown, self.placed = shown, []
 
     def place(self, text, anchor_box, font, colour, force=False):
         x1, y1, x2, y2 = anchor_box
         cx = (x1 + x2) / 2
-        w = self.draw.textlength(text, font=font)
-        h = font.size + 2
+        if self.shown:
+            left, top, right, bottom = self.draw.textbbox((0, 0), text, font=font, stroke_width=1)
+            w, h = right - left, bottom - top
+        else:
+            left = top = 0
+            w = self.draw.textlength(text, font=font)
+            h = font.size + 2
         tries = [(cx - w / 2, y2 + 1), (cx - w / 2, y1 - h - 1), (x2 + 2, (y1 + y2) / 2 - h / 2),
                  (x1 - w - 2, (y1 + y2) / 2 - h / 2), (cx - w / 2, (y1 + y2) / 2 - h / 2)]
         for tx, ty in tries:
-            tx = min(max(tx, 1), self.field.width - w - 1)
-            ty = min(max(ty, 1), self.field.height - h - 1)
+            if self.shown:
+                tx = round(min(max(tx, NAME_EDGE_PX), self.shown[0] - w - NAME_EDGE_PX))
+                ty = round(min(max(ty, NAME_EDGE_PX), self.shown[1] - h - NAME_EDGE_PX))
+            else:
+                tx = min(max(tx, 1), self.field.width - w - 1)
+                ty = min(max(ty, 1), self.field.height - h - 1)
             box = (tx - 1, ty - 1, tx + w + 1, ty + h + 1)
             if force or not any(self._overlap(box, b) for b in self.taken):
                 self.taken.append(box)
-                self.draw.text((tx, ty), text, font=font, fill=colour, stroke_width=1, stroke_fill=HALO)
+                self.draw.text((tx - left, ty - top), text, font=font, fill=colour, stroke_width=1,
+                               stroke_fill=HALO)
+                if self.shown:
+                    self.placed.append((text, (tx, ty, tx + w, ty + h)))
                 return True
         return False
 
@@ -170,30 +189,34 @@ class Labels:
         return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
-def palette_image():
+def palette_image(extra=()):
     greys = [round(255 * i / (GREY_LEVELS - 1)) for i in range(GREY_LEVELS)]
-    colours = [(g, g, g) for g in greys] + list(OVERLAY_COLOURS)
+    colours = [(g, g, g) for g in greys] + list(OVERLAY_COLOURS) + list(extra)
     flat = [c for rgb in colours for c in rgb]
     pal = Image.new("P", (1, 1))
     pal.putpalette(flat + [0] * (768 - len(flat)))
     return pal
 
 
-PALETTE = None
+PALETTES = {}
 
 
-def chart(albedo, stretch, field, gazetteer, features=(), font_px=11):
+def chart(albedo, stretch, field, gazetteer, features=(), font_px=11, shown=None, names=None,
+          mare_label=MARE_OUTLINE):
     """The field's chart: the mosaic, the rims and outlines of the
     Gazetteer's features in it, their names where there is room, and the
     features the picture is about drawn and named in yellow. An 8-bit
-    picture on a fixed palette of greys and the chart's colours."""
-    global PALETTE
+    picture on a fixed palette of greys and the chart's colours.
+
+    shown: the part of the picture the window shows, which the names keep
+    inside (see Labels); names, when given, receives where each name went.
+    mare_label: the colour of the maria's names, their outlines' by default."""
     img = ground(albedo, stretch, field).convert("RGB")
     draw = ImageDraw.Draw(img)
     draw.fontmode = "1"
     font = ImageFont.truetype(SANS, font_px)
     bold = ImageFont.truetype(SANS_BOLD, font_px + 2)
-    labels = Labels(draw, field)
+    labels = Labels(draw, field, shown)
     own = {f["name"] for f in features}
 
     seen = []
@@ -228,13 +251,16 @@ def chart(albedo, stretch, field, gazetteer, features=(), font_px=11):
         if f["kind"] in MARE_KINDS:
             anchor = label_anchor(f, field)
             if anchor:
-                labels.place(f["name"], anchor, font, MARE_OUTLINE)
+                labels.place(f["name"], anchor, font, mare_label)
         elif size >= LABEL_MIN_PX:
             labels.place(f["name"], box, font, LABEL)
+    if names is not None:
+        names.extend(labels.placed)
 
-    if PALETTE is None:
-        PALETTE = palette_image()
-    return img.quantize(palette=PALETTE, dither=Image.Dither.NONE)
+    extra = () if mare_label in OVERLAY_COLOURS else (mare_label,)
+    if extra not in PALETTES:
+        PALETTES[extra] = palette_image(extra)
+    return img.quantize(palette=PALETTES[extra], dither=Image.Dither.NONE)
 
 
 def label_anchor(f, field):

@@ -44,9 +44,24 @@ CRATER_COUNT = 303
 MARE_COUNT = 50
 CLOSE_UP_COUNT = 269
 CLOSE_UP_PX = 248
+# The window's close-up box shows its picture inside a 2-pixel border: the
+# top-left 244 x 244 pixels are what the user sees.
+CLOSE_UP_SHOWN_PX = 244
+# A close-up shows its feature across about half of what it shows, and
+# always larger than the feature's square does: 1.5 to 3 times the square's
+# scale (the mosaic's pixels are scaled smoothly beyond its resolution).
+CLOSE_UP_FEATURE_SHARE = 0.5
+CLOSE_UP_MIN_ZOOM = 1.5
+CLOSE_UP_MAX_ZOOM = 3.0
+# The close-ups name their maria in a blue of their own, apart from the
+# outlines' blue, so that every name's ink can be told from the lines.
+CLOSE_UP_MARE_NAME = (170, 225, 255)
+CLOSE_UP_NAMES = ROOT / "tests" / "data" / "atlas" / "close_up_names.csv"
 MAX_SQUARES = 4
 SQUARE_UNITS_W = G.SQUARE_WIDTH_PX * 12
 SQUARE_UNITS_H = G.SQUARE_HEIGHT_PX * 12
+# Disc units (the disc's radius is 1) that one pixel of a square's picture spans.
+SQUARE_STEP = 12 / (G.SQUARE_SCALE * G.DISC_RADIUS)
 ENCODING = "cp1252"
 EOL = "\r\n"
 
@@ -246,10 +261,9 @@ def square_field(s):
     """The disc window of a square's picture: its 1100-unit cell across the
     width, the margin above and below."""
     ox, oy = G.square_origin(s)
-    step = 12 / (G.SQUARE_SCALE * G.DISC_RADIUS)
     return atlas_charts.Field((ox - G.DISC_CENTRE_X) / G.DISC_RADIUS,
                               (G.DISC_CENTRE_Y - oy + G.SQUARE_TOP_MARGIN / G.SQUARE_SCALE) / G.DISC_RADIUS,
-                              step, G.SQUARE_WIDTH_PX, G.SQUARE_HEIGHT_PX)
+                              SQUARE_STEP, G.SQUARE_WIDTH_PX, G.SQUARE_HEIGHT_PX)
 
 
 def square_picture(albedo, stretch, gazetteer, s):
@@ -287,13 +301,34 @@ def picker_picture(albedo, stretch, size=147):
     return img
 
 
-def close_up_field(f):
-    """Centre (disc units) and half side of a close-up that frames the
-    feature as seen from the Earth."""
+def feature_extent(f):
+    """The feature's larger extent on the disc, across or up, in disc units."""
     xs = [p[0] for p in f["points"]]
     ys = [p[1] for p in f["points"]]
-    half = max(max(xs) - min(xs), max(ys) - min(ys)) / 2 * 2.0
-    return f["disc"], max(half, 0.045)
+    return max(max(xs) - min(xs), max(ys) - min(ys))
+
+
+def close_up_rank(f):
+    """The features that look largest on the disc have a close-up; those
+    smaller than 0.045 of the disc's radius count as equal, in list order."""
+    return max(feature_extent(f), 0.045)
+
+
+def close_up_zoom(f):
+    """How many times larger than on its square the close-up shows f."""
+    on_square = feature_extent(f) / SQUARE_STEP
+    wanted = CLOSE_UP_FEATURE_SHARE * CLOSE_UP_SHOWN_PX / max(on_square, 1.0)
+    return min(CLOSE_UP_MAX_ZOOM, max(CLOSE_UP_MIN_ZOOM, wanted))
+
+
+def close_up_field(f):
+    """The close-up's field: the feature's centre at the middle of the shown
+    part, at its zoom over the square. A feature too large for the picture
+    at the least zoom shows its middle part, its outline beyond the edges."""
+    step = SQUARE_STEP / close_up_zoom(f)
+    cx, cy = f["disc"]
+    half = CLOSE_UP_SHOWN_PX / 2 * step
+    return atlas_charts.Field(cx - half, cy + half, step, CLOSE_UP_PX, CLOSE_UP_PX)
 
 
 def render_field(albedo, stretch, centre, half, size):
@@ -307,14 +342,25 @@ def render_field(albedo, stretch, centre, half, size):
 def write_close_ups(craters, maria, albedo, stretch, gazetteer, folder):
     """Close-ups of the features that look largest on the disc; the rest,
     the smallest and the most foreshortened, have none. Each is a chart of
-    the field round its feature, wide enough for the mosaic's resolution."""
+    the field round its feature, larger than its square shows it. Where
+    every name went is written to CLOSE_UP_NAMES, for the tests."""
     feats = craters + maria
-    ranked = sorted(feats, key=lambda f: -close_up_field(f)[1])
+    ranked = sorted(feats, key=lambda f: -close_up_rank(f))
     chosen = ranked[:CLOSE_UP_COUNT]
+    rows = []
     for f in chosen:
-        field = atlas_charts.Field.at_mosaic_resolution(*close_up_field(f), CLOSE_UP_PX)
-        img = atlas_charts.chart(albedo, stretch, field, gazetteer, [f])
-        img.save(folder / (feature_file_name(f["name"]) + ".bmp"))
+        names = []
+        img = atlas_charts.chart(albedo, stretch, close_up_field(f), gazetteer, [f],
+                                 shown=(CLOSE_UP_SHOWN_PX, CLOSE_UP_SHOWN_PX), names=names,
+                                 mare_label=CLOSE_UP_MARE_NAME)
+        file = feature_file_name(f["name"]) + ".bmp"
+        img.save(folder / file)
+        rows += [[file, *box, text] for text, box in names]
+    CLOSE_UP_NAMES.parent.mkdir(parents=True, exist_ok=True)
+    with open(CLOSE_UP_NAMES, "w", encoding="utf-8", newline="") as out:
+        w = csv.writer(out, lineterminator="\n")
+        w.writerow(["file", "x1", "y1", "x2", "y2", "name"])
+        w.writerows(sorted(rows))
     return {f["name"] for f in chosen}
 
 

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,10 +48,42 @@ constexpr double kPickerTopTwips = 200;
 const QColor kCraterColour(255, 0, 0);
 const QColor kMareColour(255, 255, 0);
 const QColor kPickerColour(255, 0, 0);
+// Opacity of the hatching over a described feature, 0..255.
+constexpr int kHatchAlpha = 128;
 
 // Side of the custom pointer, pixels.
 constexpr int kPointerSide = 32;
 constexpr double kDrawingDotsPerInch = 96.0;
+
+// A list of the atlas: keys typed on it (letters, arrows) choose a name
+// without opening its square; Enter opens the square of the name chosen, as
+// a choice in the open list does.
+class AtlasList final : public QComboBox {
+public:
+    AtlasList(QWidget* parent, std::function<void(int)> open) : QComboBox(parent), m_open(std::move(open))
+    {
+        connect(this, &QComboBox::activated, this, [this](int k) {
+            if (!m_typing) m_open(k);
+        });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            m_open(currentIndex());
+            return;
+        }
+        m_typing = true;
+        QComboBox::keyPressEvent(event);
+        m_typing = false;
+    }
+
+private:
+    std::function<void(int)> m_open;
+    bool m_typing = false;
+};
 
 QString atlasText(const std::string& bytes)
 {
@@ -87,10 +120,17 @@ W* opaque(W* w)
     return w;
 }
 
-// The square picture as the hatching's canvas.
+// The square picture as the hatching's canvas. The hatch lines are half
+// transparent, so that the described feature shows through them; where
+// rectangles overlap a line is drawn once, not darker.
 class OverlayPainter final : public HatchPainter {
 public:
-    OverlayPainter(QImage& overlay, const QColor& colour) : m_painter(&overlay) { m_painter.setPen(QPen(colour, 1)); }
+    OverlayPainter(QImage& overlay, QColor colour) : m_painter(&overlay)
+    {
+        colour.setAlpha(kHatchAlpha);
+        m_painter.setCompositionMode(QPainter::CompositionMode_Source);
+        m_painter.setPen(QPen(colour, 1));
+    }
     void line(float x1, float y1, float x2, float y2) override
     {
         m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
@@ -221,16 +261,17 @@ F_Zoom::F_Zoom(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Zoom"), k
         b->setAutoDefault(false);
         return b;
     };
-    auto combo = [&](const char* name, double top) {
-        auto* c = place(new QComboBox(this), 6120, top, 2412, kComboHeightTwips);
+    auto combo = [&](const char* name, double top, int index) {
+        auto* c = place(new AtlasList(this, [this, index](int k) { Crateri_Click(index, k); }), 6120, top, 2412,
+                        kComboHeightTwips);
         c->setObjectName(QString::fromLatin1(name));
         return c;
     };
 
     Crater = label(this, "Crater", QStringLiteral("Crateri lunari"), 6120, 720, 2412, 252);
-    Crateri0 = combo("Crateri(0)", 1080);
+    Crateri0 = combo("Crateri(0)", 1080, 0);
     Sea = label(this, "Sea", QStringLiteral("Mari e monti lunari"), 6120, 1560, 2412, 252);
-    Crateri1 = combo("Crateri(1)", 1920);
+    Crateri1 = combo("Crateri(1)", 1920, 1);
     Esci = button(this, "Esci", QStringLiteral("&Esci"), 6720, 4320, 972, 492);
 
     Framecerchio = opaque(place(new QGroupBox(QStringLiteral("Scegli il quadro"), this), 6000, kPickerFrameTopTwips,
@@ -301,8 +342,6 @@ F_Zoom::F_Zoom(WindowHost& host) : ChildWindow(host, QStringLiteral("F_Zoom"), k
     Cerchio->onClick = [this] { Cerchio_Click(); };
     Picture1->onMove = [this](QPointF p) { Picture1_MouseMove(p); };
     Picture1->onClick = [this] { picture1_Click(); };
-    connect(Crateri0, &QComboBox::activated, this, [this](int k) { Crateri_Click(0, k); });
-    connect(Crateri1, &QComboBox::activated, this, [this](int k) { Crateri_Click(1, k); });
     connect(Subtesto, &QListWidget::itemSelectionChanged, this, [this] { Subtesto_Click(); });
     connect(Subtesto, &QListWidget::itemClicked, this, [this] { Subtesto_Click(); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
@@ -404,6 +443,7 @@ void F_Zoom::Form_Click()
 void F_Zoom::Crateri_Click(int index, int position)
 {
     if (m_atlasLoading || position < 0) return;
+    m_chosenList = index;
     if (index == 0) {
         if (position >= static_cast<int>(m_indexes.CraterIndex.size())) return;
         m_currentSquare = FirstSquare(m_indexes.CraterIndex[static_cast<std::size_t>(position)]);
@@ -656,6 +696,8 @@ void F_Zoom::Escizoom_Click()
     Craterezoom->hide();
     Picturecratere->hide();
     m_square.reset();
+    // Back on the whole Moon, the keys go to the list chosen from last.
+    (m_chosenList == 0 ? Crateri0 : Crateri1)->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace orvo

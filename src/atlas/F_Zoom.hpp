@@ -113,6 +113,7 @@ private:
     std::optional<ZoomSquare> m_square;
     int m_currentSquare = 0;
     int m_chosenEntry = 0;
+    int m_chosenList = 0;  // the list of the last choice, 0 or 1
     int m_currentFeature = 0;
     bool m_atlasLoading = true;
     bool m_selectingFromPointer = false;

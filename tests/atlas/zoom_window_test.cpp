@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 
@@ -169,16 +171,43 @@ orvo::ZoomSquare square(const fs::path& data, int z)
     return std::move(s).value();
 }
 
-int countColour(const QImage& image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
-    return n;
-}
-
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kYellow = qRgb(255, 255, 0);
+
+// The delivered picture of square z as the square shows it, before anything
+// is drawn over it.
+QImage barePicture(int z, QSize shown)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "luna%02d.gif", z);
+    return QImage((kDeliveredAtlas / "zoom" / name).string().c_str())
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(QRect(QPoint(0, 0), shown));
+}
+
+// What the hatching did to the shown square: the pixels it moved towards
+// colour (changed from the bare picture, no channel farther from colour),
+// and how many of them it covered wholly in that colour.
+struct Tint {
+    int tinted = 0;
+    int covered = 0;
+};
+Tint tintOf(const QImage& shown, const QImage& bare, QRgb colour)
+{
+    Tint t;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb s = shown.pixel(x, y), b = bare.pixel(x, y);
+            if (s == b) continue;
+            auto closer = [&](int sv, int bv, int cv) { return std::abs(sv - cv) <= std::abs(bv - cv); };
+            if (!closer(qRed(s), qRed(b), qRed(colour)) || !closer(qGreen(s), qGreen(b), qGreen(colour)) ||
+                !closer(qBlue(s), qBlue(b), qBlue(colour)))
+                continue;
+            ++t.tinted;
+            t.covered += (s & RGB_MASK) == (colour & RGB_MASK);
+        }
+    return t;
+}
 
 }  // namespace
 
@@ -466,7 +495,8 @@ TEST(ZoomWindow, PointingSelectsTheLineAndClickingDescribesWithHatching)
     f.pointPicture("Quadro", *spot);
     EXPECT_EQ(list->currentRow(), 0);
 
-    EXPECT_EQ(countColour(w->squareDrawing(), kRed), 0);
+    const QImage bare = barePicture(13, w->squareDrawing().size());
+    EXPECT_EQ(w->squareDrawing(), bare);
     f.clickPicture("Quadro", *spot);
     EXPECT_TRUE(f.shown("FrameTesto"));
     EXPECT_FALSE(f.shown("Subtesto"));
@@ -475,14 +505,17 @@ TEST(ZoomWindow, PointingSelectsTheLineAndClickingDescribesWithHatching)
     ASSERT_TRUE(description.ok());
     EXPECT_EQ(f.find<QPlainTextEdit>("Testo")->toPlainText().toStdString(),
               *orvo::Windows1252ToUtf8(*description));
-    EXPECT_GT(countColour(w->squareDrawing(), kRed), 20);
+    // A red hatch that lets the crater show through: no pixel wholly red.
+    const Tint hatch = tintOf(w->squareDrawing(), bare, kRed);
+    EXPECT_GT(hatch.tinted, 20);
+    EXPECT_EQ(hatch.covered, 0);
     ASSERT_TRUE(w->featureWaveFile());
     EXPECT_EQ(w->featureWaveFile()->filename().string(), orvo::FeatureFileName(z.SquareCraters[0].Name) + ".wav");
 
     f.find<QPushButton>("Ok")->click();
     EXPECT_FALSE(f.shown("FrameTesto"));
     EXPECT_TRUE(f.shown("Subtesto"));
-    EXPECT_EQ(countColour(w->squareDrawing(), kRed), 0);   // the hatching is erased
+    EXPECT_EQ(w->squareDrawing(), bare);   // the hatching is erased
 }
 
 TEST(ZoomWindow, AMareIsHatchedInYellowFromItsListLine)
@@ -500,10 +533,13 @@ TEST(ZoomWindow, AMareIsHatchedInYellowFromItsListLine)
     EXPECT_EQ(w->currentFeature(), orvo::kFirstMareId);
     EXPECT_EQ(f.text("Labeltesto").toStdString(), orvo::TrimBlanks(z.SquareMaria[0].Name));
     const auto [firstRect, endRect] = orvo::HighlightRun(z.HitIndex, orvo::kFirstMareId);
+    const QImage bare = barePicture(13, w->squareDrawing().size());
     if (firstRect != endRect) {
-        EXPECT_GT(countColour(w->squareDrawing(), kYellow), 20);
+        const Tint hatch = tintOf(w->squareDrawing(), bare, kYellow);
+        EXPECT_GT(hatch.tinted, 20);
+        EXPECT_EQ(hatch.covered, 0);
     }
-    EXPECT_EQ(countColour(w->squareDrawing(), kRed), 0);
+    EXPECT_EQ(tintOf(w->squareDrawing(), bare, kRed).tinted, 0);
 }
 
 TEST(ZoomWindow, CratereIsOfferedOnlyWhenTheCloseUpLoads)
@@ -557,13 +593,13 @@ TEST(ZoomWindow, ClicksAreIgnoredWhileADescriptionIsOpen)
     ASSERT_TRUE(first && second);
     f.clickPicture("Quadro", *first);
     const QString title = f.text("Labeltesto");
-    const int hatched = countColour(w->squareDrawing(), kRed);
+    const QImage hatched = w->squareDrawing();
 
     // Another feature: the pointer still selects it, the click does nothing.
     f.clickPicture("Quadro", *second);
     EXPECT_EQ(w->currentFeature(), 2);
     EXPECT_EQ(f.text("Labeltesto"), title);
-    EXPECT_EQ(countColour(w->squareDrawing(), kRed), hatched);
+    EXPECT_EQ(w->squareDrawing(), hatched);
     // The arrow box too.
     f.clickPicture("Picture1", QPointF(40, 22));
     EXPECT_EQ(w->currentSquare(), 13);
@@ -708,4 +744,43 @@ TEST(ZoomWindow, AnEmptyCraterFileIsReportedByItsName)
     ASSERT_EQ(f.messages.messages.size(), 1u);
     EXPECT_EQ(f.messages.last(), "Dati dell'atlante non leggibili (crateri.lun: file vuoto).");
     EXPECT_FALSE(f.shown("Quadro"));
+}
+
+TEST(ZoomWindow, TypingInAListChoosesANameAndEnterShowsItsSquare)
+{
+    ZoomFixture f;
+    QApplication::setActiveWindow(&f.frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.frame()));
+    F_Zoom* w = f.open();
+    ASSERT_NE(w, nullptr);
+    for (const char* list : {"Crateri(0)", "Crateri(1)"}) {
+        SCOPED_TRACE(list);
+        auto* names = f.find<QComboBox>(QString::fromLatin1(list));
+        names->setFocus(Qt::TabFocusReason);
+        const bool craters = names->objectName() == QLatin1String("Crateri(0)");
+        const QString typed = craters ? QStringLiteral("Cop") : QStringLiteral("Pal");
+        const QString chosen = craters ? QStringLiteral("Copernicus") : QStringLiteral("Palus Epidemiarum");
+        const int square = craters ? 12 : 17;  // each lies in one square (elcra.kvq, elmar.kvq)
+        // Each letter goes on choosing in the same list; nothing is shown yet.
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QApplication::processEvents();
+        EXPECT_EQ(names->currentText().trimmed(), chosen);
+        EXPECT_EQ(QApplication::focusWidget(), names);
+        EXPECT_FALSE(f.shown("Quadro"));
+        // The arrows choose too.
+        orvo::test::pressOnFocus(Qt::Key_Down);
+        orvo::test::pressOnFocus(Qt::Key_Up);
+        EXPECT_EQ(names->currentText().trimmed(), chosen);
+        EXPECT_FALSE(f.shown("Quadro"));
+        // Enter shows the name's square; "Esci dalla Zoomata" by its key
+        // brings the whole Moon back with the keys in the same list.
+        orvo::test::pressOnFocus(Qt::Key_Return);
+        EXPECT_EQ(w->currentSquare(), square);
+        EXPECT_TRUE(f.shown("Quadro"));
+        orvo::test::pressOnFocus(Qt::Key_Z, Qt::AltModifier);
+        // A button pressed by its letter shows pressed for a moment first.
+        for (int i = 0; i < 50 && f.shown("Quadro"); ++i) QTest::qWait(20);
+        EXPECT_FALSE(f.shown("Quadro"));
+        EXPECT_EQ(QApplication::focusWidget(), names);
+    }
 }
