@@ -8,8 +8,9 @@
 // refraction at the horizon, upper culmination (hour angle 0), and the
 // Sun's astronomical twilight (centre at -18 degrees, no refraction). The
 // delta T given to the library is its own DeltaT_EspenakMeeus, the
-// expressions of NASA's Five Millennium Canon that the program follows after
-// 1992, so that the two differ by their methods only.
+// expressions of NASA's Five Millennium Canon; in 2025-2026 they run about
+// 6 s above the IERS values the program takes, which moves a rise or set
+// by about a second at most.
 //
 // Usage: node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js > rise_set_2025.csv
 //        node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js 2026 > rise_set_2026.csv

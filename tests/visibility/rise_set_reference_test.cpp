@@ -5,7 +5,8 @@
 // and the Sun's astronomical twilight, computed with Astronomy Engine
 // (tests/data/visibility/rise_set_2025.csv, rise_set_2026.csv,
 // rise_set_zones_2026.csv and the others of the README there) with the
-// same delta T.
+// canon's delta T, about 6 s above the program's: a second at most on a
+// rise or set.
 
 #include <gtest/gtest.h>
 
