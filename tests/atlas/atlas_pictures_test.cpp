@@ -113,6 +113,7 @@ struct CloseUp {
     fs::path file;
     std::string name;   // UTF-8, trimmed
     double onSquare = 0;
+    bool crater = false;
 };
 
 std::vector<CloseUp> deliveredCloseUps()
@@ -146,7 +147,7 @@ std::vector<CloseUp> deliveredCloseUps()
             }
         EXPECT_LE(x1, x2) << e.Name << " has no highlight on its square " << z;
         out.push_back({*file, *orvo::Windows1252ToUtf8(orvo::TrimBlanks(e.Name)),
-                       std::max(x2 - x1, y2 - y1) / double(orvo::kUnitsPerPixel)});
+                       std::max(x2 - x1, y2 - y1) / double(orvo::kUnitsPerPixel), crater});
     };
     for (const auto& e : indexes->CraterIndex) add(e, true);
     for (const auto& e : indexes->MareIndex) add(e, false);
@@ -171,7 +172,14 @@ TEST(AtlasPictures, EveryCloseUpShowsItsFeatureWiderThanItsSquare)
         const bool whole = m.rim >= kMinRimPixels && shown.adjusted(1, 1, -1, -1).contains(m.rimBox);
         if (whole) {
             EXPECT_TRUE(m.rimBox.contains(shown.center())) << m.rimBox.x() << "," << m.rimBox.y();
-            EXPECT_GT(std::max(m.rimBox.width(), m.rimBox.height()), c.onSquare);
+            // A crater's rim is its highlight's circle, at the least zoom or
+            // more (two pixels for the drawing); a mare's outline need not
+            // fill its highlight rectangles.
+            const int across = std::max(m.rimBox.width(), m.rimBox.height());
+            if (c.crater)
+                EXPECT_GE(across, kLeastZoom * c.onSquare - 2.0) << c.onSquare;
+            else
+                EXPECT_GT(across, c.onSquare);
             continue;
         }
         // Larger than the picture: the close-up shows the feature's middle,
