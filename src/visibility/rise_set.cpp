@@ -109,26 +109,6 @@ double altitudeAbove(const DayPositions& p, double theta0, double h0, double lon
            h0;
 }
 
-// A Moon that dips below h0, or peeks above it, by less than this between
-// two crossings half an hour apart or less only grazes it within the
-// method's accuracy (the three places at 0h interpolated put it up to 1.5'
-// off in declination; at Davis on 16 February 2026 they take it 0.53' below
-// for 14 minutes, where its place of the instant is 0.03' below and the
-// reference keeps it above): one arcminute, radians. The Sun's places
-// interpolate to an arcsecond: its every crossing counts.
-constexpr double kMoonGrazingDepthRad = 1.0 / 60.0 * kPi / 180.0;
-double grazingDepth(VisibilityBody body) { return body == VisibilityBody::Moon ? kMoonGrazingDepthRad : 0.0; }
-
-// The extreme of the parabola through three equally spaced samples (the
-// middle one the extreme sample).
-double grazingExtreme(double before, double middle, double after)
-{
-    const double c = before + after - 2.0 * middle;
-    if (c == 0.0) return middle;
-    const double b = (after - before) / 2.0;
-    return middle - b * b / (2.0 * c);
-}
-
 // A crossing of h0 between two samples of the altitude: the day fractions
 // (UT) on either side of it and the estimate interpolated between them.
 struct Crossing {
@@ -138,42 +118,23 @@ struct Crossing {
 };
 
 // The rises and the sets of the zone's day, where the body crosses h0 at the
-// place of each instant, in their order; a dip or peek shallower than
-// grazing (radians) gives neither.
+// place of each instant, in their order.
 struct DayCrossings {
     std::vector<Crossing> rises;
     std::vector<Crossing> sets;
 };
 DayCrossings crossingsOfTheDay(const DayPositions& p, double theta0, double h0, double lon, double lat,
-                               double deltaT, double zone, double grazing)
+                               double deltaT, double zone)
 {
     DayCrossings found;
     double t0 = -zone;
     double a0 = altitudeAbove(p, theta0, h0, lon, lat, deltaT, t0);
-    // The sample before t0 (none at the first) and whether a crossing of
-    // the other kind came between it and t0.
-    std::optional<double> aBefore;
-    bool crossedBefore = false;
     for (int k = 1; k <= kAltitudeSamples; ++k) {
         const double t1 = static_cast<double>(k) / kAltitudeSamples - zone;
         const double a1 = altitudeAbove(p, theta0, h0, lon, lat, deltaT, t1);
         const bool rise = a0 < 0.0 && a1 >= 0.0;
         const bool set = a0 >= 0.0 && a1 < 0.0;
-        if (rise || set) {
-            // A set and a rise, or a rise and a set, about the one sample
-            // t0 beyond h0, with the extreme of the parabola through the three
-            // samples within grazing of h0: the body only grazes it.
-            if (crossedBefore && aBefore && std::fabs(grazingExtreme(*aBefore, a0, a1)) < grazing) {
-                (rise ? found.sets : found.rises).pop_back();
-                crossedBefore = false;
-            } else {
-                (rise ? found.rises : found.sets).push_back({t0, t1, t0 + (t1 - t0) * a0 / (a0 - a1)});
-                crossedBefore = true;
-            }
-        } else {
-            crossedBefore = false;
-        }
-        aBefore = a0;
+        if (rise || set) (rise ? found.rises : found.sets).push_back({t0, t1, t0 + (t1 - t0) * a0 / (a0 - a1)});
         t0 = t1;
         a0 = a1;
     }
@@ -272,11 +233,10 @@ PassResult correctFromCrossings(const DayPositions& p, double theta0, double h0,
 
 // Steps 5 to 7 of a pass: hour angle at the altitude h0 (radians), approximate
 // times, the correction passes. cosineLimit is 1, or less on the twilight pass;
-// zone is the site's zone time less UT, days; grazing as crossingsOfTheDay
-// takes it.
+// zone is the site's zone time less UT, days.
 PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
                    double zone, double cosineLimit, FirstCorrectionTest firstTest,
-                   PassStart start = PassStart::ZeroHourDeclination, double grazing = 0.0)
+                   PassStart start = PassStart::ZeroHourDeclination)
 {
     PassResult r;
     // Approximate rise, culmination and set, each brought into the day of
@@ -286,7 +246,7 @@ PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, 
     if (start == PassStart::Crossings) {
         // A day with one crossing starts both from it: the other converges
         // to it on the wrong side of the meridian and is left blank.
-        const auto [rises, sets] = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone, grazing);
+        const auto [rises, sets] = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone);
         if (rises.empty() && sets.empty()) return r;
         return correctFromCrossings(p, theta0, h0, lon, lat, deltaT, firstTest,
                                     rises.empty() ? sets.front() : rises.front(), m0 - std::floor(m0 + zone),
@@ -530,8 +490,7 @@ void settleEvents(const DayPositions& p, double theta0, double h0, const Visibil
         double& delta = i == kRise ? r.deltaRise : r.deltaSet;
         const auto ofKind = [&]() -> const std::vector<Crossing>& {
             if (!crossings)
-                crossings = crossingsOfTheDay(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT, run.Zone,
-                                              grazingDepth(run.Body));
+                crossings = crossingsOfTheDay(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT, run.Zone);
             return i == kRise ? crossings->rises : crossings->sets;
         };
         const double local = r.m[i] + run.Zone;
@@ -789,8 +748,7 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
     // polar day or night, when its place at 0h UT lies on the other side.
     if (out.NotComputable) {
         r = runPass(p, theta0, GradRad(h0), lon, lat, run.DeltaT, run.Zone, 1.0,
-                    sun ? FirstCorrectionTest::Applied : FirstCorrectionTest::Waived, PassStart::Crossings,
-                    grazingDepth(run.Body));
+                    sun ? FirstCorrectionTest::Applied : FirstCorrectionTest::Waived, PassStart::Crossings);
         out.NotComputable = !r.ok || !withinReach(r, run.Zone);
     }
     if (!out.NotComputable) {

@@ -639,23 +639,54 @@ TEST(RiseSetReference, SunAboutThePolarDaysAndNightsOfBothPoles)
     }
 }
 
-TEST(RiseSetReference, DavisMoonOnlyGrazingLeavesNoRise)
+TEST(RiseSetReference, ShallowMoonDipsAndPeeksKeepTheirEvents)
 {
-    // On 16 February 2026 the Moon, circumpolar since the 9th, comes within
-    // a few arcseconds of the horizon at 00:50 without rising again (it
-    // sets at 22:53): the places at 0h interpolated take it half an
-    // arcminute below for 14 minutes, which is within their accuracy, so
-    // the row has no rise at 00:57.
+    // Near the pole the Moon can dip below the horizon, or peek above it,
+    // by a fraction of an arcminute for a quarter of an hour. The table
+    // shows such a set or rise where the reference (Astronomy Engine, as
+    // the other reference files) has it, and the rest of the row with it.
+    // The places at 0h interpolated put the Moon up to 1.5' off there: on
+    // 10 March 1989 at Longyearbyen they take it 0.28' below the horizon
+    // where the reference's dip is 0.007' deep, and the set comes 5.5
+    // minutes early. The same error leaves some dips the reference does not
+    // have (Davis, 16 February 2026: 0.53' below, the reference 0.11'
+    // above); the depth does not tell them apart from real ones, which are
+    // as shallow.
+    constexpr double kShallowDipToleranceMinutes = 6.0;
+    const VisibilitySite longyearbyen{15.6, 78.2, 1};
     const VisibilitySite davis{77.9674, -68.5766, 7};
-    VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, 2, 2026, davis, visibilityTables());
-    DayEvents day;
-    while (nextVisibilityDay(run, visibilityTables(), day) && day.Day != 16) {
+    const VisibilitySite tromso{18.956, 69.6496, 1};
+    struct Case {
+        const char* name;
+        VisibilitySite site;
+        int day, month, year;
+        const char* row;
+        double referenceRise, referenceSet;   // hours of zone time; < 0: the row has none
+    };
+    for (const Case& c : {
+             Case{"Longyearbyen", longyearbyen, 25, 2, 1985, "25/02/1985                 16:12  03:25 354,0  0,23 ",
+                  -1.0, 3.47906},
+             Case{"Longyearbyen", longyearbyen, 10, 3, 1989, "10/03/1989                 14:27  01:32 353,2  0,08 ",
+                  -1.0, 1.62652},
+             Case{"Davis", davis, 23, 6, 1991, "23/06/1991                 23:04  10:25 -176,7  0,85 ", -1.0,
+                  10.46435},
+             Case{"Tromso", tromso, 20, 6, 2000, "20/06/2000    02:06 178,9  02:11  02:22 182,7  0,92 ", 2.09046,
+                  2.39663},
+         }) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.day) + "/" + std::to_string(c.month) + "/" +
+                     std::to_string(c.year));
+        VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, c.month, c.year, c.site, visibilityTables());
+        DayEvents day;
+        while (nextVisibilityDay(run, visibilityTables(), day) && day.Day != c.day) {
+        }
+        ASSERT_EQ(day.Day, c.day);
+        ASSERT_FALSE(day.NotComputable);
+        EXPECT_EQ(formatVisibilityRow(day, VisibilityBody::Moon), c.row);
+        if (c.referenceRise >= 0.0) {
+            EXPECT_FALSE(day.Rise.Omit);
+            EXPECT_NEAR(day.Rise.LocalHours, c.referenceRise, kShallowDipToleranceMinutes / 60.0);
+        }
+        EXPECT_FALSE(day.Set.Omit);
+        EXPECT_NEAR(day.Set.LocalHours, c.referenceSet, kShallowDipToleranceMinutes / 60.0);
     }
-    ASSERT_EQ(day.Day, 16);
-    ASSERT_FALSE(day.NotComputable);
-    EXPECT_TRUE(day.Rise.Omit);
-    EXPECT_FALSE(day.SecondRise.Found || day.SecondSet.Found);
-    EXPECT_FALSE(day.Set.Omit);
-    EXPECT_NEAR(day.Set.LocalHours, 22.88122, kMoonTimeToleranceMinutes / 60.0);
-    EXPECT_EQ(formatVisibilityRow(day, VisibilityBody::Moon), "16/02/2026                 13:06  22:53 -144,0  0,02 ");
 }
