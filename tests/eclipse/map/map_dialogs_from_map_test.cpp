@@ -45,6 +45,12 @@ TEST(MapDialogsFromTheMap, AnAcceptedStyleEditRedrawsTheLevel)
         ASSERT_EQ(corner(f.map), QColor(0, 0, 128));
         const bool seen = test::withModal<ZoomOpz>([&] { f.map->entry(QStringLiteral("totacolor"))->trigger(); },
                                                    [&](ZoomOpz& d) {
+                                                       // A fixed dialog with its close box alone.
+                                                       const Qt::WindowFlags flags = d.windowFlags();
+                                                       EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+                                                       EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+                                                       EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+                                                       EXPECT_EQ(d.minimumSize(), d.maximumSize());
                                                        d.option(MapStyleItem::Background)->click();
                                                        d.Option1[0]->click();
                                                        (accept ? d.Command1 : d.Command2)->click();

@@ -496,14 +496,26 @@ TEST(EclipseFrame, TheKeyboardPathToTheLimitsOpensThoseOfTheEclipseChosen)
     EXPECT_EQ(limits->list()->currentRow(), before + 1);
 }
 
+// One Alt+P opens the site choice, and the menu bar's "&Postazione" is no
+// longer highlighted while the choice is open nor after it.
 TEST(EclipseFrame, OneAltPOpensTheSiteChoice)
 {
     EclipseFixture f;
-    ASSERT_NE(f.open(), nullptr);
+    Eclipse* main = f.open();
+    ASSERT_NE(main, nullptr);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
+    auto* bar = main->findChild<QMenuBar*>(QStringLiteral("menus"));
+    ASSERT_NE(bar, nullptr);
+    QAction* highlighted = nullptr;
     const bool shown = test::withModal<QDialog>([] { test::pressOnFocus(Qt::Key_P, Qt::AltModifier); },
-                                                [](QDialog& dialog) { dialog.reject(); });
+                                                [&](QDialog& dialog) {
+                                                    highlighted = bar->activeAction();
+                                                    dialog.reject();
+                                                });
     EXPECT_TRUE(shown);
+    EXPECT_EQ(highlighted, nullptr) << highlighted->text().toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(bar->activeAction(), nullptr);
 }
 
 TEST(EclipseFrame, TabEntersAGroupOfOptionsAtItsCheckedButton)

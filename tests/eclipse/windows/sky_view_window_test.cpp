@@ -492,6 +492,11 @@ TEST(SkyViewWindow, StepDialogLabels)
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Imposta Intervalli");
     EXPECT_FALSE(d->isModal());
+    // A fixed dialog with its close box alone.
+    EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(d->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(d->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(d->minimumSize(), d->maximumSize());
     // At 2565, 1635 twips on the screen, its bars' labels as high as designed.
     const double tpp = f.frame().screenTwipsPerPixel();
     EXPECT_EQ(d->pos() - d->screen()->geometry().topLeft(),
