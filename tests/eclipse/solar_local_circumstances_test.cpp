@@ -214,6 +214,80 @@ TEST(SolarLocalCircumstances, JustOutsideThePathThreeRows)
     EXPECT_GT(printedDuration(sink.rows[1]), 120.0);
 }
 
+// Within centimetres of the edge of the path the umbra only touches the
+// site: the maximum finds it inside, but the shadow's edge on the elements
+// of the instants around it never reaches it, so neither internal contact
+// has a root to refine. Both keep the estimate from the maximum, half the
+// duration before and after it, exactly symmetric; a kilometre further in
+// they are refined and no longer are. The edge is found here by halving on
+// the verdict "inside the path" at a fixed longitude.
+TEST(SolarLocalCircumstances, AtTheEdgeOfThePathTheInternalContactsKeepTheirEstimates)
+{
+    struct Case {
+        const char* where;
+        int year, month;
+        double longitude;
+        double insideLatitude, outsideLatitude;  // degrees, either side of the edge
+        double intoThePath;                      // degrees of latitude in from the edge (4 cm)
+    };
+    const Case cases[] = {
+        {"1999, southern limit in France", 1999, 8, 5.0, 49.3, 48.5, 4e-7},
+        {"2027, southern limit in Tunisia", 2027, 8, 10.0, 34.7, 33.0, 4e-7},
+    };
+    constexpr double kSymmetricSeconds = 1e-4;  // a couple of steps of a JD near 2.45e6
+    constexpr double kRefinedApartSeconds = 1e-3;
+    const auto localAt = [](const Case& c, double latitude) {
+        const Site site{"LIMITE", latitude, c.longitude, 0.0f};
+        return localOf(solarEclipseAt(c.year, c.month, site), SolarLocalMode::Report);
+    };
+    // How far the internal contacts stand from symmetry about the maximum, s.
+    const auto asymmetry = [](const orvo::SolarLocalCircumstances& l) {
+        return ((l.ThirdUt - l.LocalMaxJd) - (l.LocalMaxJd - l.SecondUt)) * orvo::kSecondsPerDay;
+    };
+    NoSettings none;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        double in = c.insideLatitude;
+        double out = c.outsideLatitude;
+        ASSERT_TRUE(localAt(c, in).InsidePath);
+        ASSERT_FALSE(localAt(c, out).InsidePath);
+        for (int k = 0; k < 50; ++k) {
+            const double mid = 0.5 * (in + out);
+            (localAt(c, mid).InsidePath ? in : out) = mid;
+        }
+        const double inward = c.insideLatitude > c.outsideLatitude ? 1.0 : -1.0;
+        const double edge = in + inward * c.intoThePath;
+        const auto l = localAt(c, edge);
+        ASSERT_EQ(l.Status, SolarLocalStatus::Visible);
+        ASSERT_TRUE(l.InsidePath);
+        for (double t : {l.FirstUt, l.SecondUt, l.LocalMaxJd, l.ThirdUt, l.LastUt}) ASSERT_TRUE(std::isfinite(t));
+        EXPECT_TRUE(std::isfinite(l.LocalMagnitude));
+        EXPECT_GE(l.LocalMagnitude, 1.0);
+        // A fraction of a second of totality, centred on the maximum.
+        const double duration = (l.ThirdUt - l.SecondUt) * orvo::kSecondsPerDay;
+        EXPECT_GT(duration, 0.0);
+        EXPECT_LT(duration, 1.0);
+        EXPECT_LT(l.SecondUt, l.LocalMaxJd);
+        EXPECT_GT(l.ThirdUt, l.LocalMaxJd);
+        EXPECT_NEAR(asymmetry(l), 0.0, kSymmetricSeconds);
+        // The report lists them as any others.
+        EclipseState s = solarEclipseAt(c.year, c.month, {"LIMITE", edge, c.longitude, 0.0f});
+        orvo::test::RecordingReportSink sink;
+        ASSERT_EQ(orvo::ShowSolarLocalCircumstances(s, none.files, &sink).Status, SolarLocalStatus::Visible);
+        ASSERT_EQ(sink.rows.size(), 5u);
+        EXPECT_TRUE(std::regex_match(sink.rows[1], kInnerRow)) << sink.rows[1];
+        EXPECT_TRUE(std::regex_match(sink.rows[2], kMaximumRow)) << sink.rows[2];
+        EXPECT_TRUE(std::regex_match(sink.rows[3], kInnerRow)) << sink.rows[3];
+        for (int k = 1; k <= 5; ++k) EXPECT_TRUE(std::isfinite(s.ListEventJd[k])) << k;
+        EXPECT_EQ(s.ListEventJd[2], l.SecondUt);
+        EXPECT_EQ(s.ListEventJd[4], l.ThirdUt);
+        // A kilometre into the path the contacts are roots again.
+        const auto further = localAt(c, edge + inward * 0.01);
+        ASSERT_TRUE(further.InsidePath);
+        EXPECT_GT(std::fabs(asymmetry(further)), kRefinedApartSeconds);
+    }
+}
+
 TEST(SolarLocalCircumstances, RowDateAndTimeText)
 {
     // 1999 August 11, 9h 40.12m UT; noon of JD 1507901 (29 May of the

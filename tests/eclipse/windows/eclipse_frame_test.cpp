@@ -475,8 +475,8 @@ TEST(EclipseFrame, TheEventListTakesTheKeysAfterCalcola)
 TEST(EclipseFrame, TheKeyboardPathToTheLimitsOpensThoseOfTheEclipseChosen)
 {
     // 1999, Enter, Down, Alt+L: the limits of 11 August, its list taking the
-    // keys; F2 lists the local circumstances and gives the list the focus
-    // again.
+    // keys from the start (not the window itself); F2 lists the local
+    // circumstances and gives the list the focus again.
     EclipseFixture f;
     ASSERT_NE(typeYear(f, "1999"), nullptr);
     test::pressOnFocus(Qt::Key_Return);
@@ -486,7 +486,12 @@ TEST(EclipseFrame, TheKeyboardPathToTheLimitsOpensThoseOfTheEclipseChosen)
     ASSERT_NE(limits, nullptr);
     EXPECT_EQ(f.state().SelectedIndex, 2);
     EXPECT_EQ(f.frame().area()->activeSubWindow(), frameOf(limits));
-    ASSERT_TRUE(limits->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == limits);
+    ASSERT_TRUE(limits->list()->isVisible());
+    ASSERT_GT(limits->list()->count(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), limits->list());
+    const int first = limits->list()->currentRow();
+    test::pressOnFocus(Qt::Key_Down);
+    EXPECT_EQ(limits->list()->currentRow(), first + 1);
     test::pressOnFocus(Qt::Key_F2);
     ASSERT_TRUE(limits->list()->isVisible());
     ASSERT_GT(limits->list()->count(), 0);

@@ -92,6 +92,18 @@ QAction* button(Azimutale* w, const char* key)
     return w->toolbar()->findChild<QAction*>(QStringLiteral("Toolbar1_") + QLatin1String(key));
 }
 
+// A press of the view's toolbar button, by its key, with the mouse.
+void clickButton(Azimutale* w, const char* key)
+{
+    QAction* action = button(w, key);
+    ASSERT_NE(action, nullptr) << key;
+    QWidget* tool = w->toolbar()->widgetForAction(action);
+    ASSERT_NE(tool, nullptr) << key;
+    ASSERT_TRUE(tool->isVisible()) << key;
+    QTest::mouseClick(tool, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
 // Answers the text boxes from a list; an empty optional cancels.
 void answerWith(Azimutale* w, std::deque<std::optional<QString>>& answers, std::vector<QString>& titles)
 {
@@ -295,7 +307,7 @@ TEST(SkyViewWindow, ThePrintedPictureIsCentredAsInTheWindow)
     ASSERT_GT(w->width() - box->width(), 40) << "the window is as wide as its picture";
     EXPECT_NEAR(box->x() + box->width() / 2.0, w->width() / 2.0, 1.0);
     f.pdf.pdf.setResolution(96);
-    w->Toolbar1_ButtonClick(QStringLiteral("Printa"));
+    clickButton(w, "Printa");
     ASSERT_EQ(f.pdf.pages.size(), 1u);
     QImage page(f.pdf.page.size().toSize(), QImage::Format_RGB32);
     page.fill(Qt::white);
@@ -486,8 +498,7 @@ TEST(SkyViewWindow, StepDialogLabels)
     SkyFixture f;
     Azimutale* w = f.observe();
     ASSERT_NE(w, nullptr);
-    w->Toolbar1_ButtonClick(QStringLiteral("SetIntervalli"));
-    QApplication::processEvents();
+    clickButton(w, "SetIntervalli");
     auto* d = f.frame().findChild<QDialog*>(QStringLiteral("SetStep"));
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Imposta Intervalli");
