@@ -16,6 +16,27 @@
 
 namespace orvo {
 
+namespace {
+
+// Keeps the state a frame is given, from its window-state changes only.
+class FrameStateWatch final : public QObject {
+public:
+    FrameStateWatch(QObject* parent, Qt::WindowStates& state) : QObject(parent), m_state(state) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && !static_cast<QWindowStateChangeEvent*>(event)->isOverride())
+            m_state = static_cast<QWidget*>(watched)->windowState();
+        return false;
+    }
+
+private:
+    Qt::WindowStates& m_state;
+};
+
+}  // namespace
+
 ChildWindow::ChildWindow(WindowHost& host, const QString& name, int helpContext)
     : m_host(host), m_helpContext(helpContext)
 {
@@ -65,6 +86,26 @@ void ChildWindow::applyDesign()
     }
     setFixedSize(twipsToPixels(m_designWindow.width(), windowFactor, tpp),
                  twipsToPixels(m_designWindow.height(), windowFactor, tpp));
+}
+
+bool ChildWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        delete m_frameWatch;
+        m_frameWatch = nullptr;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            m_frameState = frame->windowState();
+            m_frameWatch = new FrameStateWatch(this, m_frameState);
+            frame->installEventFilter(m_frameWatch);
+        }
+    }
+    return QWidget::event(event);
+}
+
+Qt::WindowStates ChildWindow::frameState() const
+{
+    if (!m_frameWatch) return windowState();
+    return m_frameState & ~Qt::WindowActive;
 }
 
 void ChildWindow::closeEvent(QCloseEvent* event)

@@ -82,6 +82,14 @@ public:
     // it or a command brought it forward.
     void activatedInFrame() { activated(); }
 
+    // The state the window's frame in the area was last set to (maximised,
+    // minimised or neither). While the area resizes a maximised frame (its
+    // toolbar shown or hidden), the frame reads as normal until it has its
+    // new size, and the window is laid out in between; this stays maximised.
+    // Without a frame, the window's own state.
+    Qt::WindowStates frameState() const;
+    bool frameMaximised() const { return frameState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+
 signals:
     // The window has accepted to close.
     void closed();
@@ -123,6 +131,7 @@ protected:
     // The window has become the active child window.
     virtual void activated() {}
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -148,6 +157,8 @@ private:
     bool m_hasBackdrop = false;
     QImage m_picture;    // shown as it is, without the quiet backdrop
     bool m_closeAgreed = false;
+    QObject* m_frameWatch = nullptr;  // hears the frame's state changes
+    Qt::WindowStates m_frameState;
 };
 
 }  // namespace orvo

@@ -460,11 +460,11 @@ void Globo::Form_Resize()
 {
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     const double tpp = host().screenTwipsPerPixel();
-    if (!frame || !m_maximised || frame->isMinimized()) {
+    if (!frame || !m_maximised || (frameState() & Qt::WindowMinimized)) {
         StatusBar1->raise();
         return;
     }
-    if (frame->isMaximized()) {
+    if (frameMaximised()) {
         m_normalSize = QSize();
         m_window.SavedScrollValue = VScroll1->value();
         VScroll1->hide();
@@ -534,7 +534,7 @@ void Globo::placeToolbar()
     // twips in from it when maximised, 100 (and the scroll bar) otherwise; at
     // the top, or centred on a maximised lunar map.
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const bool maximised = !frame || frame->isMaximized();
+    const bool maximised = !frame || frameMaximised();
     const double tpp = host().screenTwipsPerPixel();
     const int menuHeight = menus->sizeHint().height();
     const QSize bar = arrangeToolbar(height() - menuHeight - StatusBar1->sizeHint().height());

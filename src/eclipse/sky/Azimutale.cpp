@@ -721,9 +721,8 @@ void Azimutale::Form_Resize()
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     QWidget* outer = sub ? static_cast<QWidget*>(sub) : this;
-    const Qt::WindowStates state = outer->windowState();
-    if (state & Qt::WindowMinimized) return;
-    const bool maximised = (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !sub;
+    if (frameState() & Qt::WindowMinimized) return;
+    const bool maximised = frameMaximised() || !sub;
     const double tpp = host().screenTwipsPerPixel();
     auto px = [tpp](double twips) { return static_cast<int>(twips / tpp); };
     auto twips = [tpp](int pixels) { return static_cast<int>(std::lround(pixels * tpp)); };

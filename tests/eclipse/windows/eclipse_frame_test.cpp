@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QToolBar>
@@ -171,6 +172,77 @@ TEST(EclipseFrame, ClosingTheSkyViewBringsBackTheMapFillingTheFrame)
         EXPECT_EQ(f.frame().area()->activeSubWindow(), frameOf(map));
         EXPECT_TRUE(frameOf(map)->isMaximized());
         EXPECT_EQ(frameOf(map)->geometry(), f.frame().area()->viewport()->rect());
+    }
+}
+
+TEST(EclipseFrame, AWindowMaximisedUnderTheAtlasStillFillsTheFrameOnceTheAtlasCloses)
+{
+    // Opening the atlas hides the frame's toolbar and closing it shows it
+    // again: the area changes its width under the maximised window each time.
+    enum class Under { SkyView, Map };
+    enum class Closing { EsciButton, CloseBox };
+    struct Case {
+        const char* name;
+        Under under;
+        Closing closing;
+    };
+    const Case cases[] = {
+        {"sky view, atlas's Esci", Under::SkyView, Closing::EsciButton},
+        {"sky view, atlas's close box", Under::SkyView, Closing::CloseBox},
+        {"map, atlas's Esci", Under::Map, Closing::EsciButton},
+        {"map, atlas's close box", Under::Map, Closing::CloseBox},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EclipseFixture f;
+        namespace fs = std::filesystem;
+        fs::create_directories(f.program.path() / "ORVO_4_0_1");
+        fs::copy(fs::path(ORVO_PROGRAM_DATA_DIR) / "ORVO_4_0_1" / "zoom", f.program.path() / "ORVO_4_0_1" / "zoom",
+                 fs::copy_options::recursive);
+        f.frame().setDataPath(QStringLiteral("C:\\ORVO_4_0_1"));
+        // The eclipse window from the frame's button, as the user opens it.
+        f.frame().startUp();
+        QApplication::processEvents();
+        clickButton(f.frame().Toolbar1, "Eclissi");
+        ASSERT_NE(mainWindow(f), nullptr);
+        test::computeYear(mainWindow(f), "1999");
+        Dati1* list = f.eventList();
+        ASSERT_NE(list, nullptr);
+        list->list()->setFocus();
+        QTest::keyClick(list->list(), Qt::Key_Down);
+        QWidget* under = nullptr;
+        if (c.under == Under::SkyView) {
+            test::pressOnFocus(Qt::Key_Return);
+            under = f.frame().openWindow(QStringLiteral("Azimutale"));
+        } else {
+            clickButton(listToolbar(f), "Limiti");
+            ASSERT_NE(f.limits(), nullptr);
+            clickButton(f.limits()->toolbar(), "Mappa");
+            under = f.frame().openWindow(QStringLiteral("Globo"));
+        }
+        f.activate();
+        ASSERT_NE(under, nullptr);
+        ASSERT_TRUE(frameOf(under)->isMaximized());
+        const QRect filled = f.frame().area()->viewport()->rect();
+        ASSERT_EQ(frameOf(under)->geometry(), filled);
+
+        // "Zoom sulla Luna" from the frame's menu, over the maximised window.
+        f.frame().action(QStringLiteral("zoom"))->trigger();
+        QApplication::processEvents();
+        QWidget* atlas = f.frame().openWindow(QStringLiteral("F_Zoom"));
+        ASSERT_NE(atlas, nullptr);
+        ASSERT_EQ(f.frame().area()->activeSubWindow(), frameOf(atlas));
+        if (c.closing == Closing::EsciButton)
+            QTest::mouseClick(test::child<QPushButton>(atlas, "Esci"), Qt::LeftButton);
+        else
+            clickCloseBox(atlas);
+        QApplication::processEvents();
+        ASSERT_EQ(f.frame().openWindow(QStringLiteral("F_Zoom")), nullptr);
+
+        EXPECT_EQ(f.frame().area()->activeSubWindow(), frameOf(under));
+        EXPECT_TRUE(frameOf(under)->isMaximized());
+        EXPECT_EQ(frameOf(under)->geometry(), f.frame().area()->viewport()->rect());
+        EXPECT_EQ(under->size(), f.frame().area()->viewport()->size());
     }
 }
 
