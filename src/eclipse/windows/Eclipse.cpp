@@ -463,10 +463,6 @@ void Eclipse::Postazionecmd_Click()
 
 void Eclipse::Set_altrapos_Click()
 {
-    // The menu bar highlights "&Postazione" while its command runs and lets it
-    // go only once the command returns: the title is let go before the choice
-    // opens, so that it is not left lit while the choice is open.
-    m_menus->setActiveAction(nullptr);
     launchPlaceEditor(host(), this, [this] { showPlaceEditor(host(), this); });
     RefreshSiteStatusBar();
 }

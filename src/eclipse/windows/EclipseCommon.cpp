@@ -321,6 +321,10 @@ bool launchPlaceEditor(WindowHost& host, QWidget* window, const std::function<vo
 
 void showPlaceEditor(WindowHost& host, QWidget* window)
 {
+    // A menu bar highlights the title whose command runs and lets it go only
+    // once the command returns: a "&Postazione" title is let go before the
+    // choice opens, so that it is not left lit while the choice is open.
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) bar->setActiveAction(nullptr);
     ElencoPostazioni dialog(host, window);
     dialog.exec();
 }

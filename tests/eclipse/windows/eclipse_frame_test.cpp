@@ -575,24 +575,30 @@ TEST(EclipseFrame, TheKeyboardPathToTheLimitsOpensThoseOfTheEclipseChosen)
 
 // One Alt+P opens the site choice, and the menu bar's "&Postazione" is no
 // longer highlighted while the choice is open nor after it.
+// One Alt+P opens the site choice, from the main window and from the event
+// list, and the menu bar lets its "Postazione" title go while it is open.
 TEST(EclipseFrame, OneAltPOpensTheSiteChoice)
 {
-    EclipseFixture f;
-    Eclipse* main = f.open();
-    ASSERT_NE(main, nullptr);
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    auto* bar = main->findChild<QMenuBar*>(QStringLiteral("menus"));
-    ASSERT_NE(bar, nullptr);
-    QAction* highlighted = nullptr;
-    const bool shown = test::withModal<QDialog>([] { test::pressOnFocus(Qt::Key_P, Qt::AltModifier); },
-                                                [&](QDialog& dialog) {
-                                                    highlighted = bar->activeAction();
-                                                    dialog.reject();
-                                                });
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(highlighted, nullptr) << highlighted->text().toStdString();
-    QApplication::processEvents();
-    EXPECT_EQ(bar->activeAction(), nullptr);
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList ? "event list" : "main window");
+        EclipseFixture f;
+        QWidget* window = fromList ? static_cast<QWidget*>(listOf1999(f)) : f.open();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
+        auto* bar = window->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        QAction* highlighted = nullptr;
+        const bool shown = test::withModal<QDialog>([] { test::pressOnFocus(Qt::Key_P, Qt::AltModifier); },
+                                                    [&](QDialog& dialog) {
+                                                        highlighted = bar->activeAction();
+                                                        dialog.reject();
+                                                    });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(highlighted, nullptr) << highlighted->text().toStdString();
+        QApplication::processEvents();
+        EXPECT_EQ(bar->activeAction(), nullptr);
+    }
 }
 
 TEST(EclipseFrame, TabEntersAGroupOfOptionsAtItsCheckedButton)
