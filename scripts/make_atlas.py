@@ -11,6 +11,7 @@ made here: the build speaks them from these texts (scripts/lunawave.py).
 Needs Debian's python3-pil, python3-numpy and fonts-liberation (the build
 does not: it only copies the committed output). Run from anywhere:
 /usr/bin/python3 scripts/make_atlas.py
+With --squares it writes only the square pictures and their names file.
 """
 
 import csv
@@ -57,6 +58,11 @@ CLOSE_UP_MAX_ZOOM = 3.0
 # outlines' blue, so that every name's ink can be told from the lines.
 CLOSE_UP_MARE_NAME = (170, 225, 255)
 CLOSE_UP_NAMES = ROOT / "tests" / "data" / "atlas" / "close_up_names.csv"
+# The window's square box shows its picture inside a 2-pixel border as well:
+# the top-left 486 x 496 pixels are what the user sees, and the squares' names
+# keep inside them.
+SQUARE_SHOWN_PX = (G.SQUARE_WIDTH_PX - 4, G.SQUARE_HEIGHT_PX - 4)
+SQUARE_NAMES = ROOT / "tests" / "data" / "atlas" / "square_names.csv"
 MAX_SQUARES = 4
 SQUARE_UNITS_W = G.SQUARE_WIDTH_PX * 12
 SQUARE_UNITS_H = G.SQUARE_HEIGHT_PX * 12
@@ -266,8 +272,33 @@ def square_field(s):
                               SQUARE_STEP, G.SQUARE_WIDTH_PX, G.SQUARE_HEIGHT_PX)
 
 
-def square_picture(albedo, stretch, gazetteer, s):
-    return atlas_charts.chart(albedo, stretch, square_field(s), gazetteer)
+def square_picture(albedo, stretch, gazetteer, s, names):
+    """The chart of square s, its names whole inside the shown part and
+    apart; names receives where each went."""
+    return atlas_charts.chart(albedo, stretch, square_field(s), gazetteer,
+                              shown=SQUARE_SHOWN_PX, names=names)
+
+
+def write_names_file(path, rows):
+    """Where the names of some pictures went, one row per name (picture file,
+    ink box, name), for the tests."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="") as out:
+        w = csv.writer(out, lineterminator="\n")
+        w.writerow(["file", "x1", "y1", "x2", "y2", "name"])
+        w.writerows(sorted(rows))
+
+
+def write_squares(albedo, stretch, gazetteer, zoom):
+    """The 25 square pictures; where every name went is written to
+    SQUARE_NAMES."""
+    rows = []
+    for s in range(1, 26):
+        names = []
+        file = f"luna{s:02d}.gif"
+        square_picture(albedo, stretch, gazetteer, s, names).save(zoom / file)
+        rows += [[file, *box, text] for text, box in names]
+    write_names_file(SQUARE_NAMES, rows)
 
 
 def whole_moon_picture(albedo, stretch):
@@ -356,11 +387,7 @@ def write_close_ups(craters, maria, albedo, stretch, gazetteer, folder):
         file = feature_file_name(f["name"]) + ".bmp"
         img.save(folder / file)
         rows += [[file, *box, text] for text, box in names]
-    CLOSE_UP_NAMES.parent.mkdir(parents=True, exist_ok=True)
-    with open(CLOSE_UP_NAMES, "w", encoding="utf-8", newline="") as out:
-        w = csv.writer(out, lineterminator="\n")
-        w.writerow(["file", "x1", "y1", "x2", "y2", "name"])
-        w.writerows(sorted(rows))
+    write_names_file(CLOSE_UP_NAMES, rows)
     return {f["name"] for f in chosen}
 
 
@@ -419,7 +446,16 @@ def interior_picture():
     return img.convert("P", palette=Image.ADAPTIVE, colors=64)
 
 
+def pictures_sources():
+    albedo = G.Albedo(Image.open(SOURCES / "albedo_clementine_2700x1350.jpg"))
+    return albedo, Stretch(albedo), atlas_charts.load_gazetteer(SOURCES / "lunar_features.csv")
+
+
 def main():
+    if sys.argv[1:] == ["--squares"]:
+        # Only the square pictures and their names file, the rest left as it is.
+        write_squares(*pictures_sources(), DATA / "zoom")
+        return
     for sub in ("zoom", "crateri", "disegni"):
         folder = DATA / sub
         if folder.exists():
@@ -433,11 +469,8 @@ def main():
     write_indexes(craters, maria, zoom)
     write_hot_spots(by_square, maria, zoom)
 
-    albedo = G.Albedo(Image.open(SOURCES / "albedo_clementine_2700x1350.jpg"))
-    stretch = Stretch(albedo)
-    gazetteer = atlas_charts.load_gazetteer(SOURCES / "lunar_features.csv")
-    for s in range(1, 26):
-        square_picture(albedo, stretch, gazetteer, s).save(zoom / f"luna{s:02d}.gif")
+    albedo, stretch, gazetteer = pictures_sources()
+    write_squares(albedo, stretch, gazetteer, zoom)
     whole_moon_picture(albedo, stretch).save(WINDOW_PICTURES / "luna_intera.png")
     picker_picture(albedo, stretch).save(WINDOW_PICTURES / "scegli_quadro.png")
     interior_picture().save(WINDOW_PICTURES / "struttura_interna.gif")

@@ -11,6 +11,9 @@
 // never cover one another: tests/data/atlas/close_up_names.csv, written by
 // scripts/make_atlas.py with the pictures, gives each name's box, and every
 // pixel of a name's colours in a picture must lie in one of its boxes.
+//
+// The zoom squares' names keep inside the part of the square the window
+// shows in the same way: tests/data/atlas/square_names.csv lists them.
 
 #include <gtest/gtest.h>
 
@@ -37,12 +40,18 @@ const fs::path kAtlas = fs::path(ORVO_PROGRAM_DATA_DIR) / "ORVO_4_0_1";
 const QRgb kFeatureRim = qRgb(255, 255, 0);
 const QRgb kFeatureLabel = qRgb(255, 255, 150);
 const QRgb kMareName = qRgb(170, 225, 255);
+// The squares name their maria in their outlines' blue (MARE_OUTLINE).
+const QRgb kMareOutline = qRgb(110, 200, 255);
 // The other names are white, which the pictures' palette holds as its
 // nearest grey; the mosaic under the lines is darkened to at most this grey.
 constexpr int kBrightestGround = 204;
 // The close-up box of the zoom window shows the picture's top-left 244 x 244
 // pixels inside its 2-pixel border.
 constexpr int kShownSide = 244;
+// The square box shows the square's top-left 486 x 496 pixels inside its
+// 2-pixel border.
+constexpr int kSquareShownWidth = 486;
+constexpr int kSquareShownHeight = 496;
 // The least zoom of a close-up over its square.
 constexpr double kLeastZoom = 1.5;
 // A rim of a few pixels across still shows a ring of a dozen pixels.
@@ -95,15 +104,47 @@ struct PlacedName {
     QRect box;
 };
 
-// The names of every close-up, by file, from the list written with them.
-std::map<std::string, std::vector<PlacedName>> closeUpNames()
+// The names of every picture, by file, from a list written with them.
+std::map<std::string, std::vector<PlacedName>> namesOf(const std::string& list)
 {
     std::map<std::string, std::vector<PlacedName>> out;
-    for (const auto& row : orvo::test::readCsvRows("atlas/close_up_names.csv", 6)) {
+    for (const auto& row : orvo::test::readCsvRows(list, 6)) {
         const int x1 = std::stoi(row[1]), y1 = std::stoi(row[2]), x2 = std::stoi(row[3]), y2 = std::stoi(row[4]);
         out[row[0]].push_back({row[5], QRect(x1, y1, x2 - x1, y2 - y1)});
     }
     return out;
+}
+
+std::map<std::string, std::vector<PlacedName>> closeUpNames() { return namesOf("atlas/close_up_names.csv"); }
+
+// The picture's listed names lie whole inside inside and apart, every pixel
+// of the names' colours in the picture lies in a listed box, and each box
+// holds a name's ink: those colours or mareName, the colour the picture's
+// maria are named in.
+void expectNamesWholeInsideAndApart(const fs::path& file, const std::vector<PlacedName>& placed, const QRect& inside,
+                                    QRgb mareName)
+{
+    for (std::size_t a = 0; a < placed.size(); ++a) {
+        EXPECT_TRUE(inside.contains(placed[a].box)) << placed[a].name << " cut at an edge";
+        for (std::size_t b = a + 1; b < placed.size(); ++b)
+            EXPECT_FALSE(placed[a].box.intersects(placed[b].box)) << placed[a].name << " over " << placed[b].name;
+    }
+    const QImage img(QString::fromStdString(file.string()));
+    ASSERT_FALSE(img.isNull());
+    std::vector<int> inkOf(placed.size(), 0);
+    int stray = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            const bool ink = isNameInk(p);
+            if (!ink && (p & RGB_MASK) != (mareName & RGB_MASK)) continue;
+            const auto box = std::find_if(placed.begin(), placed.end(),
+                                          [&](const PlacedName& n) { return n.box.contains(x, y); });
+            if (box != placed.end()) ++inkOf[static_cast<std::size_t>(box - placed.begin())];
+            else if (ink) ++stray;
+        }
+    EXPECT_EQ(stray, 0) << "name ink outside every listed box";
+    for (std::size_t k = 0; k < placed.size(); ++k) EXPECT_GT(inkOf[k], 10) << placed[k].name;
 }
 
 // A close-up with the feature it is about and that feature's extent on its
@@ -210,28 +251,24 @@ TEST(AtlasPictures, CloseUpNamesAreWholeInsideTheShownPictureAndApart)
         ++pictures;
         const auto it = names.find(file);
         ASSERT_NE(it, names.end()) << "no names listed";
-        const auto& placed = it->second;
-        for (std::size_t a = 0; a < placed.size(); ++a) {
-            EXPECT_TRUE(inside.contains(placed[a].box)) << placed[a].name << " cut at an edge";
-            for (std::size_t b = a + 1; b < placed.size(); ++b)
-                EXPECT_FALSE(placed[a].box.intersects(placed[b].box)) << placed[a].name << " over " << placed[b].name;
-        }
-        const QImage img(QString::fromStdString(e.path().string()));
-        ASSERT_FALSE(img.isNull());
-        std::vector<int> inkOf(placed.size(), 0);
-        int stray = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) {
-                if (!isNameInk(img.pixel(x, y))) continue;
-                const auto box = std::find_if(placed.begin(), placed.end(),
-                                              [&](const PlacedName& n) { return n.box.contains(x, y); });
-                if (box == placed.end()) ++stray;
-                else ++inkOf[static_cast<std::size_t>(box - placed.begin())];
-            }
-        EXPECT_EQ(stray, 0) << "name ink outside every listed box";
-        for (std::size_t k = 0; k < placed.size(); ++k) EXPECT_GT(inkOf[k], 10) << placed[k].name;
+        expectNamesWholeInsideAndApart(e.path(), it->second, inside, kMareName);
     }
     EXPECT_EQ(pictures, 269);
+}
+
+TEST(AtlasPictures, SquareNamesAreWholeInsideTheShownPictureAndApart)
+{
+    const auto names = namesOf("atlas/square_names.csv");
+    const QRect inside(1, 1, kSquareShownWidth - 2, kSquareShownHeight - 2);
+    for (int z = 1; z <= 25; ++z) {
+        const std::string file = orvo::SquarePictureName(z);
+        SCOPED_TRACE(file);
+        const auto it = names.find(file);
+        ASSERT_NE(it, names.end()) << "no names listed";
+        // Every square names a good many of its craters.
+        EXPECT_GE(it->second.size(), 5u);
+        expectNamesWholeInsideAndApart(kAtlas / "zoom" / file, it->second, inside, kMareOutline);
+    }
 }
 
 TEST(AtlasPictures, EveryDrawingDrawsAndNamesItsFeature)
