@@ -19,6 +19,7 @@
 //        node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js 2026 zones-reference > reference_altitude_zones_2026.csv
 //        node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js 2026 south > rise_set_south_2026.csv
 //        node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js 2026 polar > rise_set_polar_2026.csv
+//        node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js 2026 pole > rise_set_pole_2026.csv
 //
 // One row per event in zone time (local = UT + zone), from 1 January 2025
 // 0h to 1 January 2026 0h of the zone. With "reference", for the yearly
@@ -33,7 +34,9 @@
 // the Moon at Davis (68.58 S, zone UT + 7), which rises or sets twice on a
 // few days of the year; with "polar", the Sun about the polar days and
 // nights of Alert (82.5 N, zone UT - 5), Longyearbyen (78.2 N, zone UT + 1),
-// Vostok (78.46 S, zone UT + 6) and McMurdo kept at zone UT - 12.
+// Vostok (78.46 S, zone UT + 6) and McMurdo kept at zone UT - 12; with
+// "pole", the Moon's rises and sets (no transits) at 89.99 N and 89.99 S,
+// longitude 0, zone UT, where its altitude follows its declination alone.
 
 'use strict';
 const A = require(process.argv[2]);
@@ -56,6 +59,9 @@ const PLACES = MODE === 'zones-reference' ? FAR_ZONES : MODE === 'zones' ? [
     { name: 'Longyearbyen', lat: 78.2, lon: 15.6, zone: 1, sunOnly: true },
     { name: 'Vostok', lat: -78.46, lon: 106.8, zone: 6, sunOnly: true },
     { name: 'McMurdo', lat: -77.85, lon: 166.67, zone: -12, sunOnly: true },
+] : MODE === 'pole' ? [
+    { name: 'Polo Nord', lat: 89.99, lon: 0, zone: 0, moonOnly: true, noTransit: true },
+    { name: 'Polo Sud', lat: -89.99, lon: 0, zone: 0, moonOnly: true, noTransit: true },
 ] : MODE === 'south' ? [
     { name: 'Davis', lat: -68.5766, lon: 77.9674, zone: 7, moonOnly: true },
 ] : REFERENCE_POINT ? [
@@ -98,6 +104,9 @@ for (const place of PLACES) {
         const kinds = REFERENCE_POINT ? [
             ['rise', (t) => A.SearchAltitude(body, observer, +1, t, SEARCH_LIMIT_DAYS, REFERENCE_TRUE_ALTITUDE), true],
             ['set', (t) => A.SearchAltitude(body, observer, -1, t, SEARCH_LIMIT_DAYS, REFERENCE_TRUE_ALTITUDE), true],
+        ] : place.noTransit ? [
+            ['rise', (t) => A.SearchRiseSet(body, observer, +1, t, SEARCH_LIMIT_DAYS), true],
+            ['set', (t) => A.SearchRiseSet(body, observer, -1, t, SEARCH_LIMIT_DAYS), true],
         ] : [
             ['rise', (t) => A.SearchRiseSet(body, observer, +1, t, SEARCH_LIMIT_DAYS), true],
             ['transit', (t) => A.SearchHourAngle(body, observer, 0, t).time, false],

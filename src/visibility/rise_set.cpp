@@ -81,6 +81,11 @@ struct PassResult {
     // correction, for the azimuths.
     double HrawRise = 0.0, HrawSet = 0.0;
     double deltaRise = 0.0, deltaSet = 0.0;
+    // The rise and set were halved down from the day's crossings, each told
+    // by the altitude going up or down through h0, not by its side of the
+    // meridian; a kind the day does not cross is missing.
+    bool Halved = false;
+    std::array<bool, 3> Missing{};
 };
 
 // Whether a first correction of 0.1 day or more fails a pass.
@@ -231,6 +236,48 @@ PassResult correctFromCrossings(const DayPositions& p, double theta0, double h0,
                          bisectCrossing(p, theta0, h0, lon, lat, deltaT, set)});
 }
 
+// The unreduced local hour angle at UT day fraction m, as the corrections
+// take it.
+double hourAngleAt(const DayPositions& p, double theta0, double lon, double deltaT, double m)
+{
+    const double theta = RiduRad(theta0 + GradRad(kSiderealDegreesPerDay * m));
+    return theta + lon - rightAscensionAt(p, m + deltaT);
+}
+
+// The pass of a day whose corrections do not settle from its crossings: at
+// the pole the altitude hardly follows the hour angle, and the corrections,
+// whose step divides by cos(latitude) sin(H), throw any remainder farther
+// at each pass. The first rise and the first set among the crossings are
+// then the instants halved down between their samples, where the altitude
+// goes up, or down, through h0; the culmination is corrected by its hour
+// angle alone, as in the passes.
+PassResult settledByHalving(const DayPositions& p, double theta0, double h0, double lon, double lat, double deltaT,
+                            const DayCrossings& crossings, double culmination)
+{
+    PassResult r;
+    r.Halved = true;
+    double m = culmination;
+    bool settled = false;
+    for (int pass = 0; pass < kMostCorrectionPasses && !settled; ++pass) {
+        const double dm = -Riduce(hourAngleAt(p, theta0, lon, deltaT, m)) / kTwoPi;
+        if (!std::isfinite(dm)) return r;
+        m += dm;
+        settled = pass > 0 && std::fabs(dm) < kConvergedDays;
+    }
+    if (!settled) return r;
+    r.m[kCulmination] = m;
+    for (const std::size_t i : {kRise, kSet}) {
+        const std::vector<Crossing>& ofKind = i == kRise ? crossings.rises : crossings.sets;
+        r.Missing[i] = ofKind.empty();
+        const double at = ofKind.empty() ? m : bisectCrossing(p, theta0, h0, lon, lat, deltaT, ofKind.front());
+        r.m[i] = at;
+        (i == kRise ? r.HrawRise : r.HrawSet) = hourAngleAt(p, theta0, lon, deltaT, at);
+        (i == kRise ? r.deltaRise : r.deltaSet) = declinationAt(p, at + deltaT);
+    }
+    r.ok = true;
+    return r;
+}
+
 // Steps 5 to 7 of a pass: hour angle at the altitude h0 (radians), approximate
 // times, the correction passes. cosineLimit is 1, or less on the twilight pass;
 // zone is the site's zone time less UT, days.
@@ -246,11 +293,15 @@ PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, 
     if (start == PassStart::Crossings) {
         // A day with one crossing starts both from it: the other converges
         // to it on the wrong side of the meridian and is left blank.
-        const auto [rises, sets] = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone);
+        const DayCrossings crossings = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone);
+        const auto& [rises, sets] = crossings;
         if (rises.empty() && sets.empty()) return r;
-        return correctFromCrossings(p, theta0, h0, lon, lat, deltaT, firstTest,
-                                    rises.empty() ? sets.front() : rises.front(), m0 - std::floor(m0 + zone),
-                                    sets.empty() ? rises.front() : sets.front());
+        const double culmination = m0 - std::floor(m0 + zone);
+        r = correctFromCrossings(p, theta0, h0, lon, lat, deltaT, firstTest,
+                                 rises.empty() ? sets.front() : rises.front(), culmination,
+                                 sets.empty() ? rises.front() : sets.front());
+        if (r.ok) return r;
+        return settledByHalving(p, theta0, h0, lon, lat, deltaT, crossings, culmination);
     } else {
         // Hour angle at the altitude h0, from the middle declination.
         const double cosHh = (std::sin(h0) - std::sin(lat) * std::sin(p.d2)) / (std::cos(lat) * std::cos(p.d2));
@@ -752,7 +803,7 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
         out.NotComputable = !r.ok || !withinReach(r, run.Zone);
     }
     if (!out.NotComputable) {
-        settleEvents(p, theta0, GradRad(h0), run, r, out);
+        if (!r.Halved) settleEvents(p, theta0, GradRad(h0), run, r, out);
         // Zone time, events, day memories: only an accepted pass tells the
         // next day what this one showed.
         const std::array<DayEvent*, 3> dayEvents = {&out.Rise, &out.Culmination, &out.Set};
@@ -762,10 +813,21 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
             // A rise found west of the meridian or a set east of it is the
             // other event of a day that has only one (near the pole): blank,
             // and the day shows none of its kind to the next.
-            const bool wrongSide = (i == kRise && Riduce(r.HrawRise) > 0.0) || (i == kSet && Riduce(r.HrawSet) < 0.0);
+            // A halved pass knows its kinds from the altitude: the one the
+            // day does not cross is blank in the same way.
+            const bool wrongSide = r.Halved ? r.Missing[i]
+                                            : (i == kRise && Riduce(r.HrawRise) > 0.0) ||
+                                                  (i == kSet && Riduce(r.HrawSet) < 0.0);
             if (wrongSide) {
                 nothingShown(run.Memories[i]);
                 dayEvents[i]->Omit = true;
+                continue;
+            }
+            // The culmination of a halved pass is shown within its day and
+            // tells the days about it nothing: they keep what the days
+            // before it showed.
+            if (r.Halved && i == kCulmination) {
+                dayEvents[i]->Omit = !(m >= 0.0 && m < 1.0);
                 continue;
             }
             dayEvents[i]->Omit = omitted(run.Memories[i], m);

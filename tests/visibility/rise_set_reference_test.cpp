@@ -66,12 +66,14 @@ double dayNumber(int year, int month, int day) { return DateToJulian(year, month
 // The reference files: rise_set_2025.csv (Roma, Oslo), rise_set_2026.csv
 // (Sydney, Tromso), rise_set_zones_2026.csv (Anchorage, Oslo at zone UT - 12,
 // McMurdo), rise_set_south_2026.csv (Davis), rise_set_polar_2026.csv (the
-// Sun at Alert, Longyearbyen, Vostok, McMurdo at zone UT - 12).
+// Sun at Alert, Longyearbyen, Vostok, McMurdo at zone UT - 12),
+// rise_set_pole_2026.csv (the Moon at 89.99 N and S).
 constexpr const char* kReference2025 = "rise_set_2025.csv";
 constexpr const char* kReference2026 = "rise_set_2026.csv";
 constexpr const char* kReferenceZones = "rise_set_zones_2026.csv";
 constexpr const char* kReferenceSouth = "rise_set_south_2026.csv";
 constexpr const char* kReferencePolar = "rise_set_polar_2026.csv";
+constexpr const char* kReferencePole = "rise_set_pole_2026.csv";
 
 const std::vector<ReferenceEvent>& reference(const std::string& name = kReference2025)
 {
@@ -688,5 +690,59 @@ TEST(RiseSetReference, ShallowMoonDipsAndPeeksKeepTheirEvents)
         }
         EXPECT_FALSE(day.Set.Omit);
         EXPECT_NEAR(day.Set.LocalHours, c.referenceSet, kShallowDipToleranceMinutes / 60.0);
+    }
+}
+
+TEST(RiseSetReference, MoonAtEitherPoleThrough2026)
+{
+    // At 89.99 degrees, north and south, the Moon's altitude follows its
+    // declination alone: it rises once and sets once in a month, each
+    // shown on the row of its day within minutes of the reference. The
+    // places at 0h interpolated put the Moon up to 1.5' off, and where the
+    // altitude changes by a quarter of a degree an hour at most that is
+    // worth some minutes (worst found 6.8).
+    constexpr double kPoleMoonTimeToleranceMinutes = 10.0;
+    constexpr int kEventsOf2026 = 27;
+    for (const auto& [name, site] : {std::pair{"Polo Nord", VisibilitySite{0.0, 89.99, 0}},
+                                     std::pair{"Polo Sud", VisibilitySite{0.0, -89.99, 0}}}) {
+        SCOPED_TRACE(name);
+        std::vector<const ReferenceEvent*> events;
+        for (const ReferenceEvent& r : reference(kReferencePole))
+            if (r.place == name) events.push_back(&r);
+        EXPECT_EQ(events.size(), static_cast<std::size_t>(kEventsOf2026));
+        std::set<const ReferenceEvent*> shown;
+        double worst = 0.0;
+        for (int month = 1; month <= 12; ++month) {
+            VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, month, 2026, site, visibilityTables());
+            DayEvents day;
+            while (nextVisibilityDay(run, visibilityTables(), day)) {
+                if (day.NotComputable) continue;
+                const double d0 = dayNumber(day.Year, day.Month, day.Day);
+                std::vector<std::pair<const char*, const DayEvent*>> dayEvents = {{"rise", &day.Rise},
+                                                                                  {"set", &day.Set}};
+                if (day.SecondRise.Found) dayEvents.push_back({"rise", &day.SecondRise.Event});
+                if (day.SecondSet.Found) dayEvents.push_back({"set", &day.SecondSet.Event});
+                for (const auto& [kind, e] : dayEvents) {
+                    if (e->Omit) continue;
+                    const double instant = d0 + e->LocalHours / kHoursPerDay;
+                    const ReferenceEvent* best = nullptr;
+                    for (const ReferenceEvent* r : events)
+                        if (r->kind == kind && (!best || std::fabs(r->instant() - instant) <
+                                                             std::fabs(best->instant() - instant)))
+                            best = r;
+                    ASSERT_NE(best, nullptr);
+                    const double minutes = std::fabs(instant - best->instant()) * kMinutesPerDay;
+                    EXPECT_LE(minutes, kPoleMoonTimeToleranceMinutes) << kind << " of day " << d0;
+                    EXPECT_TRUE(shown.insert(best).second) << kind << " shown twice, day " << d0;
+                    // On its own row.
+                    EXPECT_EQ(e->Mark, " ") << kind << " of day " << d0;
+                    worst = std::max(worst, minutes);
+                }
+            }
+        }
+        for (const ReferenceEvent* r : events)
+            EXPECT_TRUE(shown.count(r)) << r->kind << " at " << r->hours << " h of day " << r->localDay << " not shown";
+        std::printf("%s 2026: %zu moonrises and moonsets shown of %zu, worst %.1f minutes\n", name, shown.size(),
+                    events.size(), worst);
     }
 }
