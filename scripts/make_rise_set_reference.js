@@ -20,6 +20,7 @@
 //        node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js 2026 south > rise_set_south_2026.csv
 //        node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js 2026 polar > rise_set_polar_2026.csv
 //        node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js 2026 pole > rise_set_pole_2026.csv
+//        node make_rise_set_reference.js PATH/TO/astronomy-engine/astronomy.js 2026 near-pole > rise_set_near_pole_2026.csv
 //
 // One row per event in zone time (local = UT + zone), from 1 January 2025
 // 0h to 1 January 2026 0h of the zone. With "reference", for the yearly
@@ -36,7 +37,9 @@
 // nights of Alert (82.5 N, zone UT - 5), Longyearbyen (78.2 N, zone UT + 1),
 // Vostok (78.46 S, zone UT + 6) and McMurdo kept at zone UT - 12; with
 // "pole", the Moon's rises and sets (no transits) at 89.99 N and 89.99 S,
-// longitude 0, zone UT, where its altitude follows its declination alone.
+// longitude 0, zone UT, where its altitude follows its declination alone;
+// with "near-pole", the same at 89.9 N, where it rises and sets on either
+// side of the meridian.
 
 'use strict';
 const A = require(process.argv[2]);
@@ -62,6 +65,8 @@ const PLACES = MODE === 'zones-reference' ? FAR_ZONES : MODE === 'zones' ? [
 ] : MODE === 'pole' ? [
     { name: 'Polo Nord', lat: 89.99, lon: 0, zone: 0, moonOnly: true, noTransit: true },
     { name: 'Polo Sud', lat: -89.99, lon: 0, zone: 0, moonOnly: true, noTransit: true },
+] : MODE === 'near-pole' ? [
+    { name: 'Quasi polo', lat: 89.9, lon: 0, zone: 0, moonOnly: true, noTransit: true },
 ] : MODE === 'south' ? [
     { name: 'Davis', lat: -68.5766, lon: 77.9674, zone: 7, moonOnly: true },
 ] : REFERENCE_POINT ? [

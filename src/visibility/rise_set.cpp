@@ -292,7 +292,7 @@ PassResult runPass(const DayPositions& p, double theta0, double h0, double lon, 
     const double m0 = (p.a2 - lon - theta0) / kTwoPi;
     if (start == PassStart::Crossings) {
         // A day with one crossing starts both from it: the other converges
-        // to it on the wrong side of the meridian and is left blank.
+        // to it, not of its kind, and is left blank.
         const DayCrossings crossings = crossingsOfTheDay(p, theta0, h0, lon, lat, deltaT, zone);
         const auto& [rises, sets] = crossings;
         if (rises.empty() && sets.empty()) return r;
@@ -368,9 +368,9 @@ bool omitted(EventMemory& memory, double m)
 }
 
 // The day memories of an event the day leaves blank because it found none
-// of the kind on its own side of the meridian: nothing of the day before's
-// is repeated on the next, and an event the next day finds before its 0h is
-// this day's, shown there.
+// of the kind (ofItsKind): nothing of the day before's is repeated on the
+// next, and an event the next day finds before its 0h is this day's, shown
+// there.
 void nothingShown(EventMemory& memory)
 {
     memory.WasPast24 = false;
@@ -398,19 +398,31 @@ struct SettledEvent {
     double delta = 0.0;   // declination
 };
 
-// Whether a rise (i = kRise) with the hour angle Hraw lies on its own side
-// of the meridian, east of it, or a set west.
-bool onItsSide(std::size_t i, double Hraw)
+// A step either side of an instant over which the altitude's direction is
+// looked at, days (about nine seconds).
+constexpr double kDirectionStepDays = 1e-4;
+
+// Whether a rise (i = kRise) found at UT day fraction m is one, the altitude
+// going up there, or a set, going down. The body rises east of the meridian
+// and sets west of it, but near the pole, where the altitude follows the
+// declination more than the hour angle, and about the lower culmination,
+// where the declination can move it faster than the hour angle does (the
+// Moon dipping below h0 and coming back), a rise or set can come on either
+// side.
+bool ofItsKind(std::size_t i, double m, const DayPositions& p, double theta0, double h0, const VisibilityRun& run)
 {
-    const double side = i == kRise ? -1.0 : 1.0;
-    return side * Riduce(Hraw) >= 0.0;
+    const auto altitude = [&](double t) {
+        return altitudeAbove(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT, t);
+    };
+    const double rising = altitude(m + kDirectionStepDays) - altitude(m - kDirectionStepDays);
+    return i == kRise ? rising >= 0.0 : rising <= 0.0;
 }
 
-// Whether a rise or set found at UT day fraction m with the hour angle Hraw
-// lies within the zone's day on its own side of the meridian.
-bool onItsDay(std::size_t i, double m, double Hraw, double zone)
+// Whether a rise or set found at UT day fraction m lies within the zone's
+// day and is one of its kind (ofItsKind).
+bool onItsDay(std::size_t i, double m, const DayPositions& p, double theta0, double h0, const VisibilityRun& run)
 {
-    return m + zone >= 0.0 && m + zone < 1.0 && onItsSide(i, Hraw);
+    return m + run.Zone >= 0.0 && m + run.Zone < 1.0 && ofItsKind(i, m, p, theta0, h0, run);
 }
 
 // The first of the day's crossings of the kind that the corrections settle
@@ -423,8 +435,15 @@ std::optional<SettledEvent> settledAmong(const std::vector<Crossing>& crossings,
         if (awayFrom && std::fabs(c.estimate - *awayFrom) < kSameEventDays) continue;
         const PassResult r = correctFromCrossings(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT,
                                                   FirstCorrectionTest::Waived, c, culmination, c);
-        const SettledEvent e{r.m[i], i == kRise ? r.HrawRise : r.HrawSet, i == kRise ? r.deltaRise : r.deltaSet};
-        if (!r.ok || !onItsDay(i, e.m, e.Hraw, run.Zone)) continue;
+        SettledEvent e{r.m[i], i == kRise ? r.HrawRise : r.HrawSet, i == kRise ? r.deltaRise : r.deltaSet};
+        // Corrections that ran to the other kind leave the crossing itself,
+        // halved down between its samples.
+        if (r.ok && !ofItsKind(i, e.m, p, theta0, h0, run)) {
+            const double at = bisectCrossing(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT, c);
+            e = SettledEvent{at, hourAngleAt(p, theta0, run.LongitudeRad, run.DeltaT, at),
+                             declinationAt(p, at + run.DeltaT)};
+        }
+        if (!r.ok || !onItsDay(i, e.m, p, theta0, h0, run)) continue;
         if (awayFrom && std::fabs(e.m - *awayFrom) < kSameEventDays) continue;
         return e;
     }
@@ -518,17 +537,17 @@ double shortestReturn(const DayPositions& p, double h0, double lat, double delta
 }
 
 // The rise and set on their day. A Moon rise or set that the pass settled
-// outside the zone's day or on the wrong side of the meridian (near the
-// pole, where the Moon stays low, the corrections can run to the other
-// event or to another day's) gives way to the first crossing of its kind
-// among the day's that settles on its day, if any; the Sun's, whose events
-// of another day are shown marked, stays. Where a second crossing of a kind
-// is possible within a day (shortestReturn), one farther than an hour from
-// the first that settles on its day is the day's second rise or set: the
-// Moon's near the pole, the Sun's on the days about the polar day. The
-// day's crossings are not looked for where none can be another than the
-// one found: on its own side of the meridian, within an hour of the day,
-// and nearer than the shortest return to every instant of the day.
+// outside the zone's day or not of its kind (near the pole, where the Moon
+// stays low, the corrections can run to the other event or to another
+// day's) gives way to the first crossing of its kind among the day's that
+// settles on its day, if any; the Sun's, whose events of another day are
+// shown marked, stays. Where a second crossing of a kind is possible within
+// a day (shortestReturn), one farther than an hour from the first that
+// settles on its day is the day's second rise or set: the Moon's near the
+// pole, the Sun's on the days about the polar day. The day's crossings are
+// not looked for where none can be another than the one found: of its
+// kind, within an hour of the day, and nearer than the shortest return to
+// every instant of the day.
 void settleEvents(const DayPositions& p, double theta0, double h0, const VisibilityRun& run, PassResult& r,
                   DayEvents& out)
 {
@@ -546,8 +565,9 @@ void settleEvents(const DayPositions& p, double theta0, double h0, const Visibil
         };
         const double local = r.m[i] + run.Zone;
         const bool nearTheDay = local >= -kSameEventDays && local < 1.0 + kSameEventDays;
-        if (nearTheDay && std::max(local, 1.0 - local) < shortest && onItsSide(i, Hraw)) continue;
-        if (moon && !onItsDay(i, r.m[i], Hraw, run.Zone)) {
+        if (nearTheDay && std::max(local, 1.0 - local) < shortest && ofItsKind(i, r.m[i], p, theta0, h0, run))
+            continue;
+        if (moon && !onItsDay(i, r.m[i], p, theta0, h0, run)) {
             const std::optional<SettledEvent> e =
                 settledAmong(ofKind(), i, p, theta0, h0, run, r.m[kCulmination], std::nullopt);
             if (!e) continue;
@@ -810,15 +830,14 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
         for (std::size_t i : {kRise, kCulmination, kSet}) {
             const double m = r.m[i] + run.Zone;
             *dayEvents[i] = eventAt(m, run.Body, run.Passes);
-            // A rise found west of the meridian or a set east of it is the
-            // other event of a day that has only one (near the pole): blank,
-            // and the day shows none of its kind to the next.
-            // A halved pass knows its kinds from the altitude: the one the
-            // day does not cross is blank in the same way.
-            const bool wrongSide = r.Halved ? r.Missing[i]
-                                            : (i == kRise && Riduce(r.HrawRise) > 0.0) ||
-                                                  (i == kSet && Riduce(r.HrawSet) < 0.0);
-            if (wrongSide) {
+            // A rise found where the altitude goes down, or a set where it
+            // goes up, is the other event of a day that has only one (near
+            // the pole): blank, and the day shows none of its kind to the
+            // next. A halved pass knows its kinds from its crossings: the one
+            // the day does not cross is blank in the same way.
+            const bool wrongKind =
+                r.Halved ? r.Missing[i] : i != kCulmination && !ofItsKind(i, r.m[i], p, theta0, GradRad(h0), run);
+            if (wrongKind) {
                 nothingShown(run.Memories[i]);
                 dayEvents[i]->Omit = true;
                 continue;

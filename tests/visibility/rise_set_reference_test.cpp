@@ -74,6 +74,7 @@ constexpr const char* kReferenceZones = "rise_set_zones_2026.csv";
 constexpr const char* kReferenceSouth = "rise_set_south_2026.csv";
 constexpr const char* kReferencePolar = "rise_set_polar_2026.csv";
 constexpr const char* kReferencePole = "rise_set_pole_2026.csv";
+constexpr const char* kReferenceNearPole = "rise_set_near_pole_2026.csv";
 
 const std::vector<ReferenceEvent>& reference(const std::string& name = kReference2025)
 {
@@ -645,16 +646,18 @@ TEST(RiseSetReference, ShallowMoonDipsAndPeeksKeepTheirEvents)
 {
     // Near the pole the Moon can dip below the horizon, or peek above it,
     // by a fraction of an arcminute for a quarter of an hour. The table
-    // shows such a set or rise where the reference (Astronomy Engine, as
-    // the other reference files) has it, and the rest of the row with it.
-    // The places at 0h interpolated put the Moon up to 1.5' off there: on
-    // 10 March 1989 at Longyearbyen they take it 0.28' below the horizon
-    // where the reference's dip is 0.007' deep, and the set comes 5.5
-    // minutes early. The same error leaves some dips the reference does not
+    // shows such a set and the rise that ends the dip, or a rise and its
+    // set, where the reference (Astronomy Engine, as the other reference
+    // files) has them, and the rest of the row with them: about the lower
+    // culmination the rise comes west of the meridian and is told by the
+    // altitude going up. The places at 0h interpolated put the Moon up to
+    // 1.5' off there: on 10 March 1989 at Longyearbyen they take it 0.28'
+    // below the horizon where the reference's dip is 0.007' deep, the set
+    // comes 5.5 minutes early and the rise 6.0 late. The same error leaves some dips the reference does not
     // have (Davis, 16 February 2026: 0.53' below, the reference 0.11'
     // above); the depth does not tell them apart from real ones, which are
     // as shallow.
-    constexpr double kShallowDipToleranceMinutes = 6.0;
+    constexpr double kShallowDipToleranceMinutes = 6.1;
     const VisibilitySite longyearbyen{15.6, 78.2, 1};
     const VisibilitySite davis{77.9674, -68.5766, 7};
     const VisibilitySite tromso{18.956, 69.6496, 1};
@@ -663,15 +666,15 @@ TEST(RiseSetReference, ShallowMoonDipsAndPeeksKeepTheirEvents)
         VisibilitySite site;
         int day, month, year;
         const char* row;
-        double referenceRise, referenceSet;   // hours of zone time; < 0: the row has none
+        double referenceRise, referenceSet;   // hours of zone time
     };
     for (const Case& c : {
-             Case{"Longyearbyen", longyearbyen, 25, 2, 1985, "25/02/1985                 16:12  03:25 354,0  0,23 ",
-                  -1.0, 3.47906},
-             Case{"Longyearbyen", longyearbyen, 10, 3, 1989, "10/03/1989                 14:27  01:32 353,2  0,08 ",
-                  -1.0, 1.62652},
-             Case{"Davis", davis, 23, 6, 1991, "23/06/1991                 23:04  10:25 -176,7  0,85 ", -1.0,
-                  10.46435},
+             Case{"Longyearbyen", longyearbyen, 25, 2, 1985, "25/02/1985    03:43 358,3  16:12  03:25 354,0  0,23 ",
+                  3.67811, 3.47906},
+             Case{"Longyearbyen", longyearbyen, 10, 3, 1989, "10/03/1989    01:45 356,4  14:27  01:32 353,2  0,08 ",
+                  1.66293, 1.62652},
+             Case{"Davis", davis, 23, 6, 1991, "23/06/1991    10:42 179,4  23:04  10:25 -176,7  0,85 ",
+                  10.66583, 10.46435},
              Case{"Tromso", tromso, 20, 6, 2000, "20/06/2000    02:06 178,9  02:11  02:22 182,7  0,92 ", 2.09046,
                   2.39663},
          }) {
@@ -684,14 +687,64 @@ TEST(RiseSetReference, ShallowMoonDipsAndPeeksKeepTheirEvents)
         ASSERT_EQ(day.Day, c.day);
         ASSERT_FALSE(day.NotComputable);
         EXPECT_EQ(formatVisibilityRow(day, VisibilityBody::Moon), c.row);
-        if (c.referenceRise >= 0.0) {
-            EXPECT_FALSE(day.Rise.Omit);
-            EXPECT_NEAR(day.Rise.LocalHours, c.referenceRise, kShallowDipToleranceMinutes / 60.0);
-        }
+        EXPECT_FALSE(day.Rise.Omit);
+        EXPECT_NEAR(day.Rise.LocalHours, c.referenceRise, kShallowDipToleranceMinutes / 60.0);
         EXPECT_FALSE(day.Set.Omit);
         EXPECT_NEAR(day.Set.LocalHours, c.referenceSet, kShallowDipToleranceMinutes / 60.0);
     }
 }
+
+namespace {
+
+// The Moon's rises and sets of 2026 at a site near the pole, each shown
+// once, as a rise or a set as in the reference file, on the row of its day
+// within toleranceMinutes of the reference, and none the reference does not
+// have.
+void expectMoonYearNearThePole(const char* name, const VisibilitySite& site, const char* file, int eventsOf2026,
+                               double toleranceMinutes)
+{
+    SCOPED_TRACE(name);
+    std::vector<const ReferenceEvent*> events;
+    for (const ReferenceEvent& r : reference(file))
+        if (r.place == name) events.push_back(&r);
+    EXPECT_EQ(events.size(), static_cast<std::size_t>(eventsOf2026));
+    std::set<const ReferenceEvent*> shown;
+    double worst = 0.0;
+    for (int month = 1; month <= 12; ++month) {
+        VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, month, 2026, site, visibilityTables());
+        DayEvents day;
+        while (nextVisibilityDay(run, visibilityTables(), day)) {
+            if (day.NotComputable) continue;
+            const double d0 = dayNumber(day.Year, day.Month, day.Day);
+            std::vector<std::pair<const char*, const DayEvent*>> dayEvents = {{"rise", &day.Rise},
+                                                                              {"set", &day.Set}};
+            if (day.SecondRise.Found) dayEvents.push_back({"rise", &day.SecondRise.Event});
+            if (day.SecondSet.Found) dayEvents.push_back({"set", &day.SecondSet.Event});
+            for (const auto& [kind, e] : dayEvents) {
+                if (e->Omit) continue;
+                const double instant = d0 + e->LocalHours / kHoursPerDay;
+                const ReferenceEvent* best = nullptr;
+                for (const ReferenceEvent* r : events)
+                    if (r->kind == kind && (!best || std::fabs(r->instant() - instant) <
+                                                         std::fabs(best->instant() - instant)))
+                        best = r;
+                ASSERT_NE(best, nullptr);
+                const double minutes = std::fabs(instant - best->instant()) * kMinutesPerDay;
+                EXPECT_LE(minutes, toleranceMinutes) << kind << " of day " << d0;
+                EXPECT_TRUE(shown.insert(best).second) << kind << " shown twice, day " << d0;
+                // On its own row.
+                EXPECT_EQ(e->Mark, " ") << kind << " of day " << d0;
+                worst = std::max(worst, minutes);
+            }
+        }
+    }
+    for (const ReferenceEvent* r : events)
+        EXPECT_TRUE(shown.count(r)) << r->kind << " at " << r->hours << " h of day " << r->localDay << " not shown";
+    std::printf("%s 2026: %zu moonrises and moonsets shown of %zu, worst %.1f minutes\n", name, shown.size(),
+                events.size(), worst);
+}
+
+}  // namespace
 
 TEST(RiseSetReference, MoonAtEitherPoleThrough2026)
 {
@@ -703,46 +756,21 @@ TEST(RiseSetReference, MoonAtEitherPoleThrough2026)
     // worth some minutes (worst found 6.8).
     constexpr double kPoleMoonTimeToleranceMinutes = 10.0;
     constexpr int kEventsOf2026 = 27;
-    for (const auto& [name, site] : {std::pair{"Polo Nord", VisibilitySite{0.0, 89.99, 0}},
-                                     std::pair{"Polo Sud", VisibilitySite{0.0, -89.99, 0}}}) {
-        SCOPED_TRACE(name);
-        std::vector<const ReferenceEvent*> events;
-        for (const ReferenceEvent& r : reference(kReferencePole))
-            if (r.place == name) events.push_back(&r);
-        EXPECT_EQ(events.size(), static_cast<std::size_t>(kEventsOf2026));
-        std::set<const ReferenceEvent*> shown;
-        double worst = 0.0;
-        for (int month = 1; month <= 12; ++month) {
-            VisibilityRun run = startVisibilityMonth(VisibilityBody::Moon, month, 2026, site, visibilityTables());
-            DayEvents day;
-            while (nextVisibilityDay(run, visibilityTables(), day)) {
-                if (day.NotComputable) continue;
-                const double d0 = dayNumber(day.Year, day.Month, day.Day);
-                std::vector<std::pair<const char*, const DayEvent*>> dayEvents = {{"rise", &day.Rise},
-                                                                                  {"set", &day.Set}};
-                if (day.SecondRise.Found) dayEvents.push_back({"rise", &day.SecondRise.Event});
-                if (day.SecondSet.Found) dayEvents.push_back({"set", &day.SecondSet.Event});
-                for (const auto& [kind, e] : dayEvents) {
-                    if (e->Omit) continue;
-                    const double instant = d0 + e->LocalHours / kHoursPerDay;
-                    const ReferenceEvent* best = nullptr;
-                    for (const ReferenceEvent* r : events)
-                        if (r->kind == kind && (!best || std::fabs(r->instant() - instant) <
-                                                             std::fabs(best->instant() - instant)))
-                            best = r;
-                    ASSERT_NE(best, nullptr);
-                    const double minutes = std::fabs(instant - best->instant()) * kMinutesPerDay;
-                    EXPECT_LE(minutes, kPoleMoonTimeToleranceMinutes) << kind << " of day " << d0;
-                    EXPECT_TRUE(shown.insert(best).second) << kind << " shown twice, day " << d0;
-                    // On its own row.
-                    EXPECT_EQ(e->Mark, " ") << kind << " of day " << d0;
-                    worst = std::max(worst, minutes);
-                }
-            }
-        }
-        for (const ReferenceEvent* r : events)
-            EXPECT_TRUE(shown.count(r)) << r->kind << " at " << r->hours << " h of day " << r->localDay << " not shown";
-        std::printf("%s 2026: %zu moonrises and moonsets shown of %zu, worst %.1f minutes\n", name, shown.size(),
-                    events.size(), worst);
-    }
+    expectMoonYearNearThePole("Polo Nord", VisibilitySite{0.0, 89.99, 0}, kReferencePole, kEventsOf2026,
+                              kPoleMoonTimeToleranceMinutes);
+    expectMoonYearNearThePole("Polo Sud", VisibilitySite{0.0, -89.99, 0}, kReferencePole, kEventsOf2026,
+                              kPoleMoonTimeToleranceMinutes);
+}
+
+TEST(RiseSetReference, MoonNearThePoleRisesAndSetsAsTheAltitudeGoes)
+{
+    // At 89.9 N the Moon's altitude follows its declination more than its
+    // hour angle, and it rises or sets on either side of the meridian: a
+    // rise is where the altitude goes up through the horizon, a set where
+    // it goes down, as in the reference, within minutes of it (worst found
+    // 4.5).
+    constexpr double kNearPoleMoonTimeToleranceMinutes = 10.0;
+    constexpr int kEventsOf2026 = 27;
+    expectMoonYearNearThePole("Quasi polo", VisibilitySite{0.0, 89.9, 0}, kReferenceNearPole, kEventsOf2026,
+                              kNearPoleMoonTimeToleranceMinutes);
 }
