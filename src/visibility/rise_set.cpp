@@ -86,6 +86,9 @@ struct PassResult {
     // meridian; a kind the day does not cross is missing.
     bool Halved = false;
     std::array<bool, 3> Missing{};
+    // The rise or set was found to be of its kind (ofItsKind) when the day's
+    // events were settled.
+    std::array<bool, 3> OfItsKind{};
 };
 
 // Whether a first correction of 0.1 day or more fails a pass.
@@ -402,15 +405,30 @@ struct SettledEvent {
 // looked at, days (about nine seconds).
 constexpr double kDirectionStepDays = 1e-4;
 
-// Whether a rise (i = kRise) found at UT day fraction m is one, the altitude
-// going up there, or a set, going down. The body rises east of the meridian
-// and sets west of it, but near the pole, where the altitude follows the
-// declination more than the hour angle, and about the lower culmination,
-// where the declination can move it faster than the hour angle does (the
-// Moon dipping below h0 and coming back), a rise or set can come on either
-// side.
-bool ofItsKind(std::size_t i, double m, const DayPositions& p, double theta0, double h0, const VisibilityRun& run)
+// Where the hour angle's turn alone moves the altitude faster than the
+// declination can, a body rises east of the meridian and sets west of it.
+// The Moon's declination changes by less than 0.12 radians a day and its
+// hour angle turns by more than 5.9 radians a day, so the turn moves the
+// altitude faster wherever cos(latitude) cos(declination) |sin H| exceeds
+// 0.02; with cos(declination) at least 0.87 (|declination| below 29.5
+// degrees), where cos(latitude) |sin H| is above this the side of the
+// meridian tells the kind.
+constexpr double kSideTellsTheKindAbove = 0.035;
+
+// Whether a rise (i = kRise) found at UT day fraction m, with the unreduced
+// hour angle Hraw there, is one, the altitude going up there, or a set,
+// going down. Away from the meridian's plane the side of the meridian says
+// it; near the pole, where the altitude follows the declination more than
+// the hour angle, and about the lower culmination, where the declination can
+// move it faster than the hour angle does (the Moon dipping below h0 and
+// coming back), a rise or set can come on either side, and the altitude's
+// direction is looked at.
+bool ofItsKind(std::size_t i, double m, double Hraw, const DayPositions& p, double theta0, double h0,
+               const VisibilityRun& run)
 {
+    const double H = Riduce(Hraw);
+    if (std::cos(run.LatitudeRad) * std::fabs(std::sin(H)) > kSideTellsTheKindAbove)
+        return i == kRise ? H <= 0.0 : H >= 0.0;
     const auto altitude = [&](double t) {
         return altitudeAbove(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT, t);
     };
@@ -420,9 +438,10 @@ bool ofItsKind(std::size_t i, double m, const DayPositions& p, double theta0, do
 
 // Whether a rise or set found at UT day fraction m lies within the zone's
 // day and is one of its kind (ofItsKind).
-bool onItsDay(std::size_t i, double m, const DayPositions& p, double theta0, double h0, const VisibilityRun& run)
+bool onItsDay(std::size_t i, double m, double Hraw, const DayPositions& p, double theta0, double h0,
+              const VisibilityRun& run)
 {
-    return m + run.Zone >= 0.0 && m + run.Zone < 1.0 && ofItsKind(i, m, p, theta0, h0, run);
+    return m + run.Zone >= 0.0 && m + run.Zone < 1.0 && ofItsKind(i, m, Hraw, p, theta0, h0, run);
 }
 
 // The first of the day's crossings of the kind that the corrections settle
@@ -438,12 +457,12 @@ std::optional<SettledEvent> settledAmong(const std::vector<Crossing>& crossings,
         SettledEvent e{r.m[i], i == kRise ? r.HrawRise : r.HrawSet, i == kRise ? r.deltaRise : r.deltaSet};
         // Corrections that ran to the other kind leave the crossing itself,
         // halved down between its samples.
-        if (r.ok && !ofItsKind(i, e.m, p, theta0, h0, run)) {
+        if (r.ok && !ofItsKind(i, e.m, e.Hraw, p, theta0, h0, run)) {
             const double at = bisectCrossing(p, theta0, h0, run.LongitudeRad, run.LatitudeRad, run.DeltaT, c);
             e = SettledEvent{at, hourAngleAt(p, theta0, run.LongitudeRad, run.DeltaT, at),
                              declinationAt(p, at + run.DeltaT)};
         }
-        if (!r.ok || !onItsDay(i, e.m, p, theta0, h0, run)) continue;
+        if (!r.ok || !onItsDay(i, e.m, e.Hraw, p, theta0, h0, run)) continue;
         if (awayFrom && std::fabs(e.m - *awayFrom) < kSameEventDays) continue;
         return e;
     }
@@ -565,9 +584,12 @@ void settleEvents(const DayPositions& p, double theta0, double h0, const Visibil
         };
         const double local = r.m[i] + run.Zone;
         const bool nearTheDay = local >= -kSameEventDays && local < 1.0 + kSameEventDays;
-        if (nearTheDay && std::max(local, 1.0 - local) < shortest && ofItsKind(i, r.m[i], p, theta0, h0, run))
+        if (nearTheDay && std::max(local, 1.0 - local) < shortest &&
+            ofItsKind(i, r.m[i], Hraw, p, theta0, h0, run)) {
+            r.OfItsKind[i] = true;
             continue;
-        if (moon && !onItsDay(i, r.m[i], p, theta0, h0, run)) {
+        }
+        if (moon && !onItsDay(i, r.m[i], Hraw, p, theta0, h0, run)) {
             const std::optional<SettledEvent> e =
                 settledAmong(ofKind(), i, p, theta0, h0, run, r.m[kCulmination], std::nullopt);
             if (!e) continue;
@@ -575,6 +597,7 @@ void settleEvents(const DayPositions& p, double theta0, double h0, const Visibil
             Hraw = e->Hraw;
             delta = e->delta;
         }
+        r.OfItsKind[i] = moon;
         if (!secondPossible) continue;
         const std::optional<SettledEvent> e = settledAmong(ofKind(), i, p, theta0, h0, run, r.m[kCulmination], r.m[i]);
         if (!e) continue;
@@ -836,7 +859,9 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
             // next. A halved pass knows its kinds from its crossings: the one
             // the day does not cross is blank in the same way.
             const bool wrongKind =
-                r.Halved ? r.Missing[i] : i != kCulmination && !ofItsKind(i, r.m[i], p, theta0, GradRad(h0), run);
+                r.Halved ? r.Missing[i]
+                         : i != kCulmination && !r.OfItsKind[i] &&
+                               !ofItsKind(i, r.m[i], i == kRise ? r.HrawRise : r.HrawSet, p, theta0, GradRad(h0), run);
             if (wrongKind) {
                 nothingShown(run.Memories[i]);
                 dayEvents[i]->Omit = true;
