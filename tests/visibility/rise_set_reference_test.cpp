@@ -2,7 +2,7 @@
 // setting of the Sun and the Moon at Roma and Oslo through 2025, at Sydney
 // and Tromso through 2026 and at Anchorage and Oslo kept at zone UT - 12
 // through 2026, the Sun at McMurdo and about the polar days of both poles,
-// and the Sun's astronomical twilight, computed with Astronomy Engine
+// the Moon at and near the poles, and the Sun's astronomical twilight, computed with Astronomy Engine
 // (tests/data/visibility/rise_set_2025.csv, rise_set_2026.csv,
 // rise_set_zones_2026.csv and the others of the README there) with the
 // canon's delta T, about 6 s above the program's: a second at most on a
@@ -67,7 +67,8 @@ double dayNumber(int year, int month, int day) { return DateToJulian(year, month
 // (Sydney, Tromso), rise_set_zones_2026.csv (Anchorage, Oslo at zone UT - 12,
 // McMurdo), rise_set_south_2026.csv (Davis), rise_set_polar_2026.csv (the
 // Sun at Alert, Longyearbyen, Vostok, McMurdo at zone UT - 12),
-// rise_set_pole_2026.csv (the Moon at 89.99 N and S).
+// rise_set_pole_2026.csv (the Moon at 89.99 N and S), rise_set_near_pole_2026.csv
+// (the Moon at 89.9 N).
 constexpr const char* kReference2025 = "rise_set_2025.csv";
 constexpr const char* kReference2026 = "rise_set_2026.csv";
 constexpr const char* kReferenceZones = "rise_set_zones_2026.csv";
