@@ -72,6 +72,14 @@ double declinationAt(const DayPositions& p, double n)
     return n > 1.0 ? interpolate(p.d2, p.d3, p.d4, n - 1.0) : interpolate(p.d1, p.d2, p.d3, n);
 }
 
+// The unreduced local hour angle at UT day fraction m, as the corrections
+// take it.
+double hourAngleAt(const DayPositions& p, double theta0, double lon, double deltaT, double m)
+{
+    const double theta = RiduRad(theta0 + GradRad(kSiderealDegreesPerDay * m));
+    return theta + lon - rightAscensionAt(p, m + deltaT);
+}
+
 // The result of one pass at one altitude.
 struct PassResult {
     bool ok = false;
@@ -83,12 +91,11 @@ struct PassResult {
     double deltaRise = 0.0, deltaSet = 0.0;
     // The rise and set were halved down from the day's crossings, each told
     // by the altitude going up or down through h0, not by its side of the
-    // meridian; a kind the day does not cross is missing.
+    // meridian.
     bool Halved = false;
+    // The day has no rise, or no set: the one found is not of its kind
+    // (ofItsKind), or a halved day does not cross h0 that way.
     std::array<bool, 3> Missing{};
-    // The rise or set was found to be of its kind (ofItsKind) when the day's
-    // events were settled.
-    std::array<bool, 3> OfItsKind{};
 };
 
 // Whether a first correction of 0.1 day or more fails a pass.
@@ -159,12 +166,9 @@ PassResult correctTimes(const DayPositions& p, double theta0, double h0, double 
     for (int pass = 0; pass < kMostCorrectionPasses; ++pass) {
         std::array<double, 3> dm{};
         for (std::size_t i = 0; i < 3; ++i) {
-            // Sidereal time at Greenwich and the instant in dynamical time.
-            const double theta = RiduRad(theta0 + GradRad(kSiderealDegreesPerDay * r.m[i]));
+            // Local hour angle, and the instant in dynamical time.
+            const double Hraw = hourAngleAt(p, theta0, lon, deltaT, r.m[i]);
             const double n = r.m[i] + deltaT;
-            const double alpha = rightAscensionAt(p, n);
-            // Local hour angle.
-            const double Hraw = theta + lon - alpha;
             const double H = Riduce(Hraw);
             if (i == kCulmination) {
                 dm[i] = -H / kTwoPi;
@@ -237,14 +241,6 @@ PassResult correctFromCrossings(const DayPositions& p, double theta0, double h0,
     return correctTimes(p, theta0, h0, lon, lat, deltaT, firstTest,
                         {bisectCrossing(p, theta0, h0, lon, lat, deltaT, rise), culmination,
                          bisectCrossing(p, theta0, h0, lon, lat, deltaT, set)});
-}
-
-// The unreduced local hour angle at UT day fraction m, as the corrections
-// take it.
-double hourAngleAt(const DayPositions& p, double theta0, double lon, double deltaT, double m)
-{
-    const double theta = RiduRad(theta0 + GradRad(kSiderealDegreesPerDay * m));
-    return theta + lon - rightAscensionAt(p, m + deltaT);
 }
 
 // The pass of a day whose corrections do not settle from its crossings: at
@@ -566,7 +562,8 @@ double shortestReturn(const DayPositions& p, double h0, double lat, double delta
 // pole, the Sun's on the days about the polar day. The day's crossings are
 // not looked for where none can be another than the one found: of its
 // kind, within an hour of the day, and nearer than the shortest return to
-// every instant of the day.
+// every instant of the day. A rise or set that stays not of its kind marks
+// the day as having none (r.Missing).
 void settleEvents(const DayPositions& p, double theta0, double h0, const VisibilityRun& run, PassResult& r,
                   DayEvents& out)
 {
@@ -585,19 +582,21 @@ void settleEvents(const DayPositions& p, double theta0, double h0, const Visibil
         const double local = r.m[i] + run.Zone;
         const bool nearTheDay = local >= -kSameEventDays && local < 1.0 + kSameEventDays;
         if (nearTheDay && std::max(local, 1.0 - local) < shortest &&
-            ofItsKind(i, r.m[i], Hraw, p, theta0, h0, run)) {
-            r.OfItsKind[i] = true;
+            ofItsKind(i, r.m[i], Hraw, p, theta0, h0, run))
             continue;
-        }
         if (moon && !onItsDay(i, r.m[i], Hraw, p, theta0, h0, run)) {
             const std::optional<SettledEvent> e =
                 settledAmong(ofKind(), i, p, theta0, h0, run, r.m[kCulmination], std::nullopt);
-            if (!e) continue;
+            if (!e) {
+                r.Missing[i] = !ofItsKind(i, r.m[i], Hraw, p, theta0, h0, run);
+                continue;
+            }
             r.m[i] = e->m;
             Hraw = e->Hraw;
             delta = e->delta;
+        } else if (!moon) {
+            r.Missing[i] = !ofItsKind(i, r.m[i], Hraw, p, theta0, h0, run);
         }
-        r.OfItsKind[i] = moon;
         if (!secondPossible) continue;
         const std::optional<SettledEvent> e = settledAmong(ofKind(), i, p, theta0, h0, run, r.m[kCulmination], r.m[i]);
         if (!e) continue;
@@ -858,11 +857,7 @@ bool nextVisibilityDay(VisibilityRun& run, const EphemerisTables& tables, DayEve
             // the pole): blank, and the day shows none of its kind to the
             // next. A halved pass knows its kinds from its crossings: the one
             // the day does not cross is blank in the same way.
-            const bool wrongKind =
-                r.Halved ? r.Missing[i]
-                         : i != kCulmination && !r.OfItsKind[i] &&
-                               !ofItsKind(i, r.m[i], i == kRise ? r.HrawRise : r.HrawSet, p, theta0, GradRad(h0), run);
-            if (wrongKind) {
+            if (r.Missing[i]) {
                 nothingShown(run.Memories[i]);
                 dayEvents[i]->Omit = true;
                 continue;

@@ -28,14 +28,17 @@
 // 0h UT can lie beyond the polar day's edge on a day that still has a rise
 // or set; where the corrections from there swing about a crossing at which
 // the body only grazes the altitude, they start again from the crossing
-// halved down to its instant. A Moon rise or set that settles outside the
-// day or on the wrong side of the meridian gives way to a crossing of the
-// day that settles on it; the day's crossings are sampled only where
-// another than the one found may lie within the day (for the Sun too,
-// which just after a polar day can set a little after midnight and again
-// before the day's end). A rise that still settles west
-// of the meridian or a set east of it (a day with one of them only) is left
-// blank.
+// halved down to its instant, and where they do not settle at all (at the
+// pole) the rise and the set are the crossings halved down. A Moon rise or
+// set that settles outside the day, or not of its kind, gives way to a
+// crossing of the day that settles on it; the day's crossings are sampled
+// only where another than the one found may lie within the day (for the Sun
+// too, which just after a polar day can set a little after midnight and
+// again before the day's end). A rise at which the
+// altitude goes down, or a set at which it goes up (a day with one of them
+// only), is left blank: near the pole and about the lower culmination the
+// altitude's direction tells a rise from a set, elsewhere the side of the
+// meridian does.
 
 #include <array>
 #include <cstdint>
