@@ -36,6 +36,11 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 constexpr std::size_t kMoonHorizonEventWidth = 13;
 constexpr std::size_t kMoonCulminationWidth = 7;
 
+// The Sun's columns are a character narrower: they have no room for the
+// mark.
+std::size_t horizonEventWidth(bool moon) { return moon ? kMoonHorizonEventWidth : kMoonHorizonEventWidth - 1; }
+std::size_t culminationWidth(bool moon) { return moon ? kMoonCulminationWidth : kMoonCulminationWidth - 1; }
+
 // " ", the mark and hh:mm for the Moon; for the Sun, which has no column for
 // the mark, the mark of a time of another day in place of the blank.
 std::string markedTime(const DayEvent& e, bool moon)
@@ -47,15 +52,13 @@ std::string markedTime(const DayEvent& e, bool moon)
 // Rise or set: the marked time, " ", the azimuth; blanks when omitted.
 std::string horizonEvent(const DayEvent& e, double azimuth, bool moon)
 {
-    const std::size_t width = moon ? kMoonHorizonEventWidth : kMoonHorizonEventWidth - 1;
-    if (e.Omit) return blanks(width);
+    if (e.Omit) return blanks(horizonEventWidth(moon));
     return markedTime(e, moon) + " " + formatPattern(azimuth, kAzimuthPattern);
 }
 
 std::string culmination(const DayEvent& e, bool moon)
 {
-    const std::size_t width = moon ? kMoonCulminationWidth : kMoonCulminationWidth - 1;
-    if (e.Omit) return blanks(width);
+    if (e.Omit) return blanks(culminationWidth(moon));
     return markedTime(e, moon);
 }
 
@@ -154,15 +157,13 @@ std::string formatSecondEventsRow(const DayEvents& day, VisibilityBody body)
 {
     if (!day.SecondRise.Found && !day.SecondSet.Found) return std::string();
     const bool moon = body == VisibilityBody::Moon;
-    const std::size_t width = moon ? kMoonHorizonEventWidth : kMoonHorizonEventWidth - 1;
     const auto second = [&](const DayEvents::SecondEvent& e) {
-        return e.Found ? horizonEvent(e.Event, e.Azimuth, moon) : blanks(width);
+        return e.Found ? horizonEvent(e.Event, e.Azimuth, moon) : blanks(horizonEventWidth(moon));
     };
     // The date, a blank; rise, culmination, set; for the Moon "  " and the
     // fraction's width; a blank.
-    const std::size_t culminationWidth = moon ? kMoonCulminationWidth : kMoonCulminationWidth - 1;
     const std::size_t fractionWidth = moon ? 2 + std::string(kFractionPattern).size() : 0;
-    return blanks(rowDate(day).size() + 1) + second(day.SecondRise) + blanks(culminationWidth) +
+    return blanks(rowDate(day).size() + 1) + second(day.SecondRise) + blanks(culminationWidth(moon)) +
            second(day.SecondSet) + blanks(fractionWidth + 1);
 }
 
