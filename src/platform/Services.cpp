@@ -88,11 +88,21 @@ QString QtSaveDialog::chooseSaveFile(QWidget* parent, const QString& title, cons
     return dialog.selectedFiles().constFirst();
 }
 
-bool QtProcessLauncher::start(const QString& program, const QStringList& arguments)
+namespace {
+
+// A program given by an absolute path that may be run.
+bool startable(const QString& program)
 {
     const QFileInfo file(program);
-    if (!file.isAbsolute() || !file.isExecutable()) return false;
-    return QProcess::startDetached(program, arguments, file.absolutePath());
+    return file.isAbsolute() && file.isExecutable();
+}
+
+}  // namespace
+
+bool QtProcessLauncher::start(const QString& program, const QStringList& arguments)
+{
+    if (!startable(program)) return false;
+    return QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath());
 }
 
 namespace {
@@ -107,21 +117,16 @@ public:
     ~OpenerProcess() override { disconnect(); }
 };
 
-bool startable(const std::filesystem::path& program)
-{
-    const QFileInfo file(QString::fromStdString(program.string()));
-    return file.isAbsolute() && file.isExecutable();
-}
-
 // Starts the first of editors that starts on file, detached; failed when
 // none does.
 void startEditor(const std::vector<std::filesystem::path>& editors, const QString& file,
                  const std::function<void()>& failed)
 {
     const QString folder = QFileInfo(file).absolutePath();
-    for (const auto& editor : editors)
-        if (startable(editor) && QProcess::startDetached(QString::fromStdString(editor.string()), {file}, folder))
-            return;
+    for (const auto& editor : editors) {
+        const QString program = QString::fromStdString(editor.string());
+        if (startable(program) && QProcess::startDetached(program, {file}, folder)) return;
+    }
     failed();
 }
 
@@ -129,7 +134,8 @@ void startEditor(const std::vector<std::filesystem::path>& editors, const QStrin
 
 void QtProcessLauncher::open(const TextOpeners& openers, const QString& file, std::function<void()> failed)
 {
-    if (!openers.desktop || !startable(*openers.desktop)) {
+    const QString desktop = openers.desktop ? QString::fromStdString(openers.desktop->string()) : QString();
+    if (!startable(desktop)) {
         startEditor(openers.editors, file, failed);
         return;
     }
@@ -151,7 +157,7 @@ void QtProcessLauncher::open(const TextOpeners& openers, const QString& file, st
     QObject::connect(process, &QProcess::errorOccurred, process, [fallBack](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) fallBack();
     });
-    process->start(QString::fromStdString(openers.desktop->string()), {file});
+    process->start(desktop, {file});
 }
 
 
